@@ -1,0 +1,352 @@
+#include "form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "about.h"
+#include "captions.h"
+#include "dialog.h"
+#include "drawing.h"
+#include "labels.h"
+#include "layout.h"
+#include "linecontrol.h"
+#include "numbers.h"
+#include "random.h"
+#include "shapecontrol.h"
+#include "twips.h"
+#include "vbcolor.h"
+#include "windows.h"
+
+namespace tovrek {
+
+namespace {
+
+QString IndexedName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QString NumberedName(const char* name, int number)
+{
+    return QLatin1String(name) + QString::number(number);
+}
+
+}  // namespace
+
+Form1::Form1(RandomSource* random, MessageBoxes* boxes)
+    : m_ownRandom(random ? nullptr : std::make_unique<ClockRandom>()),
+      m_ownBoxes(boxes ? nullptr : std::make_unique<ModalMessageBoxes>()),
+      m_boxes(boxes ? *boxes : *m_ownBoxes),
+      m_tour(*this, random ? *random : *m_ownRandom)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(captions::kForm1Title);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(TwipsToPixels(layout::kClientWidthTwips), TwipsToPixels(layout::kClientHeightTwips));
+    client->setFocusPolicy(Qt::NoFocus);
+    setCentralWidget(client);
+    buildControls(client);
+    buildMenu();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_timer1.setObjectName(QStringLiteral("Timer1"));
+    m_timer1.setTimerType(Qt::PreciseTimer);
+    connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+    m_tour.Load();
+}
+
+Form1::~Form1()
+{
+    delete m_dialog;
+    delete m_about;
+}
+
+void Form1::buildControls(QWidget* client)
+{
+    // Created bottom to top: fills, then the marker, then lines, frame and labels over them.
+    for (int i = 0; i < kSquareCount; ++i) {
+        auto* fill = new ShapeControl(client, IndexedName("Shape3", i), ShapeControl::Kind::Rectangle);
+        fill->setFill(QColor(FromBgr(layout::kFillStartColour)));
+        fill->setTwipsGeometry(layout::kFillDesignTwips, layout::kFillDesignTwips, layout::kFillSizeTwips,
+                               layout::kFillSizeTwips);
+        fill->hide();
+        m_shape3[i] = fill;
+    }
+
+    m_shape1 = new ShapeControl(client, QStringLiteral("Shape1"), ShapeControl::Kind::Circle);
+    m_shape1->setBorder(QApplication::palette().color(QPalette::Active, QPalette::Highlight),
+                        layout::kMarkerBorderPixels);
+    m_shape1->setFill(QColor(FromBgr(layout::kMarkerFillColour)));
+    m_shape1->setTwipsGeometry(layout::kMarkerDesignLeftTwips, layout::kMarkerDesignTopTwips,
+                               layout::kMarkerSizeTwips, layout::kMarkerSizeTwips);
+
+    for (const layout::GridLine& line : layout::kGridLines) {
+        const double a = layout::kGridStartTwips;
+        const double b = layout::kGridEndTwips;
+        const double f = line.fixedTwips;
+        m_line[line.number - 1] =
+            line.horizontal
+                ? new LineControl(client, NumberedName("Line", line.number), a, f, b, f,
+                                  QColor(FromBgr(layout::kGridColour)), layout::kGridWidthPixels)
+                : new LineControl(client, NumberedName("Line", line.number), f, a, f, b,
+                                  QColor(FromBgr(layout::kGridColour)), layout::kGridWidthPixels);
+    }
+
+    m_shape2 = new ShapeControl(client, QStringLiteral("Shape2"), ShapeControl::Kind::Rectangle);
+    m_shape2->setBorder(QColor(FromBgr(layout::kFrameColour)), layout::kFrameWidthPixels);
+
+    const QFont coordinateFont = DesignFont(layout::kCoordinatePoints, true);
+    const QColor coordinateColour(FromBgr(layout::kCoordinateColour));
+    for (int k = 0; k < kBoardSize; ++k) {
+        const QString letter = QString::fromStdString(FileLetter(k));
+        const QString digit = QString::number(kBoardSize - k);
+        const auto make = [&](int number, const QString& caption, double left, double top) {
+            QLabel* label = MakeLabel(client, NumberedName("Label", number), caption, coordinateFont,
+                                      coordinateColour, true);
+            MoveTwips(label, left, top);
+            m_label[number] = label;
+        };
+        make(layout::kTopLetterLabels[k], letter, 0, layout::kTopLettersTopTwips);
+        make(layout::kBottomLetterLabels[k], letter, 0, layout::kBottomLettersTopTwips);
+        make(layout::kLeftDigitLabels[k], digit, layout::kLeftDigitsLeftTwips, 0);
+        make(layout::kRightDigitLabels[k], digit, layout::kRightDigitsLeftTwips, 0);
+    }
+
+    const QFont numberFont = DesignFont(layout::kDefaultFontPoints, false);
+    const QColor textColour = QApplication::palette().color(QPalette::WindowText);
+    for (int i = 0; i < kSquareCount; ++i) {
+        QLabel* label = MakeLabel(client, IndexedName("Label1", i), QStringLiteral("0"), numberFont, textColour, false);
+        MoveTwips(label, layout::kNumberLabelDesignLeftTwips, layout::kNumberLabelDesignTopTwips);
+        m_label1[i] = label;
+    }
+
+    m_text1 = new QPlainTextEdit(client);
+    m_text1->setObjectName(QStringLiteral("Text1"));
+    m_text1->setFont(DesignFont(layout::kMoveListPoints, true));
+    m_text1->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips,
+                                   layout::kMoveListWidthTwips, layout::kMoveListHeightTwips));
+    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_text1->setWordWrapMode(QTextOption::WordWrap);
+    m_text1->setFocusPolicy(Qt::NoFocus);
+    m_text1->setEnabled(false);
+}
+
+void Form1::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    bar->setFocusPolicy(Qt::NoFocus);
+    const auto add = [&](const char* name, const QString& caption, void (Form1::*click)()) {
+        QAction* action = bar->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, click);
+        return action;
+    };
+    m_oneStep = add("One_Step", captions::kOneStep, &Form1::One_Step_Click);
+    m_goo = add("Goo", captions::kAutoGoOn, &Form1::Goo_Click);
+    m_new = add("New", captions::kNew, &Form1::New_Click);
+    m_options = add("Options", captions::kOptions, &Form1::Options_Click);
+    m_aboutAction = add("About", captions::kAbout, &Form1::About_Click);
+}
+
+double Form1::BoardLeft() const
+{
+    return m_line[0]->X1();
+}
+
+double Form1::BoardTop() const
+{
+    return m_line[1]->Y1();
+}
+
+// --- what the tour draws ---------------------------------------------------------------------
+
+void Form1::TextDas()
+{
+    const double pitch = layout::kSquarePitchTwips;
+    for (int k = 0; k < kBoardSize; ++k) {
+        QLabel* top = m_label[layout::kTopLetterLabels[k]];
+        MoveTwips(top, (pitch - WidthTwips(top)) / 2 + BoardLeft() + pitch * k, TopTwips(top));
+        QLabel* left = m_label[layout::kLeftDigitLabels[k]];
+        MoveTwips(left, LeftTwips(left), (pitch - HeightTwips(left)) / 2 + BoardTop() + pitch * k);
+    }
+    for (int k = 0; k < kBoardSize; ++k) {
+        QLabel* right = m_label[layout::kRightDigitLabels[k]];
+        MoveTwips(right, LeftTwips(right), TopTwips(m_label[layout::kLeftDigitLabels[k]]));
+        QLabel* bottom = m_label[layout::kBottomLetterLabels[k]];
+        MoveTwips(bottom, LeftTwips(m_label[layout::kTopLetterLabels[k]]), TopTwips(bottom));
+    }
+    const LineControl* top = m_line[1];
+    const LineControl* left = m_line[0];
+    m_shape2->setTwipsGeometry(BoardLeft() - layout::kFrameOutsideXTwips, BoardTop() - layout::kFrameOutsideYTwips,
+                               (top->X2() - top->X1()) + 2 * layout::kFrameOutsideXTwips,
+                               (left->Y2() - left->Y1()) + 2 * layout::kFrameOutsideYTwips);
+}
+
+void Form1::PlaceNumberLabel(int square)
+{
+    const double pitch = layout::kSquarePitchTwips;
+    QLabel* label = m_label1[square];
+    MoveTwips(label, (pitch - WidthTwips(label)) / 2 + BoardLeft() + pitch * ColOf(square),
+              (pitch - HeightTwips(label)) / 2 + BoardTop() + pitch * RowOf(square));
+}
+
+void Form1::ShowNumber(int square, const std::string& text)
+{
+    SetCaption(m_label1[square], QString::fromStdString(text));
+}
+
+void Form1::HideFill(int square)
+{
+    m_shape3[square]->hide();
+}
+
+void Form1::ClearMoveList()
+{
+    m_text1->clear();
+}
+
+void Form1::DrawD()
+{
+    const TourState& s = m_tour.State();
+    const double pitch = layout::kSquarePitchTwips;
+    m_shape1->moveTwips(pitch * s.CurCol + BoardLeft() + (pitch - m_shape1->WidthTwips()) / 2,
+                        pitch * s.CurRow + BoardTop() + (pitch - m_shape1->HeightTwips()) / 2);
+}
+
+void Form1::DrawA(int row, int col)
+{
+    QTextCursor end(m_text1->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QString::fromStdString(MoveEntry(row, col)));
+
+    ShapeControl* fill = m_shape3[SquareIndex(row, col)];
+    const double pitch = layout::kSquarePitchTwips;
+    fill->moveTwips(BoardLeft() + pitch * col + layout::kFillInsetTwips,
+                    BoardTop() + pitch * row + layout::kFillInsetTwips);
+    fill->setFillColour(QColor(kFillRed, FillGreen(m_tour.State().MoveCount), kFillBlue));
+    fill->show();
+}
+
+void Form1::StopAutoPlay()
+{
+    setTimerInterval(0);
+    m_goo->setText(captions::kAutoGoOn);
+}
+
+bool Form1::AutoPlayRunning() const
+{
+    return m_timer1.interval() != 0;
+}
+
+void Form1::SetAutoPlayInterval(int ms)
+{
+    setTimerInterval(ms);
+}
+
+void Form1::Message(const std::string& text, MessageIcon icon)
+{
+    m_boxes.Show(this, text, icon, MessageButtons::Ok);
+}
+
+// --- commands, keys and the timer ------------------------------------------------------------
+
+void Form1::setTimerInterval(int ms)
+{
+    // A QTimer started with interval 0 would fire on every pass of the event loop: 0 means stopped.
+    m_timer1.setInterval(ms);
+    if (ms == 0)
+        m_timer1.stop();
+    else
+        m_timer1.start();
+}
+
+void Form1::One_Step_Click()
+{
+    if (AutoPlayRunning())
+        return;
+    m_tour.Go();
+}
+
+void Form1::Goo_Click()
+{
+    if (!AutoPlayRunning()) {
+        setTimerInterval(ToMilliseconds(m_tour.AutoInterval()));
+        m_goo->setText(captions::kAutoGoOff);
+    } else {
+        setTimerInterval(0);
+        m_goo->setText(captions::kAutoGoOn);
+    }
+}
+
+void Form1::New_Click()
+{
+    m_tour.New();
+}
+
+void Form1::Options_Click()
+{
+    if (!m_dialog)
+        m_dialog = new Dialog(m_tour, m_boxes);
+    ShowModeless(m_dialog);
+}
+
+void Form1::About_Click()
+{
+    if (!m_about)
+        m_about = new FrmAbout();
+    ShowModeless(m_about);
+}
+
+void Form1::Timer1_Timer()
+{
+    m_tour.Go();
+}
+
+void Form1::keyPressEvent(QKeyEvent* event)
+{
+    // Each key is compared on its own; Shift, Ctrl and Alt make no difference.
+    const int key = event->key();
+    if (key == Qt::Key_Space)
+        One_Step_Click();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        Goo_Click();
+    if (key == Qt::Key_F1)
+        About_Click();
+    if (key == Qt::Key_F2)
+        New_Click();
+    if (key == Qt::Key_F3)
+        Options_Click();
+    event->accept();
+}
+
+bool Form1::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        m_tour.GotFocus();
+    return QMainWindow::event(event);
+}
+
+void Form1::closeEvent(QCloseEvent* event)
+{
+    // The dialogs are windows of their own and would keep the program running: end it here.
+    m_timer1.stop();
+    event->accept();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace tovrek

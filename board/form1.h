@@ -1,0 +1,97 @@
+#pragma once
+// Form1, the main window: the drawn board, the move list, the menu of five commands, the keys and
+// the auto-play timer. It owns the tour and shows what the tour tells it; closing it ends the
+// program.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+#include "about.h"
+#include "dialog.h"
+#include "messageboxes.h"
+#include "squares.h"
+#include "tour.h"
+
+class QAction;
+class QLabel;
+class QPlainTextEdit;
+
+namespace tovrek {
+
+class LineControl;
+class ShapeControl;
+
+class Form1 : public QMainWindow, private TourView {
+    Q_OBJECT
+public:
+    // The seams default to the clock and real modal boxes; a test hands in its own.
+    explicit Form1(RandomSource* random = nullptr, MessageBoxes* boxes = nullptr);
+    ~Form1() override;
+
+    Tour& tour() { return m_tour; }
+    QTimer& Timer1() { return m_timer1; }
+    QAction* Goo() const { return m_goo; }
+    Dialog* openDialog() const { return m_dialog; }
+    FrmAbout* openAbout() const { return m_about; }
+
+    // The five commands of the menu bar.
+    void One_Step_Click();
+    void Goo_Click();
+    void New_Click();
+    void Options_Click();
+    void About_Click();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    // TourView
+    void TextDas() override;
+    void PlaceNumberLabel(int square) override;
+    void ShowNumber(int square, const std::string& text) override;
+    void HideFill(int square) override;
+    void ClearMoveList() override;
+    void DrawD() override;
+    void DrawA(int row, int col) override;
+    void StopAutoPlay() override;
+    bool AutoPlayRunning() const override;
+    void SetAutoPlayInterval(int ms) override;
+    void Message(const std::string& text, MessageIcon icon) override;
+
+    void buildControls(QWidget* client);
+    void buildMenu();
+    void setTimerInterval(int ms);
+    void Timer1_Timer();
+    double BoardLeft() const;
+    double BoardTop() const;
+
+    std::unique_ptr<RandomSource> m_ownRandom;
+    std::unique_ptr<MessageBoxes> m_ownBoxes;
+    MessageBoxes& m_boxes;
+    Tour m_tour;
+
+    QPlainTextEdit* m_text1 = nullptr;
+    std::array<LineControl*, 18> m_line{};  // m_line[n - 1] is LineN
+    ShapeControl* m_shape1 = nullptr;
+    ShapeControl* m_shape2 = nullptr;
+    std::array<QLabel*, 34> m_label{};  // m_label[n] is LabelN, 2..33
+    std::array<QLabel*, kSquareCount> m_label1{};
+    std::array<ShapeControl*, kSquareCount> m_shape3{};
+    QTimer m_timer1;
+
+    QAction* m_oneStep = nullptr;
+    QAction* m_goo = nullptr;
+    QAction* m_new = nullptr;
+    QAction* m_options = nullptr;
+    QAction* m_aboutAction = nullptr;
+
+    QPointer<Dialog> m_dialog;
+    QPointer<FrmAbout> m_about;
+};
+
+}  // namespace tovrek

@@ -1,0 +1,76 @@
+#pragma once
+// The design of the main window: places in twips, colours as 0x00BBGGRR, captions. Every fact about
+// how the board looks stands here once.
+
+#include <array>
+#include <cstdint>
+
+namespace tovrek::layout {
+
+inline constexpr double kClientWidthTwips = 7905;
+inline constexpr double kClientHeightTwips = 5175;
+
+inline constexpr double kSquarePitchTwips = 500;
+
+// The grid: every drawing position hangs on the place of Line1 (left edge) and Line2 (top edge).
+struct GridLine {
+    int number;               // LineN
+    bool horizontal;
+    double fixedTwips;        // Y of a horizontal line, X of a vertical one
+};
+inline constexpr double kGridStartTwips = 555;
+inline constexpr double kGridEndTwips = 4555;
+inline constexpr std::array<GridLine, 18> kGridLines = {{
+    {2, true, 555}, {5, true, 1055}, {6, true, 1555}, {7, true, 2055}, {8, true, 2555},
+    {9, true, 3055}, {10, true, 3555}, {12, true, 4055}, {3, true, 4555},
+    {1, false, 555}, {11, false, 1055}, {13, false, 1555}, {14, false, 2055}, {15, false, 2555},
+    {16, false, 3055}, {17, false, 3555}, {18, false, 4055}, {4, false, 4555},
+}};
+inline constexpr std::uint32_t kGridColour = 0x00800000;  // RGB 0, 0, 128
+inline constexpr int kGridWidthPixels = 2;
+
+// The frame around board and coordinates, relative to the grid.
+inline constexpr std::uint32_t kFrameColour = 0x00000080;  // RGB 128, 0, 0
+inline constexpr int kFrameWidthPixels = 3;
+inline constexpr double kFrameOutsideXTwips = 400;
+inline constexpr double kFrameOutsideYTwips = 450;
+
+// Coordinate labels: LabelN numbers for column or row k = 0..7, and the coordinate each keeps
+// from the design.
+inline constexpr std::array<int, 8> kTopLetterLabels = {2, 3, 4, 5, 6, 7, 8, 9};
+inline constexpr std::array<int, 8> kBottomLetterLabels = {33, 32, 31, 30, 29, 28, 27, 26};
+inline constexpr std::array<int, 8> kLeftDigitLabels = {10, 11, 12, 13, 14, 15, 16, 17};
+inline constexpr std::array<int, 8> kRightDigitLabels = {18, 19, 20, 21, 22, 23, 24, 25};
+inline constexpr double kTopLettersTopTwips = 240;
+inline constexpr double kBottomLettersTopTwips = 4680;
+inline constexpr double kLeftDigitsLeftTwips = 315;
+inline constexpr double kRightDigitsLeftTwips = 4680;
+inline constexpr std::uint32_t kCoordinateColour = 0x00800000;
+inline constexpr double kCoordinatePoints = 8.25;
+
+// Number labels stand stacked here until the first set-up centres them on their squares.
+inline constexpr double kNumberLabelDesignLeftTwips = 45;
+inline constexpr double kNumberLabelDesignTopTwips = 4080;
+inline constexpr double kDefaultFontPoints = 8.25;
+
+// The knight marker.
+inline constexpr double kMarkerSizeTwips = 375;
+inline constexpr double kMarkerDesignLeftTwips = 600;
+inline constexpr double kMarkerDesignTopTwips = 1080;
+inline constexpr std::uint32_t kMarkerFillColour = 0x0080C0FF;  // RGB 255, 192, 128
+inline constexpr int kMarkerBorderPixels = 2;
+
+// The fills of visited squares: 10 twips inside the near edges, 5 past the far ones.
+inline constexpr double kFillSizeTwips = 495;
+inline constexpr double kFillInsetTwips = 10;
+inline constexpr double kFillDesignTwips = -240;
+inline constexpr std::uint32_t kFillStartColour = 0x00FFFF00;  // RGB 0, 255, 255
+
+// The move list.
+inline constexpr double kMoveListLeftTwips = 5160;
+inline constexpr double kMoveListTopTwips = 120;
+inline constexpr double kMoveListWidthTwips = 2535;
+inline constexpr double kMoveListHeightTwips = 4815;
+inline constexpr double kMoveListPoints = 9.75;
+
+}  // namespace tovrek::layout

@@ -1,0 +1,31 @@
+#pragma once
+// Modal message boxes with the program's title. The program shows real boxes; a test hands in a
+// recorder, so that nothing waits on a box nobody will close.
+
+#include <QString>
+#include <string>
+
+#include "tourview.h"
+
+class QWidget;
+
+namespace tovrek {
+
+inline const QString kProgramTitle = QStringLiteral("Tovrek");
+
+enum class MessageButtons { Ok, OkCancel };
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows the text and waits until the box is closed; the answer is never used.
+    virtual void Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) = 0;
+};
+
+// The program's own: a real modal QMessageBox over the parent.
+class ModalMessageBoxes final : public MessageBoxes {
+public:
+    void Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) override;
+};
+
+}  // namespace tovrek

@@ -1,0 +1,44 @@
+#pragma once
+// A rectangle or circle, placed in twips, with an optional border (colour, width in pixels, drawn
+// inside the shape's box) and an optional solid fill. Hiding it keeps its place and colours.
+
+#include <QColor>
+#include <QRectF>
+#include <QWidget>
+
+namespace tovrek {
+
+class ShapeControl : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Rectangle, Circle };
+
+    ShapeControl(QWidget* parent, const QString& name, Kind kind);
+
+    void setBorder(QColor colour, int widthPixels);
+    void setFill(QColor colour);
+    void setFillColour(QColor colour);
+    QColor fillColour() const { return m_fill; }
+    QColor borderColour() const { return m_border; }
+
+    // Place and size in twips; the widget covers the pixels between the converted edges.
+    void setTwipsGeometry(double left, double top, double width, double height);
+    void moveTwips(double left, double top);
+    double LeftTwips() const { return m_twips.left(); }
+    double TopTwips() const { return m_twips.top(); }
+    double WidthTwips() const { return m_twips.width(); }
+    double HeightTwips() const { return m_twips.height(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Kind m_kind;
+    QRectF m_twips;
+    QColor m_border;
+    int m_borderWidth = 0;
+    bool m_hasFill = false;
+    QColor m_fill;
+};
+
+}  // namespace tovrek

@@ -1,0 +1,30 @@
+#pragma once
+// Twips (1/1440 inch) to device-independent pixels. Qt scales those for dense screens itself, so the
+// only conversion is 15 twips to a pixel. Edges are converted, not sizes, so that shapes that touch
+// in twips neither gap nor overlap on screen.
+
+#include <QRect>
+#include <cmath>
+
+namespace tovrek {
+
+inline constexpr double kTwipsPerPixel = 15;
+
+inline int TwipsToPixels(double twips)
+{
+    return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5));
+}
+
+inline double PixelsToTwips(int pixels)
+{
+    return pixels * kTwipsPerPixel;
+}
+
+inline QRect TwipsRect(double left, double top, double width, double height)
+{
+    const int l = TwipsToPixels(left);
+    const int t = TwipsToPixels(top);
+    return QRect(l, t, TwipsToPixels(left + width) - l, TwipsToPixels(top + height) - t);
+}
+
+}  // namespace tovrek

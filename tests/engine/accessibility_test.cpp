@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "recording_view.h"
+
+namespace tovrek {
+namespace {
+
+using testing::Board;
+using testing::TourFixture;
+
+struct FreshBoard {
+    const char* startCode;
+    std::string numbers;
+};
+
+class FreshBoardTest : public ::testing::TestWithParam<FreshBoard> {};
+
+// At set-up every square is free, the start included; the start's knight-neighbours get the half.
+TEST_P(FreshBoardTest, ShowsEachSquaresNeighboursWithTheHalfNextToTheStart)
+{
+    TourFixture f(GetParam().startCode);
+    EXPECT_EQ(f.NumberBoard(), GetParam().numbers);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, FreshBoardTest,
+    ::testing::Values(
+        FreshBoard{"700",  // A1
+                   Board({"2 3 4 4 4 4 3 2",   //
+                          "3 4 6 6 6 6 4 3",   //
+                          "4 6 8 8 8 8 6 4",   //
+                          "4 6 8 8 8 8 6 4",   //
+                          "4 6 8 8 8 8 6 4",   //
+                          "4 6.5 8 8 8 8 6 4", //
+                          "3 4 6.5 6 6 6 4 3", //
+                          "2 3 4 4 4 4 3 2"})},
+        FreshBoard{"70",  // H8, a corner: two squares get the half
+                   Board({"2 3 4 4 4 4 3 2",   //
+                          "3 4 6 6 6 6.5 4 3", //
+                          "4 6 8 8 8 8 6.5 4", //
+                          "4 6 8 8 8 8 6 4",   //
+                          "4 6 8 8 8 8 6 4",   //
+                          "4 6 8 8 8 8 6 4",   //
+                          "3 4 6 6 6 6 4 3",   //
+                          "2 3 4 4 4 4 3 2"})},
+        FreshBoard{"430",  // D4, central: all eight squares get it
+                   Board({"2 3 4 4 4 4 3 2",       //
+                          "3 4 6 6 6 6 4 3",       //
+                          "4 6 8.5 8 8.5 8 6 4",   //
+                          "4 6.5 8 8 8 8.5 6 4",   //
+                          "4 6 8 8 8 8 6 4",       //
+                          "4 6.5 8 8 8 8.5 6 4",   //
+                          "3 4 6.5 6 6.5 6 4 3",   //
+                          "2 3 4 4 4 4 3 2"})}));
+
+TEST(Accessibility, CountsOnlyFreeNeighboursAndTheStartHalfWhateverItsMark)
+{
+    TourFixture f;  // start A1, which set-up has marked visited
+    EXPECT_EQ(f.tour.Accessibility(5, 1), 5.5);  // B3: A1 visited, five free, the half
+    EXPECT_EQ(f.tour.Accessibility(6, 2), 5.5);  // C2 likewise
+    EXPECT_EQ(f.tour.Accessibility(7, 0), 2);    // A1 itself: its own mark does not count
+
+    f.tour.SetCellMark(SquareIndex(5, 1), kVisited);  // B3
+    EXPECT_EQ(f.tour.Accessibility(7, 0), 1);
+    EXPECT_EQ(f.tour.Accessibility(6, 2), 5.5);  // C2 is no neighbour of B3
+    EXPECT_EQ(f.tour.Accessibility(6, 3), 5);    // D2: B3 was one of its six
+}
+
+TEST(Accessibility, AllNeighboursVisitedGivesZeroOrTheHalf)
+{
+    TourFixture f;
+    for (int i = 0; i < kSquareCount; ++i)
+        f.tour.SetCellMark(i, kVisited);
+    f.tour.Recount();
+    EXPECT_EQ(f.NumberBoard(), Board({"0 0 0 0 0 0 0 0",   //
+                                      "0 0 0 0 0 0 0 0",   //
+                                      "0 0 0 0 0 0 0 0",   //
+                                      "0 0 0 0 0 0 0 0",   //
+                                      "0 0 0 0 0 0 0 0",   //
+                                      "0 0.5 0 0 0 0 0 0", //
+                                      "0 0 0.5 0 0 0 0 0", //
+                                      "0 0 0 0 0 0 0 0"}));
+}
+
+}  // namespace
+}  // namespace tovrek
