@@ -9,9 +9,15 @@ using testing::Board;
 using testing::TourFixture;
 
 struct FreshBoard {
+    const char* name;
     const char* startCode;
     std::string numbers;
 };
+
+void PrintTo(const FreshBoard& board, std::ostream* out)
+{
+    *out << board.name;
+}
 
 class FreshBoardTest : public ::testing::TestWithParam<FreshBoard> {};
 
@@ -25,7 +31,7 @@ TEST_P(FreshBoardTest, ShowsEachSquaresNeighboursWithTheHalfNextToTheStart)
 INSTANTIATE_TEST_SUITE_P(
     Starts, FreshBoardTest,
     ::testing::Values(
-        FreshBoard{"700",  // A1
+        FreshBoard{"A1", "700",
                    Board({"2 3 4 4 4 4 3 2",   //
                           "3 4 6 6 6 6 4 3",   //
                           "4 6 8 8 8 8 6 4",   //
@@ -34,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "4 6.5 8 8 8 8 6 4", //
                           "3 4 6.5 6 6 6 4 3", //
                           "2 3 4 4 4 4 3 2"})},
-        FreshBoard{"70",  // H8, a corner: two squares get the half
+        FreshBoard{"H8_corner_two_halves", "70",
                    Board({"2 3 4 4 4 4 3 2",   //
                           "3 4 6 6 6 6.5 4 3", //
                           "4 6 8 8 8 8 6.5 4", //
@@ -43,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "4 6 8 8 8 8 6 4",   //
                           "3 4 6 6 6 6 4 3",   //
                           "2 3 4 4 4 4 3 2"})},
-        FreshBoard{"430",  // D4, central: all eight squares get it
+        FreshBoard{"D4_central_eight_halves", "430",
                    Board({"2 3 4 4 4 4 3 2",       //
                           "3 4 6 6 6 6 4 3",       //
                           "4 6 8.5 8 8.5 8 6 4",   //
@@ -51,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "4 6 8 8 8 8 6 4",       //
                           "4 6.5 8 8 8 8.5 6 4",   //
                           "3 4 6.5 6 6.5 6 4 3",   //
-                          "2 3 4 4 4 4 3 2"})}));
+                          "2 3 4 4 4 4 3 2"})}),
+    [](const ::testing::TestParamInfo<FreshBoard>& info) { return std::string(info.param.name); });
 
 TEST(Accessibility, CountsOnlyFreeNeighboursAndTheStartHalfWhateverItsMark)
 {

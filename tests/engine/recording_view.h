@@ -2,12 +2,12 @@
 // A TourView that remembers what the window would have been told, and a random source that hands
 // out the numbers a test asks for.
 
-#include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "drawing.h"
+#include "scripted_random.h"
 #include "squares.h"
 #include "tour.h"
 
@@ -89,21 +89,6 @@ public:
             if (call.rfind(prefix, 0) == 0)
                 return true;
         return false;
-    }
-};
-
-class ScriptedRandom : public RandomSource {
-public:
-    std::deque<float> values;  // handed out in order; 0 once they run out
-    int reseeds = 0;
-    void Reseed() override { ++reseeds; }
-    float Next() override
-    {
-        if (values.empty())
-            return 0;
-        const float r = values.front();
-        values.pop_front();
-        return r;
     }
 };
 

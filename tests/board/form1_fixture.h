@@ -1,0 +1,33 @@
+#pragma once
+// The real main window with scripted random numbers and recorded message boxes.
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <memory>
+
+#include "form1.h"
+#include "recording_boxes.h"
+#include "scripted_random.h"
+#include "shapecontrol.h"
+
+namespace tovrek::testing {
+
+struct Form1Fixture {
+    ScriptedRandom random;
+    RecordingBoxes boxes;
+    std::unique_ptr<Form1> form = std::make_unique<Form1>(&random, &boxes);
+
+    template <class T = QWidget>
+    T* child(const QString& name) const
+    {
+        return form->findChild<T*>(name);
+    }
+    QLabel* label1(int square) const { return child<QLabel>(QStringLiteral("Label1(%1)").arg(square)); }
+    ShapeControl* shape3(int square) const { return child<ShapeControl>(QStringLiteral("Shape3(%1)").arg(square)); }
+    ShapeControl* marker() const { return child<ShapeControl>(QStringLiteral("Shape1")); }
+    QString moveList() const { return child<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(); }
+    QAction* action(const char* name) const { return form->findChild<QAction*>(QLatin1String(name)); }
+};
+
+}  // namespace tovrek::testing

@@ -1,0 +1,197 @@
+// The main window as a person sees it: places, colours, captions, stacking and set-up.
+
+#include <QMenuBar>
+#include <QtTest>
+
+#include "form1_fixture.h"
+#include "linecontrol.h"
+
+using namespace tovrek;
+using tovrek::testing::Form1Fixture;
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowHasItsTitleFixedClientAreaAndBoxes();
+    void controlsStandWhereTheTwipsPutThem_data();
+    void controlsStandWhereTheTwipsPutThem();
+    void labelsAreCentredOnTheirColumnsAndRows();
+    void colours();
+    void menuHasFiveCommandsInOrder();
+    void stackingPutsFillsUnderMarkerUnderLinesAndLabels();
+    void setUpShowsTheStartSquare();
+    void laterSetUpMovesNoLabel();
+    void noChildTakesTheFocus();
+
+private:
+    static QPointF centre(const QWidget* w) { return QRectF(w->geometry()).center(); }
+};
+
+void Form1Test::windowHasItsTitleFixedClientAreaAndBoxes()
+{
+    Form1Fixture f;
+    f.form->show();
+    QCOMPARE(f.form->windowTitle(), QStringLiteral("One Of Velnor's Programs "));
+    QCOMPARE(f.form->centralWidget()->size(), QSize(527, 345));
+    QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
+    const Qt::WindowFlags flags = f.form->windowFlags();
+    QVERIFY(flags & Qt::WindowMinimizeButtonHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!f.form->menuBar()->isNativeMenuBar());
+    QCOMPARE(f.form->menuBar()->geometry().bottom() + 1, f.form->centralWidget()->y());
+}
+
+void Form1Test::controlsStandWhereTheTwipsPutThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    // Edges converted from twips: round(x / 15). Lines 2 px wide, centred on their coordinate.
+    QTest::newRow("Line2, top edge") << "Line2" << QRect(36, 36, 269, 2);
+    QTest::newRow("Line4, right edge") << "Line4" << QRect(303, 36, 2, 269);
+    QTest::newRow("Line1, left edge") << "Line1" << QRect(36, 36, 2, 269);
+    QTest::newRow("Line12, Y 4055") << "Line12" << QRect(36, 269, 269, 2);
+    QTest::newRow("Shape2, 155 105 4800 4900") << "Shape2" << QRect(10, 7, 320, 327);
+    QTest::newRow("Shape1 on A1") << "Shape1" << QRect(41, 275, 25, 25);
+    QTest::newRow("Shape3(56), A1's fill") << "Shape3(56)" << QRect(38, 271, 33, 33);
+    QTest::newRow("Text1") << "Text1" << QRect(344, 8, 169, 321);
+}
+
+void Form1Test::controlsStandWhereTheTwipsPutThem()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    Form1Fixture f;
+    QWidget* control = f.child(name);
+    QVERIFY2(control, qPrintable(name));
+    QCOMPARE(control->geometry(), pixels);
+}
+
+void Form1Test::labelsAreCentredOnTheirColumnsAndRows()
+{
+    Form1Fixture f;
+    const auto squareCentre = [](int index) { return (555 + 500 * index + 250) / 15.0; };
+    for (int k = 0; k < 8; ++k) {
+        const QWidget* top = f.child(QStringLiteral("Label%1").arg(2 + k));
+        const QWidget* bottom = f.child(QStringLiteral("Label%1").arg(33 - k));
+        const QWidget* left = f.child(QStringLiteral("Label%1").arg(10 + k));
+        const QWidget* right = f.child(QStringLiteral("Label%1").arg(18 + k));
+        QVERIFY(qAbs(centre(top).x() - squareCentre(k)) <= 1);
+        QCOMPARE(top->y(), 16);       // 240 twips
+        QCOMPARE(bottom->x(), top->x());
+        QCOMPARE(bottom->y(), 312);   // 4680
+        QVERIFY(qAbs(centre(left).y() - squareCentre(k)) <= 1);
+        QCOMPARE(left->x(), 21);      // 315
+        QCOMPARE(right->y(), left->y());
+        QCOMPARE(right->x(), 312);    // 4680
+    }
+    QCOMPARE(f.child<QLabel>("Label2")->text(), QStringLiteral("A"));
+    QCOMPARE(f.child<QLabel>("Label33")->text(), QStringLiteral("A"));
+    QCOMPARE(f.child<QLabel>("Label10")->text(), QStringLiteral("8"));
+    QCOMPARE(f.child<QLabel>("Label25")->text(), QStringLiteral("1"));
+    for (int i : {0, 7, 56, 63}) {
+        const QLabel* label = f.label1(i);
+        const int row = i / 8;
+        const int col = i % 8;
+        // Placed while it showed "0"; a longer caption grows to the right from the same left edge.
+        const QFontMetrics metrics(label->font());
+        const double zeroWidth = metrics.horizontalAdvance(QStringLiteral("0")) + 1;
+        QVERIFY(qAbs(label->x() + zeroWidth / 2 - squareCentre(col)) <= 1);
+        QVERIFY(qAbs(centre(label).y() - squareCentre(row)) <= 1);
+    }
+}
+
+void Form1Test::colours()
+{
+    Form1Fixture f;
+    QCOMPARE(f.child<LineControl>("Line7")->colour(), QColor(0, 0, 128));
+    QCOMPARE(f.child<ShapeControl>("Shape2")->borderColour(), QColor(128, 0, 0));
+    QCOMPARE(f.marker()->fillColour(), QColor(255, 192, 128));
+    QCOMPARE(f.shape3(56)->fillColour(), QColor(0, 251, 255));
+    QCOMPARE(f.child<QLabel>("Label5")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(f.child<QLabel>("Label5")->autoFillBackground());
+    QVERIFY(!f.label1(20)->autoFillBackground());
+    QVERIFY(f.child<QLabel>("Label5")->font().bold());
+    QCOMPARE(f.child<QLabel>("Label5")->font().pixelSize(), 11);
+    QCOMPARE(f.child("Text1")->font().pixelSize(), 13);
+    QVERIFY(f.child("Text1")->font().bold());
+}
+
+void Form1Test::menuHasFiveCommandsInOrder()
+{
+    Form1Fixture f;
+    const QList<QAction*> actions = f.form->menuBar()->actions();
+    QStringList names, captions;
+    for (const QAction* a : actions) {
+        names << a->objectName();
+        captions << a->text();
+        QVERIFY(!a->menu());
+        QVERIFY(a->shortcut().isEmpty());
+        QVERIFY(!a->isCheckable());
+    }
+    QCOMPARE(names, QStringList({"One_Step", "Goo", "New", "Options", "About"}));
+    QCOMPARE(captions, QStringList({"One Step", "Auto Go On", "New", "Options...", "About..."}));
+}
+
+void Form1Test::stackingPutsFillsUnderMarkerUnderLinesAndLabels()
+{
+    Form1Fixture f;
+    const QObjectList children = f.form->centralWidget()->children();
+    const auto position = [&](const QString& name) { return children.indexOf(f.child(name)); };
+    int lastFill = -1;
+    for (int i = 0; i < 64; ++i)
+        lastFill = qMax(lastFill, position(QStringLiteral("Shape3(%1)").arg(i)));
+    const int marker = position("Shape1");
+    QVERIFY(lastFill < marker);
+    for (const QString name : {"Line1", "Line18", "Shape2", "Label2", "Label33", "Label1(0)", "Label1(63)"})
+        QVERIFY2(marker < position(name), qPrintable(name));
+}
+
+void Form1Test::setUpShowsTheStartSquare()
+{
+    Form1Fixture f;
+    QCOMPARE(f.moveList(), QStringLiteral("A1  "));
+    QCOMPARE(f.label1(56)->text(), QStringLiteral("2"));
+    QCOMPARE(f.label1(41)->text(), QStringLiteral("6.5"));  // B3
+    QCOMPARE(f.label1(50)->text(), QStringLiteral("6.5"));  // C2
+    QCOMPARE(f.label1(27)->text(), QStringLiteral("8"));
+    QCOMPARE(f.label1(0)->text(), QStringLiteral("2"));
+    int visible = 0;
+    for (int i = 0; i < 64; ++i)
+        visible += f.shape3(i)->isVisibleTo(f.form.get());
+    QCOMPARE(visible, 1);
+    QVERIFY(f.shape3(56)->isVisibleTo(f.form.get()));
+    QVERIFY(f.marker()->isVisibleTo(f.form.get()));
+}
+
+void Form1Test::laterSetUpMovesNoLabel()
+{
+    Form1Fixture f;
+    QList<QPoint> before;
+    for (QLabel* label : f.form->centralWidget()->findChildren<QLabel*>())
+        before << label->pos();
+    const QRect frame = f.child("Shape2")->geometry();
+    f.random.values = {0.7f, 0.2f};
+    f.form->tour().Go();
+    f.form->tour().Go();
+    f.form->tour().New();
+    QList<QPoint> after;
+    for (QLabel* label : f.form->centralWidget()->findChildren<QLabel*>())
+        after << label->pos();
+    QCOMPARE(after, before);
+    QCOMPARE(f.child("Shape2")->geometry(), frame);
+    QCOMPARE(f.form->tour().State().LoadCount, 2);
+}
+
+void Form1Test::noChildTakesTheFocus()
+{
+    Form1Fixture f;
+    QVERIFY(!f.child("Text1")->isEnabled());
+    for (const QWidget* w : f.form->findChildren<QWidget*>())
+        if (w->isEnabled() && w->isVisibleTo(f.form.get()))
+            QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

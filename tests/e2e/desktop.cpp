@@ -1,0 +1,115 @@
+#include "desktop.h"
+
+#include <QElapsedTimer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+namespace tovrek::e2e {
+
+QString Run(const QString& program, const QStringList& arguments, int timeoutMs)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitCode() != 0)
+        return {};
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        const QString out = Run("xdotool", {"search", "--onlyvisible", "--name", titlePattern}, 5000);
+        const QStringList ids = out.split('\n', Qt::SkipEmptyParts);
+        if (!ids.isEmpty())
+            return ids.first().toULongLong();
+        QThread::msleep(50);
+    }
+    return 0;
+}
+
+bool WindowExists(qulonglong window)
+{
+    QProcess process;
+    process.start("xwininfo", {"-id", QString::number(window)});
+    process.waitForFinished(5000);
+    return process.exitCode() == 0;
+}
+
+void Activate(qulonglong window)
+{
+    Run("xdotool", {"windowactivate", "--sync", QString::number(window)}, 5000);
+    QThread::msleep(100);
+}
+
+void Key(qulonglong window, const QString& keys)
+{
+    Activate(window);
+    Run("xdotool", {"key", "--clearmodifiers", keys});
+    QThread::msleep(100);
+}
+
+QPoint WindowOrigin(qulonglong window)
+{
+    const QString out = Run("xwininfo", {"-id", QString::number(window)});
+    const QRegularExpression x(R"(Absolute upper-left X:\s+(-?\d+))");
+    const QRegularExpression y(R"(Absolute upper-left Y:\s+(-?\d+))");
+    return {x.match(out).captured(1).toInt(), y.match(out).captured(1).toInt()};
+}
+
+QImage Screenshot()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("screen.png");
+    Run("import", {"-window", "root", path});
+    return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+Program::Program(const QString& path)
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(path, {});
+    m_process.waitForStarted(10000);
+}
+
+Program::~Program()
+{
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+}
+
+qulonglong Program::mainWindow()
+{
+    if (!m_window)
+        m_window = FindWindow("One Of Velnor's Programs");
+    return m_window;
+}
+
+QPoint Program::clientOrigin()
+{
+    // The top grid line lies 36 px below the client area's top; look for its colour in a column
+    // that crosses no vertical line.
+    const QPoint window = WindowOrigin(mainWindow());
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000) {
+        const QImage screen = Screenshot();
+        const int x = window.x() + 45;
+        for (int y = window.y(); y < qMin(screen.height(), window.y() + 120); ++y)
+            if (screen.pixel(x, y) == qRgb(0, 0, 128))
+                return {window.x(), y - 36};
+        QThread::msleep(100);
+    }
+    return {-1, -1};
+}
+
+QString ProgramPath()
+{
+    return qEnvironmentVariable("TOVREK_PROGRAM");
+}
+
+}  // namespace tovrek::e2e

@@ -1,0 +1,49 @@
+#pragma once
+// Drives the built program on the X display in DISPLAY, as a person would: keys through xdotool,
+// looks through screenshots.
+
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace tovrek::e2e {
+
+// Runs a command to its end and returns what it printed; empty on failure.
+QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000);
+
+// The X id of the first visible window whose title matches, waiting up to timeoutMs; 0 if none.
+qulonglong FindWindow(const QString& titlePattern, int timeoutMs = 15000);
+bool WindowExists(qulonglong window);
+
+// Activates the window and types a key (xdotool key names: space, Return, F1, alt+F4).
+void Activate(qulonglong window);
+void Key(qulonglong window, const QString& keys);
+
+// The window's top-left on the screen, inside its frame.
+QPoint WindowOrigin(qulonglong window);
+
+// A screenshot of the whole screen.
+QImage Screenshot();
+
+// The started program, ended when this goes out of scope.
+class Program {
+public:
+    explicit Program(const QString& path);
+    ~Program();
+    QProcess& process() { return m_process; }
+    // The main window, found by its title.
+    qulonglong mainWindow();
+    // Where Form1's client area (below the menu bar) starts on the screen, found by its top grid line.
+    QPoint clientOrigin();
+
+private:
+    QProcess m_process;
+    qulonglong m_window = 0;
+};
+
+// The program under test, from TOVREK_PROGRAM.
+QString ProgramPath();
+
+}  // namespace tovrek::e2e
