@@ -43,6 +43,8 @@ public:
     void New_Click();
     void Options_Click();
     void About_Click();
+    // One tick of the auto-play timer.
+    void Timer1_Timer();
 
 protected:
     bool event(QEvent* event) override;
@@ -66,7 +68,6 @@ private:
     void buildControls(QWidget* client);
     void buildMenu();
     void setTimerInterval(int ms);
-    void Timer1_Timer();
     double BoardLeft() const;
     double BoardTop() const;
 

@@ -1,0 +1,249 @@
+// The command layer: menu items, keys, the auto-play timer and the end of the program.
+
+#include <QApplication>
+#include <QtTest>
+#include <functional>
+
+#include "form1_fixture.h"
+
+using namespace tovrek;
+using tovrek::testing::Form1Fixture;
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void autoPlayFollowsItsStateTable();
+    void keysRunTheirCommandsWhateverTheModifiers();
+    void everyAutoRepeatActsOnce();
+    void timerIsPreciseAndFirstStepsOneIntervalLater();
+    void ticksPlayTheTourToItsEndAndStop();
+    void intervalIsReadAfreshAndRoundedHalfToEven();
+    void dialogsOpenOnceAndComeToTheFront();
+    void closingTheMainWindowEndsTheProgramWithDialogsOpen();
+};
+
+namespace {
+
+enum class AutoPlay { Off, On };
+
+void Press(Form1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(&form, key, modifiers);
+}
+
+void Activate(Form1& form)
+{
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&form, &activate);
+}
+
+void Complete(Form1Fixture& f)
+{
+    f.random.fallback = 0;  // from A1 this gives a complete tour
+    while (f.form->tour().State().MoveCount < 64)
+        f.form->tour().Go();
+}
+
+}  // namespace
+
+void CommandsTest::autoPlayFollowsItsStateTable()
+{
+    const struct {
+        const char* name;
+        AutoPlay from;
+        std::function<void(Form1Fixture&)> event;
+        AutoPlay to;
+        int moveCount;     // after the event
+        int loadCount;
+        int intervalOn;    // the interval while on, from AutoInterval
+    } rows[] = {
+        {"Off, Goo", AutoPlay::Off, [](auto& f) { f.form->Goo_Click(); }, AutoPlay::On, 1, 1, 300},
+        {"Off, Enter", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Return); }, AutoPlay::On, 1, 1, 300},
+        {"On, Goo", AutoPlay::On, [](auto& f) { f.form->Goo_Click(); }, AutoPlay::Off, 1, 1, 300},
+        {"On, Enter", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Return); }, AutoPlay::Off, 1, 1, 300},
+        {"On, keypad Enter", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Enter, Qt::KeypadModifier); },
+         AutoPlay::Off, 1, 1, 300},
+        {"On, tick", AutoPlay::On, [](auto& f) { f.form->Timer1_Timer(); }, AutoPlay::On, 2, 1, 300},
+        {"Off, One Step", AutoPlay::Off, [](auto& f) { f.form->One_Step_Click(); }, AutoPlay::Off, 2, 1, 300},
+        {"Off, Space", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::Off, 2, 1, 300},
+        {"On, One Step does nothing", AutoPlay::On, [](auto& f) { f.form->One_Step_Click(); }, AutoPlay::On, 1, 1, 300},
+        {"On, Space does nothing", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::On, 1, 1, 300},
+        {"On, New restarts and runs on", AutoPlay::On,
+         [](auto& f) { f.form->Timer1_Timer(); f.form->New_Click(); }, AutoPlay::On, 1, 2, 300},
+        {"On, F2 restarts and runs on", AutoPlay::On,
+         [](auto& f) { f.form->Timer1_Timer(); Press(*f.form, Qt::Key_F2); }, AutoPlay::On, 1, 2, 300},
+        {"On, focus with a restart pending takes the new interval", AutoPlay::On,
+         [](auto& f) {
+             f.form->tour().SetStartCode("701");
+             f.form->tour().SetAutoInterval("1000");
+             Activate(*f.form);
+         },
+         AutoPlay::On, 1, 2, 1000},
+        {"Off, focus with a restart pending stays off", AutoPlay::Off,
+         [](auto& f) {
+             f.form->One_Step_Click();
+             f.form->tour().SetStartCode("701");
+             Activate(*f.form);
+         },
+         AutoPlay::Off, 1, 2, 300},
+        {"On, focus with nothing pending changes nothing", AutoPlay::On, [](auto& f) { Activate(*f.form); },
+         AutoPlay::On, 1, 1, 300},
+        {"On, the tour completes", AutoPlay::On,
+         [](auto& f) { Complete(f); }, AutoPlay::Off, 64, 1, 300},
+        {"On, a tick after a complete tour does nothing", AutoPlay::Off,
+         [](auto& f) { Complete(f); f.form->Goo_Click(); f.form->Timer1_Timer(); }, AutoPlay::On, 64, 1, 300},
+        {"On, a dead end", AutoPlay::On,
+         [](auto& f) {
+             f.form->tour().SetCellMark(41, kVisited);
+             f.form->tour().SetCellMark(50, kVisited);
+             f.form->Timer1_Timer();
+         },
+         AutoPlay::Off, 1, 1, 300},
+    };
+    for (const auto& row : rows) {
+        Form1Fixture f;
+        f.random.fallback = 0.3f;
+        if (row.from == AutoPlay::On)
+            f.form->Goo_Click();
+        row.event(f);
+        const bool on = row.to == AutoPlay::On;
+        QVERIFY2(f.form->Timer1().isActive() == on, row.name);
+        QVERIFY2(f.form->Timer1().interval() == (on ? row.intervalOn : 0), row.name);
+        QVERIFY2(f.form->Goo()->text() == (on ? "Auto Go Off" : "Auto Go On"), row.name);
+        QVERIFY2(f.form->tour().State().MoveCount == row.moveCount, row.name);
+        QVERIFY2(f.form->tour().State().LoadCount == row.loadCount, row.name);
+    }
+}
+
+void CommandsTest::keysRunTheirCommandsWhateverTheModifiers()
+{
+    enum class Action { Step, Toggle, About, New, Options, Nothing };
+    const struct {
+        Qt::Key key;
+        Action action;
+    } keys[] = {
+        {Qt::Key_Space, Action::Step}, {Qt::Key_Return, Action::Toggle}, {Qt::Key_Enter, Action::Toggle},
+        {Qt::Key_F1, Action::About},   {Qt::Key_F2, Action::New},        {Qt::Key_F3, Action::Options},
+        {Qt::Key_A, Action::Nothing},  {Qt::Key_Escape, Action::Nothing}, {Qt::Key_F4, Action::Nothing},
+        {Qt::Key_F5, Action::Nothing}, {Qt::Key_Tab, Action::Nothing},
+    };
+    const Qt::KeyboardModifiers modifierSets[] = {Qt::NoModifier, Qt::ShiftModifier, Qt::ControlModifier,
+                                                  Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier};
+    for (const auto& k : keys)
+        for (const Qt::KeyboardModifiers modifiers : modifierSets) {
+            Form1Fixture f;
+            f.form->One_Step_Click();  // so that New shows
+            Press(*f.form, k.key, modifiers);
+            const QByteArray what = QKeySequence(k.key | modifiers).toString().toLatin1();
+            const TourState& s = f.form->tour().State();
+            QVERIFY2((s.MoveCount == 3) == (k.action == Action::Step), what);
+            QVERIFY2(f.form->Timer1().isActive() == (k.action == Action::Toggle), what);
+            QVERIFY2(bool(f.form->openAbout()) == (k.action == Action::About), what);
+            QVERIFY2((s.LoadCount == 2 && s.MoveCount == 1) == (k.action == Action::New), what);
+            QVERIFY2(bool(f.form->openDialog()) == (k.action == Action::Options), what);
+        }
+}
+
+void CommandsTest::everyAutoRepeatActsOnce()
+{
+    Form1Fixture f;
+    for (int i = 0; i < 3; ++i) {
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), i > 0);
+        QCoreApplication::sendEvent(f.form.get(), &repeat);
+    }
+    QCOMPARE(f.form->tour().State().MoveCount, 4);
+}
+
+void CommandsTest::timerIsPreciseAndFirstStepsOneIntervalLater()
+{
+    Form1Fixture f;
+    QCOMPARE(f.form->Timer1().timerType(), Qt::PreciseTimer);
+    QCOMPARE(f.form->Timer1().objectName(), QStringLiteral("Timer1"));
+    QVERIFY(!f.form->Timer1().isActive());
+    f.form->Goo_Click();
+    QCOMPARE(f.form->tour().State().MoveCount, 1);  // not at once
+    QVERIFY(f.form->Timer1().remainingTime() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.form->tour().State().MoveCount, 2, 5000);
+    f.form->Goo_Click();
+    QVERIFY(!f.form->Timer1().isActive());
+    QCOMPARE(f.form->Timer1().interval(), 0);
+}
+
+void CommandsTest::ticksPlayTheTourToItsEndAndStop()
+{
+    Form1Fixture f;
+    f.random.fallback = 0;
+    f.form->tour().SetAutoInterval("1");
+    f.form->Goo_Click();
+    QTRY_COMPARE_WITH_TIMEOUT(f.boxes.shown.size(), size_t(1), 20000);
+    QCOMPARE(f.form->tour().State().MoveCount, 64);
+    QVERIFY(!f.form->Timer1().isActive());
+    QCOMPARE(f.form->Goo()->text(), QStringLiteral("Auto Go On"));
+    QTest::qWait(20);
+    QCOMPARE(f.boxes.shown.size(), size_t(1));
+}
+
+void CommandsTest::intervalIsReadAfreshAndRoundedHalfToEven()
+{
+    const struct {
+        const char* autoInterval;
+        int ms;
+    } rows[] = {{"2.5", 2}, {"3.5", 4}, {"500.4", 500}, {"10000", 10000}};
+    for (const auto& row : rows) {
+        Form1Fixture f;
+        f.form->Goo_Click();
+        f.form->Goo_Click();
+        f.form->tour().SetAutoInterval(row.autoInterval);
+        f.form->Goo_Click();
+        QCOMPARE(f.form->Timer1().interval(), row.ms);
+    }
+}
+
+void CommandsTest::dialogsOpenOnceAndComeToTheFront()
+{
+    Form1Fixture f;
+    f.form->show();
+    Press(*f.form, Qt::Key_F3);
+    QPointer<QWidget> dialog = f.form->openDialog();
+    QVERIFY(dialog && dialog->isVisible());
+    QVERIFY(!dialog->parentWidget());  // without an owner
+    Press(*f.form, Qt::Key_F1);
+    QPointer<QWidget> about = f.form->openAbout();
+    QVERIFY(about && about->isVisible());
+    QVERIFY(!about->parentWidget());
+    f.form->Goo_Click();
+
+    f.form->Options_Click();
+    Press(*f.form, Qt::Key_F3);
+    f.form->About_Click();
+    QCOMPARE(f.form->openDialog(), dialog.data());
+    QCOMPARE(f.form->openAbout(), about.data());
+    int dialogs = 0, abouts = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        dialogs += w->objectName() == "Dialog" && w->isVisible();
+        abouts += w->objectName() == "frmAbout" && w->isVisible();
+    }
+    QCOMPARE(dialogs, 1);
+    QCOMPARE(abouts, 1);
+    QVERIFY(f.form->Timer1().isActive());  // auto-play goes on behind them
+}
+
+void CommandsTest::closingTheMainWindowEndsTheProgramWithDialogsOpen()
+{
+    Form1Fixture f;
+    f.form->show();
+    f.form->Options_Click();
+    f.form->About_Click();
+    f.form->Goo_Click();
+    QVERIFY(!QApplication::quitOnLastWindowClosed() || f.form->openDialog());
+    QTimer::singleShot(0, f.form.get(), [&] { f.form->close(); });
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    watchdog.start(10000);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(!f.form->Timer1().isActive());
+}
+
+QTEST_MAIN(CommandsTest)
+#include "commands_test.moc"

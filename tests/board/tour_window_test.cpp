@@ -1,0 +1,83 @@
+// A tour shown in the real main window: fills, marker, move list and the messages at its end.
+
+#include <QtTest>
+
+#include "form1_fixture.h"
+
+using namespace tovrek;
+using tovrek::testing::Form1Fixture;
+
+class TourWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void oneStepDrawsTheNewSquare();
+    void completeTourEndsWithCongratulationsAfterTheBoardShowsIt();
+    void deadEndAsksWhatNow();
+};
+
+void TourWindowTest::oneStepDrawsTheNewSquare()
+{
+    Form1Fixture f;
+    f.random.values = {0.2f};  // the first of B3 and C2
+    f.form->tour().Go();
+    QVERIFY(f.shape3(41)->isVisibleTo(f.form.get()));
+    QCOMPARE(f.shape3(41)->geometry(), QRect(71, 204, 33, 33));  // 10 twips inside B3
+    QCOMPARE(f.shape3(41)->fillColour(), QColor(0, 247, 255));
+    QCOMPARE(f.marker()->geometry(), QRect(75, 208, 25, 25));
+    QCOMPARE(f.moveList(), QStringLiteral("A1  B3  "));
+    QCOMPARE(f.label1(41)->text(), QStringLiteral("5.5"));
+    QCOMPARE(f.label1(50)->text(), QStringLiteral("5.5"));
+}
+
+void TourWindowTest::completeTourEndsWithCongratulationsAfterTheBoardShowsIt()
+{
+    Form1Fixture f;
+    f.random.fallback = 0;  // always the first candidate: this tour from A1 is complete
+    f.form->Goo_Click();
+    QVERIFY(f.form->Timer1().isActive());
+    QString listWhenShown;
+    QRect markerWhenShown;
+    bool timerWhenShown = true;
+    QString captionWhenShown;
+    f.boxes.onShow = [&](const auto&) {
+        listWhenShown = f.moveList();
+        markerWhenShown = f.marker()->geometry();
+        timerWhenShown = f.form->Timer1().isActive();
+        captionWhenShown = f.form->Goo()->text();
+    };
+    for (int step = 0; step < 63; ++step)
+        f.form->tour().Go();
+
+    QCOMPARE(f.boxes.shown.size(), size_t(1));
+    QCOMPARE(f.boxes.shown[0].text, std::string("My Congratulations"));
+    QCOMPARE(f.boxes.shown[0].icon, MessageIcon::Information);
+    QCOMPARE(f.boxes.shown[0].buttons, MessageButtons::Ok);
+    QCOMPARE(f.boxes.shown[0].parent, f.form.get());
+    QCOMPARE(listWhenShown.size(), 256);
+    QCOMPARE(markerWhenShown, f.marker()->geometry());
+    QVERIFY(!timerWhenShown);
+    QCOMPARE(captionWhenShown, QStringLiteral("Auto Go On"));
+    QCOMPARE(f.form->Timer1().interval(), 0);
+    for (int i = 0; i < 64; ++i) {
+        QVERIFY(f.shape3(i)->isVisibleTo(f.form.get()));
+        QCOMPARE(f.label1(i)->text(), QString(i == 41 || i == 50 ? "0.5" : "0"));
+    }
+}
+
+void TourWindowTest::deadEndAsksWhatNow()
+{
+    Form1Fixture f;
+    f.form->tour().SetCellMark(41, kVisited);  // B3
+    f.form->tour().SetCellMark(50, kVisited);  // C2
+    f.form->Goo_Click();
+    f.form->tour().Go();
+    QCOMPARE(f.boxes.shown.size(), size_t(1));
+    QCOMPARE(f.boxes.shown[0].text, std::string("And What Will You Do Now"));
+    QCOMPARE(f.boxes.shown[0].icon, MessageIcon::Question);
+    QCOMPARE(f.form->Goo()->text(), QStringLiteral("Auto Go On"));
+    QVERIFY(!f.form->Timer1().isActive());
+    QCOMPARE(f.moveList(), QStringLiteral("A1  "));
+}
+
+QTEST_MAIN(TourWindowTest)
+#include "tour_window_test.moc"

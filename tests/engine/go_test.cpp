@@ -1,0 +1,290 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
+#include <set>
+#include <vector>
+
+#include "numbers.h"
+#include "random.h"
+#include "recording_view.h"
+
+namespace tovrek {
+namespace {
+
+using testing::Board;
+using testing::TourFixture;
+
+int Square(const std::string& name)
+{
+    return SquareIndex(kBoardSize - (name[1] - '0'), name[0] - 'A');
+}
+
+// A position in the middle of a tour, written as eight rows from rank 8: '.' free, 'x' visited,
+// 'N' the knight. The numbers are recounted as the previous step left them, while the knight's
+// square was still free.
+void SetPosition(TourFixture& f, const std::vector<std::string>& rows)
+{
+    int knight = -1;
+    int visited = 0;
+    for (int i = 0; i < kSquareCount; ++i) {
+        const char c = rows[RowOf(i)][ColOf(i)];
+        f.tour.SetCellMark(i, c == 'x' ? kVisited : kFree);
+        visited += c != '.';
+        if (c == 'N')
+            knight = i;
+    }
+    f.tour.Recount();
+    f.tour.SetCellMark(knight, kVisited);
+    f.tour.PlaceKnight(RowOf(knight), ColOf(knight), visited);
+}
+
+struct ScanCase {
+    const char* name;
+    const char* startCode;
+    std::vector<std::string> rows;
+    std::vector<std::string> candidates;  // in the order the scan keeps them
+};
+
+void PrintTo(const ScanCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ScanTest : public ::testing::TestWithParam<ScanCase> {};
+
+// With n candidates, r = (j + 0.5) / n must pick slot j + 1: so every kept square, its place in the
+// list and the list's length show in where the knight goes.
+TEST_P(ScanTest, KeepsTheFreeNeighboursOfSmallestNumberInScanOrder)
+{
+    const ScanCase& c = GetParam();
+    const int n = static_cast<int>(c.candidates.size());
+    for (int j = 0; j < n; ++j) {
+        TourFixture f(c.startCode);
+        SetPosition(f, c.rows);
+        f.random.values = {(j + 0.5f) / n};
+        f.tour.Go();
+        EXPECT_EQ(SquareName(f.tour.State().CurRow, f.tour.State().CurCol), c.candidates[j]) << "slot " << j + 1;
+    }
+}
+
+const std::vector<std::string> kFreshD4 = {"........", "........", "........", "........",
+                                           "...N....", "........", "........", "........"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ScanTest,
+    ::testing::Values(
+        ScanCase{"first_step_from_A1_ties_B3_and_C2", "700",
+                 {"........", "........", "........", "........", "........", "........", "........", "N......."},
+                 {"B3", "C2"}},
+        // C6 and E6 (8) come first and are dropped when C2 (6) is found.
+        ScanCase{"smaller_number_after_ties_restarts_the_list", "70", kFreshD4, {"C2", "E2", "B5", "B3"}},
+        ScanCase{"three_ties", "70",
+                 {"........", "........", "........", "........", "...N....", ".x......", "........", "........"},
+                 {"C2", "E2", "B5"}},
+        // C2 is visited and shows 5, below every free neighbour: it is still never a candidate.
+        ScanCase{"visited_neighbour_never_counts", "70",
+                 {"........", "........", "........", "........", "...N....", "........", "..x.....", "....x..."},
+                 {"E2", "B5", "B3"}},
+        ScanCase{"one_smallest", "700",
+                 {"........", "........", "........", "........", "........", "........", "..x.....", "N......."},
+                 {"B3"}}),
+    [](const ::testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
+
+TEST(Go, FirstStepFromA1RecountsBeforeTheMoveAndDrawsIt)
+{
+    for (const float r : {0.0f, 0.25f, 0.4999f, 0.5f, 0.75f, 0.99999994f}) {
+        TourFixture f;
+        f.random.values = {r};
+        f.tour.Go();
+        const std::string expected = r < 0.5f ? "B3" : "C2";
+        const TourState& s = f.tour.State();
+        EXPECT_EQ(SquareName(s.CurRow, s.CurCol), expected) << r;
+        EXPECT_EQ(s.MoveCount, 2);
+        EXPECT_EQ(f.view.numbers[Square("B3")], "5.5");
+        EXPECT_EQ(f.view.numbers[Square("C2")], "5.5");
+        EXPECT_EQ(f.tour.CellMark(Square("A1")), kVisited);
+        EXPECT_EQ(f.tour.CellMark(Square(expected)), kVisited);
+        EXPECT_EQ(f.view.markerSquare, Square(expected));
+        EXPECT_EQ(f.view.moveList, "A1  " + expected + "  ");
+        EXPECT_EQ(f.view.fillGreen[Square(expected)], 247);
+        EXPECT_TRUE(f.view.fillVisible[Square(expected)]);
+        EXPECT_EQ(f.view.calls.back(), "DrawD");
+        EXPECT_EQ(f.view.calls[f.view.calls.size() - 2], "DrawA " + expected);
+        EXPECT_TRUE(f.view.messages.empty());
+    }
+}
+
+TEST(Go, TheSixtyFourthSquareEndsTheTourWithCongratulations)
+{
+    TourFixture f;  // start A1
+    std::vector<std::string> rows(8, "xxxxxxxx");
+    rows[6] = "xx.xxxxx";  // C2 the last free square
+    rows[7] = "xxxxNxxx";  // the knight on E1
+    SetPosition(f, rows);
+    f.view.interval = 300;
+    f.tour.Go();
+
+    ASSERT_EQ(f.view.messages.size(), 1u);
+    const auto& shown = f.view.messages[0];
+    EXPECT_EQ(shown.text, "My Congratulations");
+    EXPECT_EQ(shown.icon, MessageIcon::Information);
+    EXPECT_EQ(shown.markerSquare, Square("C2"));        // the board showed the last square first
+    EXPECT_EQ(shown.moveList.substr(shown.moveList.size() - 4), "C2  ");
+    EXPECT_EQ(shown.interval, 0);                        // auto-play stopped before the box
+    EXPECT_EQ(f.tour.State().MoveCount, 64);
+    EXPECT_EQ(f.view.fillGreen[Square("C2")], 0);
+    EXPECT_EQ(f.NumberBoard(), Board({"0 0 0 0 0 0 0 0",   //
+                                      "0 0 0 0 0 0 0 0",   //
+                                      "0 0 0 0 0 0 0 0",   //
+                                      "0 0 0 0 0 0 0 0",   //
+                                      "0 0 0 0 0 0 0 0",   //
+                                      "0 0.5 0 0 0 0 0 0", //
+                                      "0 0 0.5 0 0 0 0 0", //
+                                      "0 0 0 0 0 0 0 0"}));
+
+    // A step after the complete tour does nothing at all.
+    f.view.calls.clear();
+    f.view.interval = 300;  // auto-play switched on again
+    f.tour.Go();
+    EXPECT_EQ(f.view.messages.size(), 1u);
+    EXPECT_TRUE(f.view.calls.empty());
+    EXPECT_EQ(f.view.interval, 300);
+    EXPECT_EQ(f.random.reseeds, 2);  // re-seeded all the same
+}
+
+TEST(Go, ADeadEndSaysSoEveryTimeAndChangesNothingElse)
+{
+    TourFixture f;
+    // A1's neighbours B3 and C2 are both visited.
+    SetPosition(f, {"........", "........", "........", "........", "........", ".x......", "..x.....", "N......."});
+    const std::string numbers = f.NumberBoard();
+    const int moves = f.tour.State().MoveCount;
+
+    for (int call = 1; call <= 2; ++call) {
+        f.view.interval = 300;
+        f.view.calls.clear();
+        f.tour.Go();
+        ASSERT_EQ(f.view.messages.size(), static_cast<std::size_t>(call));
+        EXPECT_EQ(f.view.messages.back().text, "And What Will You Do Now");
+        EXPECT_EQ(f.view.messages.back().icon, MessageIcon::Question);
+        EXPECT_EQ(f.view.messages.back().interval, 0);
+        EXPECT_EQ(f.view.calls, (std::vector<std::string>{"StopAutoPlay", "Message And What Will You Do Now"}));
+        EXPECT_EQ(f.NumberBoard(), numbers);
+        EXPECT_EQ(f.tour.State().MoveCount, moves);
+        EXPECT_EQ(f.tour.State().CurRow, 7);
+        EXPECT_EQ(f.tour.State().CurCol, 0);
+    }
+}
+
+// Deterministic tie-breaks for long runs: a fixed seed, never re-seeded.
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(unsigned seed) : m_generator(seed) {}
+    void Reseed() override {}
+    float Next() override { return UnitFloat(static_cast<std::uint32_t>(m_generator())); }
+
+private:
+    std::mt19937 m_generator;
+};
+
+// Plays one tour to its end, checking every step against the rule; returns the squares visited.
+int PlayCheckedTour(int start, RandomSource& random, bool* firstToB3 = nullptr)
+{
+    testing::RecordingView view;
+    Tour tour(view, random);
+    view.tour = &tour;
+    tour.SetStartCode(NumberText(100 * RowOf(start) + 10 * ColOf(start)));
+    tour.Load();
+    std::string expectedList = MoveEntry(RowOf(start), ColOf(start));
+
+    while (view.messages.empty()) {
+        const TourState before = tour.State();
+        double smallest = 1000;
+        std::set<int> free;
+        WalkKnightMoves(before.CurRow, before.CurCol, [&](int r, int c, bool onBoard) {
+            if (onBoard && tour.IsFree(SquareIndex(r, c))) {
+                free.insert(SquareIndex(r, c));
+                smallest = std::min(smallest, tour.CellDegree(SquareIndex(r, c)));
+            }
+        });
+        std::vector<double> shown(kSquareCount);
+        for (int i = 0; i < kSquareCount; ++i)
+            shown[i] = tour.CellDegree(i);
+
+        tour.Go();
+        const TourState& after = tour.State();
+        if (free.empty()) {
+            EXPECT_EQ(after.MoveCount, before.MoveCount);
+            EXPECT_EQ(view.messages.back().text, "And What Will You Do Now");
+            break;
+        }
+        const int to = SquareIndex(after.CurRow, after.CurCol);
+        EXPECT_TRUE(free.count(to)) << "not a free knight's move";
+        EXPECT_EQ(shown[to], smallest) << "not the smallest number";
+        EXPECT_EQ(after.MoveCount, before.MoveCount + 1);
+        if (firstToB3 && after.MoveCount == 2)
+            *firstToB3 = to == SquareIndex(5, 1);
+        expectedList += MoveEntry(after.CurRow, after.CurCol);
+        int marks = 0, fills = 0;
+        for (int i = 0; i < kSquareCount; ++i) {
+            marks += !tour.IsFree(i);
+            fills += view.fillVisible[i];
+        }
+        EXPECT_EQ(marks, after.MoveCount);
+        EXPECT_EQ(fills, after.MoveCount);
+        EXPECT_EQ(view.moveList, expectedList);
+        EXPECT_EQ(view.markerSquare, to);
+        EXPECT_EQ(view.fillGreen[to], FillGreen(after.MoveCount));
+        if (::testing::Test::HasFailure())
+            return -1;
+    }
+    return tour.State().MoveCount;
+}
+
+TEST(Go, EveryStepOfManyToursFromEveryStartFollowsTheRule)
+{
+    SeededRandom random(20261222);
+    for (int start = 0; start < kSquareCount; ++start)
+        for (int run = 0; run < 8; ++run) {
+            SCOPED_TRACE(SquareName(RowOf(start), ColOf(start)));
+            ASSERT_GT(PlayCheckedTour(start, random), 0);
+        }
+}
+
+TEST(Go, TiesAreBrokenUniformlyAndNearlyEveryTourIsComplete)
+{
+    SeededRandom random(7);
+    const int tours = 4000;
+    int toB3 = 0, complete = 0;
+    for (int n = 0; n < tours; ++n) {
+        bool firstToB3 = false;
+        const int squares = PlayCheckedTour(SquareIndex(7, 0), random, &firstToB3);
+        ASSERT_GT(squares, 0);
+        toB3 += firstToB3;
+        complete += squares == kSquareCount;
+    }
+    // A fair coin stays within five standard deviations (about 158 of 4000) with overwhelming odds.
+    EXPECT_NEAR(toB3, tours / 2, 158);
+    EXPECT_GE(complete, tours * 96 / 100);  // 97.8 % with this seed
+    std::printf("complete tours: %d of %d; first move to B3: %d\n", complete, tours, toB3);
+}
+
+TEST(ClockRandom, DrawsBelowOneAndDiffersFromReseedToReseed)
+{
+    EXPECT_LT(UnitFloat(0xFFFFFFFFu), 1.0f);
+    EXPECT_EQ(UnitFloat(0), 0.0f);
+    ClockRandom random;
+    std::set<float> draws;
+    for (int i = 0; i < 200; ++i) {
+        random.Reseed();
+        const float r = random.Next();
+        EXPECT_GE(r, 0.0f);
+        EXPECT_LT(r, 1.0f);
+        draws.insert(r);
+    }
+    EXPECT_GT(draws.size(), 190u);
+}
+
+}  // namespace
+}  // namespace tovrek
