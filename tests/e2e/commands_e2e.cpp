@@ -1,0 +1,84 @@
+// The keys of the main window in a real X server, and the end of the program.
+
+#include <QtTest>
+
+#include "desktop.h"
+
+using namespace tovrek::e2e;
+
+class CommandsOnScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void keysStepRunStopAndRestart();
+    void altF4WithBothWindowsOpenEndsTheProgram();
+};
+
+namespace {
+
+// How many of the 64 squares show a visited fill: blue 255, red 0, in the corner of the square.
+int VisibleFills(const QImage& screen, QPoint client)
+{
+    int n = 0;
+    for (int i = 0; i < 64; ++i) {
+        const int x = client.x() + (555 + 500 * (i % 8) + 10) / 15 + 1;
+        const int y = client.y() + (555 + 500 * (i / 8) + 10) / 15 + 1;
+        const QColor c(screen.pixel(x, y));
+        n += c.red() == 0 && c.blue() == 255;
+    }
+    return n;
+}
+
+}  // namespace
+
+void CommandsOnScreen::keysStepRunStopAndRestart()
+{
+    Program program(ProgramPath());
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    const QPoint client = program.clientOrigin();
+    QVERIFY(client.y() >= 0);
+    QCOMPARE(VisibleFills(Screenshot(), client), 1);
+
+    Key(window, "space");
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleFills(Screenshot(), client), 2, 5000);
+    Key(window, "shift+space");
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleFills(Screenshot(), client), 3, 5000);
+
+    Key(window, "Return");  // auto-play at 300 ms
+    QTRY_VERIFY_WITH_TIMEOUT(VisibleFills(Screenshot(), client) >= 5, 10000);
+    Key(window, "Return");
+    QTest::qWait(400);
+    const int stopped = VisibleFills(Screenshot(), client);
+    QTest::qWait(900);
+    QCOMPARE(VisibleFills(Screenshot(), client), stopped);
+
+    Key(window, "F2");
+    QTRY_COMPARE_WITH_TIMEOUT(VisibleFills(Screenshot(), client), 1, 5000);
+}
+
+void CommandsOnScreen::altF4WithBothWindowsOpenEndsTheProgram()
+{
+    Program program(ProgramPath());
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    Key(window, "F3");
+    const qulonglong options = FindWindow("^Options$");
+    QVERIFY(options);
+    Key(window, "F1");
+    const qulonglong about = FindWindow("^About Tovrek\\.\\.\\.$");
+    QVERIFY(about);
+    Key(window, "F1");  // a second press opens no second box
+    QTest::qWait(300);
+    QCOMPARE(Run("xdotool", {"search", "--onlyvisible", "--name", "^About Tovrek"}).count('\n'), 1);
+
+    Key(window, "Return");  // auto-play runs while they are open
+    Key(window, "alt+F4");
+    QVERIFY(program.process().waitForFinished(10000));
+    QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.process().exitCode(), 0);
+    QVERIFY(!WindowExists(options));
+    QVERIFY(!WindowExists(about));
+}
+
+QTEST_GUILESS_MAIN(CommandsOnScreen)
+#include "commands_e2e.moc"
