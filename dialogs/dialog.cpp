@@ -1,15 +1,140 @@
 #include "dialog.h"
 
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "labels.h"
 #include "messageboxes.h"
+#include "options.h"
+#include "programicon.h"
+#include "taskbar.h"
 #include "tour.h"
+#include "twips.h"
+#include "windows.h"
 
 namespace tovrek {
+
+namespace {
+
+// Places and sizes in twips, relative to the parent.
+constexpr double kClientWidthTwips = 4875;
+constexpr double kClientHeightTwips = 2985;
+constexpr double kScreenLeftTwips = 2760;
+constexpr double kScreenTopTwips = 3750;
+constexpr double kFrameWidthTwips = 3135;
+constexpr double kFrameHeightTwips = 1215;
+constexpr double kBoxWidthTwips = 1215;
+constexpr double kBoxHeightTwips = 375;
+constexpr double kFontPoints = 8.25;
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, double left, double top)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QLatin1String(name));
+    box->setGeometry(TwipsRect(left, top, kBoxWidthTwips, kBoxHeightTwips));
+    return box;
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, double left, double top)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(TwipsRect(left, top, kBoxWidthTwips, kBoxHeightTwips));
+    return button;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, double left, double top)
+{
+    auto* frame = new QGroupBox(parent);
+    frame->setObjectName(QLatin1String(name));
+    frame->setGeometry(TwipsRect(left, top, kFrameWidthTwips, kFrameHeightTwips));
+    return frame;
+}
+
+}  // namespace
 
 Dialog::Dialog(Tour& tour, MessageBoxes& boxes) : m_tour(tour), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Options"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(DesignFont(kFontPoints, false));
+    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+
+    const QFont heading = DesignFont(kFontPoints, true);
+    const QColor text = palette().color(QPalette::WindowText);
+    m_frame1 = MakeFrame(this, "Frame1", 120, 120);
+    m_label1 = MakeLabel(m_frame1, QStringLiteral("Label1"), QStringLiteral("Cordinates Of Start"), heading, text, false);
+    MoveTwips(m_label1, 240, 240);
+    m_text1 = MakeBox(this, "Text1", 360, 720);
+    m_text2 = MakeBox(this, "Text2", 1800, 720);
+    m_frame2 = MakeFrame(this, "Frame2", 120, 1560);
+    m_label2 = MakeLabel(m_frame2, QStringLiteral("Label2"), QStringLiteral("Auto Go Timer Interval"), heading, text, false);
+    MoveTwips(m_label2, 240, 240);
+    m_text3 = MakeBox(m_frame2, "Text3", 240, 600);
+    m_okButton = MakeButton(this, "OKButton", QStringLiteral("OK"), 3480, 240);
+    m_cancelButton = MakeButton(this, "CancelButton", QStringLiteral("Cancel"), 3480, 960);
+
+    // Enter presses OK wherever the focus is, except on Cancel, which Enter then presses.
+    m_okButton->setDefault(true);
+    m_okButton->setAutoDefault(true);
+    m_cancelButton->setAutoDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &Dialog::OKButton_Click);
+    connect(m_cancelButton, &QPushButton::clicked, this, &Dialog::CancelButton_Click);
+
+    setTabOrder(m_okButton, m_cancelButton);
+    setTabOrder(m_cancelButton, m_text2);
+    setTabOrder(m_text2, m_text1);
+    setTabOrder(m_text1, m_text3);
+    m_okButton->setFocus();
+
+    PlaceClientAtTwips(this, kScreenLeftTwips, kScreenTopTwips);
+    KeepOffTaskbar(this);
+    Form_Load();
+}
+
+void Dialog::Form_Load()
+{
+    const OptionsBoxes shown = LoadOptions(m_tour.StartCode(), m_tour.AutoInterval());
+    m_text1->setText(QString::fromStdString(shown.row));
+    m_text2->setText(QString::fromStdString(shown.column));
+    m_text3->setText(QString::fromStdString(shown.interval));
+}
+
+void Dialog::OKButton_Click()
+{
+    const OptionsDecision decision = DecideOptions(
+        {m_text1->text().toStdString(), m_text2->text().toStdString(), m_text3->text().toStdString()});
+    if (decision.outcome != OptionsDecision::Outcome::Accepted) {
+        m_boxes.Show(this, std::string(decision.Warning()), MessageIcon::Exclamation, MessageButtons::OkCancel);
+        return;
+    }
+    m_tour.SetStartCode(decision.startCode);
+    m_tour.SetAutoInterval(decision.autoInterval);
+    accept();
+}
+
+void Dialog::CancelButton_Click()
+{
+    m_tour.SetStartCode(CancelledStartCode(m_tour.StartCode()));
+    reject();
+}
+
+void Dialog::keyPressEvent(QKeyEvent* event)
+{
+    // QDialog sends Esc and the close box alike to reject(); here Esc is the Cancel button, which
+    // also clears the pending restart, while the close box only closes.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        m_cancelButton->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 }  // namespace tovrek

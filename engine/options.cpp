@@ -1,0 +1,67 @@
+#include "options.h"
+
+#include <optional>
+
+#include "numbers.h"
+#include "settings.h"
+#include "squares.h"
+
+namespace tovrek {
+
+namespace {
+
+// A coordinate must be a whole number of a square on the board. A fraction would pass the range
+// test and then pack into a start code that decodes to another square, or to one off the board.
+bool IsCoordinate(const std::optional<double>& value)
+{
+    return value && *value > 0 && *value <= kBoardSize && *value == Int(*value);
+}
+
+bool IsInterval(const std::optional<double>& value)
+{
+    return value && *value >= kSmallestInterval && *value <= kLargestInterval;
+}
+
+}  // namespace
+
+OptionsBoxes LoadOptions(std::string_view startCode, std::string_view autoInterval)
+{
+    const double code = StartCodeValue(startCode);
+    const double row = Int(code / 100);
+    const double col = Int((code - 100 * row) / 10);
+    return {NumberText(row + 1), NumberText(col + 1), std::string(autoInterval)};
+}
+
+std::string_view OptionsDecision::Warning() const
+{
+    switch (outcome) {
+    case Outcome::BadCoordinates:
+        return kCoordinatesMessage;
+    case Outcome::BadInterval:
+        return kIntervalMessage;
+    case Outcome::Accepted:
+        break;
+    }
+    return {};
+}
+
+OptionsDecision DecideOptions(const OptionsBoxes& boxes)
+{
+    const std::optional<double> a = ReadNumber(boxes.row);
+    const std::optional<double> b = ReadNumber(boxes.column);
+    const std::optional<double> c = ReadNumber(boxes.interval);
+    if (!IsCoordinate(a) || !IsCoordinate(b))
+        return {OptionsDecision::Outcome::BadCoordinates, {}, {}};
+    if (!IsInterval(c))
+        return {OptionsDecision::Outcome::BadInterval, {}, {}};
+    const double code = ((*b + (*a - 1) * 10) - 1) * 10 + 1;
+    return {OptionsDecision::Outcome::Accepted, NumberText(code), boxes.interval};
+}
+
+std::string CancelledStartCode(std::string_view startCode)
+{
+    const double code = StartCodeValue(startCode);
+    return NumberText(Int(code / 10) * 10);
+}
+
+}  // namespace tovrek

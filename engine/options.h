@@ -1,0 +1,43 @@
+#pragma once
+// What the Options dialog reads from the settings and what its OK and Cancel make of them.
+//
+// The boxes show the start row counted 1..8 from the top of the board, the start column counted 1..8
+// from file A, and the auto-play interval in milliseconds as it was typed.
+
+#include <string>
+#include <string_view>
+
+namespace tovrek {
+
+inline constexpr std::string_view kCoordinatesMessage = "Cordinates must be numbers 1-8";
+inline constexpr std::string_view kIntervalMessage = "Time interval must be number 1-10000";
+
+inline constexpr double kSmallestInterval = 1;
+inline constexpr double kLargestInterval = 10000;
+
+struct OptionsBoxes {
+    std::string row;       // Text1
+    std::string column;    // Text2
+    std::string interval;  // Text3
+};
+
+// The boxes as the dialog opens: row + 1, column + 1, and the interval text as stored.
+OptionsBoxes LoadOptions(std::string_view startCode, std::string_view autoInterval);
+
+struct OptionsDecision {
+    enum class Outcome { Accepted, BadCoordinates, BadInterval };
+    Outcome outcome;
+    std::string startCode;     // when accepted: the new start with a restart pending
+    std::string autoInterval;  // when accepted: the interval box exactly as typed
+    // The warning to show when refused.
+    std::string_view Warning() const;
+};
+
+// OK: the coordinates must name a square (whole numbers 1..8), the interval must lie in 1..10000.
+// Bad coordinates win over a bad interval.
+OptionsDecision DecideOptions(const OptionsBoxes& boxes);
+
+// Cancel: the pending-restart flag cleared, the start square kept.
+std::string CancelledStartCode(std::string_view startCode);
+
+}  // namespace tovrek

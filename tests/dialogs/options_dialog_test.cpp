@@ -1,0 +1,295 @@
+// The Options dialog in its real widgets: places, focus, keys, loading, OK, Cancel and the close box,
+// and the restart the main window carries out when it is active again.
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+#include "dialog.h"
+#include "form1_fixture.h"
+
+using namespace tovrek;
+using tovrek::testing::Form1Fixture;
+
+class OptionsDialogTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowAndControlsStandWhereTheTwipsPutThem();
+    void opensWithTheSettingsFocusOnOkAndItsTabOrder();
+    void enterAtOnceAcceptsAndRestartsWhenTheMainWindowIsActive();
+    void acceptedChoicesRestartAtTheirSquareAndPace();
+    void wrongInputWarnsAndChangesNothing();
+    void cancelAndEscClearTheFlagTheCloseBoxChangesNothing();
+    void openingAgainKeepsWhatWasTyped();
+
+private:
+    static Dialog* open(Form1Fixture& f)
+    {
+        f.form->Options_Click();
+        Dialog* dialog = f.form->openDialog();
+        if (dialog)
+            (void)QTest::qWaitForWindowExposed(dialog);
+        return dialog;
+    }
+    static QLineEdit* box(Dialog* d, const char* name) { return d->findChild<QLineEdit*>(QLatin1String(name)); }
+    static QPushButton* button(Dialog* d, const char* name) { return d->findChild<QPushButton*>(QLatin1String(name)); }
+    static void type(Dialog* d, const char* row, const char* column, const char* interval)
+    {
+        box(d, "Text1")->setText(row);
+        box(d, "Text2")->setText(column);
+        box(d, "Text3")->setText(interval);
+    }
+    // The main window becomes the active window again, as it does when the dialog has closed.
+    static void activateMainWindow(Form1Fixture& f)
+    {
+        QCoreApplication::processEvents();
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(f.form.get(), &activate);
+    }
+};
+
+void OptionsDialogTest::windowAndControlsStandWhereTheTwipsPutThem()
+{
+    Form1Fixture f;
+    Dialog* d = open(f);
+    QVERIFY(d);
+    QCOMPARE(d->windowTitle(), QStringLiteral("Options"));
+    QCOMPARE(d->size(), QSize(325, 199));
+    QCOMPARE(d->minimumSize(), d->maximumSize());
+    QCOMPARE(d->geometry().topLeft(), QPoint(184, 250));  // 2760, 3750 twips
+    QVERIFY(!d->parentWidget());
+    QVERIFY(!(d->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(d->windowFlags() & Qt::WindowCloseButtonHint);
+    QVERIFY(!d->isModal());
+
+    const struct {
+        const char* name;
+        QRect pixels;
+        const char* parent;
+    } controls[] = {
+        {"Frame1", {8, 8, 209, 81}, "Dialog"},      {"Text1", {24, 48, 81, 25}, "Dialog"},
+        {"Text2", {120, 48, 81, 25}, "Dialog"},     {"Frame2", {8, 104, 209, 81}, "Dialog"},
+        {"Text3", {16, 40, 81, 25}, "Frame2"},      {"OKButton", {232, 16, 81, 25}, "Dialog"},
+        {"CancelButton", {232, 64, 81, 25}, "Dialog"},
+    };
+    for (const auto& c : controls) {
+        const QWidget* w = d->findChild<QWidget*>(QLatin1String(c.name));
+        QVERIFY2(w, c.name);
+        QCOMPARE(w->geometry(), c.pixels);
+        QCOMPARE(w->parentWidget()->objectName(), QLatin1String(c.parent));
+    }
+    const QLabel* label1 = d->findChild<QGroupBox*>("Frame1")->findChild<QLabel*>("Label1");
+    const QLabel* label2 = d->findChild<QGroupBox*>("Frame2")->findChild<QLabel*>("Label2");
+    QCOMPARE(label1->text(), QStringLiteral("Cordinates Of Start"));
+    QCOMPARE(label2->text(), QStringLiteral("Auto Go Timer Interval"));
+    QCOMPARE(label1->pos(), QPoint(16, 16));
+    QVERIFY(label1->font().bold() && label2->font().bold());
+    QVERIFY(d->findChild<QGroupBox*>("Frame1")->title().isEmpty());
+    QCOMPARE(button(d, "OKButton")->text(), QStringLiteral("OK"));
+    QCOMPARE(button(d, "CancelButton")->text(), QStringLiteral("Cancel"));
+    QVERIFY(button(d, "OKButton")->isDefault());
+}
+
+void OptionsDialogTest::opensWithTheSettingsFocusOnOkAndItsTabOrder()
+{
+    const struct {
+        const char* startCode;
+        const char* autoInterval;
+        const char *row, *column, *interval;
+    } cases[] = {{"700", "300", "8", "1", "300"}, {"0", "300", "1", "1", "300"}, {"770", "500.4", "8", "8", "500.4"}};
+    for (const auto& c : cases) {
+        Form1Fixture f;
+        f.form->tour().SetStartCode(c.startCode);
+        f.form->tour().SetAutoInterval(c.autoInterval);
+        Dialog* d = open(f);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        QCOMPARE(box(d, "Text1")->text(), QLatin1String(c.row));
+        QCOMPARE(box(d, "Text2")->text(), QLatin1String(c.column));
+        QCOMPARE(box(d, "Text3")->text(), QLatin1String(c.interval));
+        QCOMPARE(QApplication::focusWidget(), button(d, "OKButton"));
+        d->close();
+    }
+
+    Form1Fixture f;
+    Dialog* d = open(f);
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QStringList order;
+    QWidget* w = button(d, "OKButton");
+    for (int i = 0; i < 5; ++i) {
+        order << w->objectName();
+        w = w->nextInFocusChain();
+        while (w->focusPolicy() == Qt::NoFocus)
+            w = w->nextInFocusChain();
+    }
+    QCOMPARE(order, QStringList({"OKButton", "CancelButton", "Text2", "Text1", "Text3"}));
+}
+
+void OptionsDialogTest::enterAtOnceAcceptsAndRestartsWhenTheMainWindowIsActive()
+{
+    Form1Fixture f;
+    f.random.fallback = 0.9f;
+    f.form->One_Step_Click();
+    QPointer<Dialog> d = open(f);
+    QVERIFY(QTest::qWaitForWindowActive(d));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.form->tour().StartCode(), std::string("701"));
+    QTRY_VERIFY(!d);
+    QCOMPARE(f.form->tour().State().MoveCount, 2);  // not before the main window is active
+
+    activateMainWindow(f);
+    QCOMPARE(f.form->tour().StartCode(), std::string("700"));
+    QCOMPARE(f.form->tour().State().MoveCount, 1);
+    QCOMPARE(f.form->tour().State().LoadCount, 2);
+    QCOMPARE(f.moveList(), QStringLiteral("A1  "));
+}
+
+void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
+{
+    const struct {
+        const char *row, *column, *interval;
+        bool autoPlay;
+        const char* startCodeBeforeRestart;
+        const char* startCodeAfter;
+        int startSquare;
+        int intervalAfter;
+    } cases[] = {
+        {"1", "1", "300", false, "1", "0", 0, 0},         // A8
+        {"8", "8", "300", false, "771", "770", 63, 0},    // H1
+        {"4", "5", "1000", true, "341", "340", 28, 1000},  // E5, at the new pace
+        {"8", "1", "500.4", true, "701", "700", 56, 500},
+    };
+    for (const auto& c : cases) {
+        Form1Fixture f;
+        if (c.autoPlay)
+            f.form->Goo_Click();
+        QPointer<Dialog> d = open(f);
+        type(d, c.row, c.column, c.interval);
+        QTest::keyClick(box(d, "Text3"), Qt::Key_Return);  // Enter in a box presses OK
+        QVERIFY(f.boxes.shown.empty());
+        QCOMPARE(f.form->tour().StartCode(), std::string(c.startCodeBeforeRestart));
+        QCOMPARE(f.form->tour().AutoInterval(), std::string(c.interval));
+        QTRY_VERIFY(!d);
+        activateMainWindow(f);
+        QCOMPARE(f.form->tour().StartCode(), std::string(c.startCodeAfter));
+        const TourState& s = f.form->tour().State();
+        QCOMPARE(8 * s.CurRow + s.CurCol, c.startSquare);
+        QCOMPARE(f.marker()->geometry().topLeft(), QPoint((555 + 500 * s.CurCol + 62.5) / 15 + 0.5,
+                                                          (555 + 500 * s.CurRow + 62.5) / 15 + 0.5));
+        QCOMPARE(f.form->Timer1().interval(), c.intervalAfter);
+        QCOMPARE(f.form->Timer1().isActive(), c.autoPlay);
+        QCOMPARE(f.form->Goo()->text(), QString(c.autoPlay ? "Auto Go Off" : "Auto Go On"));
+
+        // Opened again, the dialog shows the new choice.
+        Dialog* again = open(f);
+        QCOMPARE(box(again, "Text1")->text(), QLatin1String(c.row));
+        QCOMPARE(box(again, "Text2")->text(), QLatin1String(c.column));
+        QCOMPARE(box(again, "Text3")->text(), QLatin1String(c.interval));
+        again->close();
+    }
+}
+
+void OptionsDialogTest::wrongInputWarnsAndChangesNothing()
+{
+    const struct {
+        const char *row, *column, *interval;
+        const char* warning;
+    } cases[] = {
+        {"0", "1", "300", "Cordinates must be numbers 1-8"},
+        {"8", "9", "300", "Cordinates must be numbers 1-8"},
+        {"2.5", "3", "300", "Cordinates must be numbers 1-8"},
+        {"x", "1", "0", "Cordinates must be numbers 1-8"},
+        {"8", "1", "0", "Time interval must be number 1-10000"},
+        {"8", "1", "10001", "Time interval must be number 1-10000"},
+        {"8", "1", "", "Time interval must be number 1-10000"},
+        {"8", "1", "inf", "Time interval must be number 1-10000"},
+    };
+    for (const auto& c : cases) {
+        Form1Fixture f;
+        f.form->Goo_Click();
+        QPointer<Dialog> d = open(f);
+        type(d, c.row, c.column, c.interval);
+        bool autoPlayWhileWarned = false;
+        f.boxes.onShow = [&](const auto&) { autoPlayWhileWarned = f.form->Timer1().isActive(); };
+        button(d, "OKButton")->click();
+        QCOMPARE(f.boxes.shown.size(), size_t(1));
+        QCOMPARE(f.boxes.shown[0].text, std::string(c.warning));
+        QCOMPARE(f.boxes.shown[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(f.boxes.shown[0].buttons, MessageButtons::OkCancel);
+        QCOMPARE(f.boxes.shown[0].parent, d.data());
+        QVERIFY(autoPlayWhileWarned);
+        QTest::qWait(1);
+        QVERIFY(d && d->isVisible());
+        QCOMPARE(box(d, "Text1")->text(), QLatin1String(c.row));
+        QCOMPARE(box(d, "Text3")->text(), QLatin1String(c.interval));
+        QCOMPARE(f.form->tour().StartCode(), std::string("700"));
+        QCOMPARE(f.form->tour().AutoInterval(), std::string("300"));
+        QVERIFY(f.form->Timer1().isActive());
+    }
+}
+
+void OptionsDialogTest::cancelAndEscClearTheFlagTheCloseBoxChangesNothing()
+{
+    enum class Way { CancelButton, Esc, EnterOnCancel, CloseBox };
+    const struct {
+        const char* name;
+        Way way;
+        const char* startCodeAfter;
+    } cases[] = {
+        {"Cancel", Way::CancelButton, "770"},
+        {"Esc", Way::Esc, "770"},
+        {"Enter while Cancel has the focus", Way::EnterOnCancel, "770"},
+        {"close box", Way::CloseBox, "771"},
+    };
+    for (const auto& c : cases) {
+        Form1Fixture f;
+        // A pending flag that nothing has carried out yet shows what each way does to it.
+        f.form->tour().SetStartCode("771");
+        QPointer<Dialog> d = open(f);
+        QVERIFY(QTest::qWaitForWindowActive(d));
+        type(d, "3", "3", "50");
+        switch (c.way) {
+        case Way::CancelButton:
+            button(d, "CancelButton")->click();
+            break;
+        case Way::Esc:
+            QTest::keyClick(box(d, "Text3"), Qt::Key_Escape);
+            break;
+        case Way::EnterOnCancel:
+            button(d, "CancelButton")->setFocus();
+            QTest::keyClick(button(d, "CancelButton"), Qt::Key_Return);
+            break;
+        case Way::CloseBox:
+            d->close();
+            break;
+        }
+        QTRY_VERIFY2(!d, c.name);
+        QVERIFY2(f.form->tour().StartCode() == c.startCodeAfter, c.name);
+        QVERIFY2(f.form->tour().AutoInterval() == "300", c.name);
+        QVERIFY(f.boxes.shown.empty());
+    }
+
+    Form1Fixture f;
+    f.form->One_Step_Click();
+    Dialog* d = open(f);
+    type(d, "1", "1", "5");
+    button(d, "CancelButton")->click();
+    activateMainWindow(f);
+    QCOMPARE(f.form->tour().State().MoveCount, 2);  // no restart
+    Dialog* again = open(f);
+    QCOMPARE(box(again, "Text1")->text(), QStringLiteral("8"));
+    QCOMPARE(box(again, "Text3")->text(), QStringLiteral("300"));
+}
+
+void OptionsDialogTest::openingAgainKeepsWhatWasTyped()
+{
+    Form1Fixture f;
+    Dialog* d = open(f);
+    box(d, "Text1")->setText("5");
+    f.form->Options_Click();
+    QCOMPARE(f.form->openDialog(), d);
+    QCOMPARE(box(d, "Text1")->text(), QStringLiteral("5"));
+}
+
+QTEST_MAIN(OptionsDialogTest)
+#include "options_dialog_test.moc"

@@ -1,0 +1,86 @@
+// The Options dialog in a real X server, typed into through its tab order.
+
+#include <QtTest>
+
+#include "desktop.h"
+
+using namespace tovrek::e2e;
+
+class OptionsOnScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void chosenSquareAndPaceTakeEffectWhenTheDialogCloses();
+    void badValueBringsTheWarningAndKeepsTheDialog();
+};
+
+namespace {
+
+bool FillShown(const QImage& screen, QPoint client, int square)
+{
+    const int x = client.x() + (555 + 500 * (square % 8) + 10) / 15 + 1;
+    const int y = client.y() + (555 + 500 * (square / 8) + 10) / 15 + 1;
+    const QColor c(screen.pixel(x, y));
+    return c.red() == 0 && c.blue() == 255;
+}
+
+// Tab into the next box (which selects its text) and type over it.
+void TabAndType(const QString& text)
+{
+    Run("xdotool", {"key", "Tab"});
+    Run("xdotool", {"type", "--delay", "20", text});
+}
+
+}  // namespace
+
+void OptionsOnScreen::chosenSquareAndPaceTakeEffectWhenTheDialogCloses()
+{
+    Program program(ProgramPath());
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    const QPoint client = program.clientOrigin();
+    QVERIFY(client.y() >= 0);
+    QVERIFY(FillShown(Screenshot(), client, 56));
+
+    Key(window, "F3");
+    const qulonglong options = FindWindow("^Options$");
+    QVERIFY(options);
+    const QPoint place = WindowOrigin(options);
+    QCOMPARE(place, QPoint(184, 250));  // its client area at 2760, 3750 twips
+    QTest::qWait(200);
+    Run("xdotool", {"key", "Tab"});  // from OK to Cancel
+    TabAndType("8");                 // column: H
+    TabAndType("1");                 // row: rank 8
+    TabAndType("1");                 // interval: 1 ms
+    Run("xdotool", {"key", "Return"});
+
+    // H8 is the new start; A1's fill is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(FillShown(Screenshot(), client, 7), 5000);
+    QVERIFY(!FillShown(Screenshot(), client, 56));
+    QVERIFY(!WindowExists(options) || FindWindow("^Options$", 500) == 0);
+
+    // At 1 ms a whole tour runs in well under a few seconds and ends with its message.
+    Key(window, "Return");
+    QVERIFY(FindWindow("^Tovrek$", 30000));
+}
+
+void OptionsOnScreen::badValueBringsTheWarningAndKeepsTheDialog()
+{
+    Program program(ProgramPath());
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    Key(window, "F3");
+    const qulonglong options = FindWindow("^Options$");
+    QVERIFY(options);
+    QTest::qWait(200);
+    Run("xdotool", {"key", "Tab"});
+    TabAndType("9");  // no such column
+    Run("xdotool", {"key", "Return"});
+    const qulonglong warning = FindWindow("^Tovrek$");
+    QVERIFY(warning);
+    Run("xdotool", {"key", "Return"});  // its OK
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowExists(warning), 5000);
+    QVERIFY(FindWindow("^Options$", 2000));
+}
+
+QTEST_GUILESS_MAIN(OptionsOnScreen)
+#include "options_e2e.moc"

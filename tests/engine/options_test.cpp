@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "options.h"
+#include "settings.h"
+
+namespace tovrek {
+namespace {
+
+using Outcome = OptionsDecision::Outcome;
+
+TEST(LoadOptions, ShowsRowAndColumnFromOneAndTheIntervalAsStored)
+{
+    const struct {
+        const char* startCode;
+        const char* autoInterval;
+        OptionsBoxes shown;
+    } cases[] = {
+        {"700", "300", {"8", "1", "300"}},  {"0", "300", {"1", "1", "300"}},
+        {"1", "300", {"1", "1", "300"}},    {"771", "10000", {"8", "8", "10000"}},
+        {"70", "500.4", {"1", "8", "500.4"}}, {"430", " 1e3 ", {"5", "4", " 1e3 "}},
+    };
+    for (const auto& c : cases) {
+        const OptionsBoxes shown = LoadOptions(c.startCode, c.autoInterval);
+        EXPECT_EQ(shown.row, c.shown.row) << c.startCode;
+        EXPECT_EQ(shown.column, c.shown.column) << c.startCode;
+        EXPECT_EQ(shown.interval, c.shown.interval) << c.startCode;
+    }
+}
+
+struct OkCase {
+    const char* row;
+    const char* column;
+    const char* interval;
+    Outcome outcome;
+    const char* startCode;  // written when accepted
+};
+
+class DecideOptionsTest : public ::testing::TestWithParam<OkCase> {};
+
+TEST_P(DecideOptionsTest, AcceptsASquareAndAnIntervalOrSaysWhichIsWrong)
+{
+    const OkCase& c = GetParam();
+    const OptionsDecision d = DecideOptions({c.row, c.column, c.interval});
+    ASSERT_EQ(d.outcome, c.outcome);
+    if (c.outcome == Outcome::Accepted) {
+        EXPECT_EQ(d.startCode, c.startCode);
+        EXPECT_EQ(d.autoInterval, c.interval);  // exactly as typed
+        const double code = StartCodeValue(d.startCode);
+        EXPECT_EQ(PendingFlag(code), 1);
+        EXPECT_GE(DecodeStartRow(code), 0);
+        EXPECT_LE(DecodeStartRow(code), 7);
+        EXPECT_GE(DecodeStartCol(code), 0);
+        EXPECT_LE(DecodeStartCol(code), 7);
+        EXPECT_TRUE(d.Warning().empty());
+    } else {
+        EXPECT_EQ(d.Warning(), c.outcome == Outcome::BadCoordinates ? "Cordinates must be numbers 1-8"
+                                                                     : "Time interval must be number 1-10000");
+    }
+}
+
+void PrintTo(const OkCase& c, std::ostream* out)
+{
+    *out << '"' << c.row << "\" \"" << c.column << "\" \"" << c.interval << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, DecideOptionsTest,
+    ::testing::Values(
+        // The defaults as they stand, and the corners.
+        OkCase{"8", "1", "300", Outcome::Accepted, "701"}, OkCase{"1", "1", "300", Outcome::Accepted, "1"},
+        OkCase{"8", "8", "300", Outcome::Accepted, "771"}, OkCase{"1", "8", "300", Outcome::Accepted, "71"},
+        OkCase{"5", "4", "300", Outcome::Accepted, "431"},
+        // Coordinates out of range, not numbers, or naming no square.
+        OkCase{"0", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"9", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"1", "0", "300", Outcome::BadCoordinates, ""}, OkCase{"1", "9", "300", Outcome::BadCoordinates, ""},
+        OkCase{"-1", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"abc", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"1", "", "300", Outcome::BadCoordinates, ""},
+        OkCase{"2.5", "3", "300", Outcome::BadCoordinates, ""}, OkCase{"1", "1.5", "300", Outcome::BadCoordinates, ""},
+        OkCase{"0.5", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"8.0001", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"inf", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"nan", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"0x8", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"1,5", "1", "300", Outcome::BadCoordinates, ""},
+        // Bad coordinates and a bad interval together: only the coordinates are named.
+        OkCase{"9", "1", "0", Outcome::BadCoordinates, ""}, OkCase{"x", "y", "z", Outcome::BadCoordinates, ""},
+        // The interval, with good coordinates.
+        OkCase{"8", "1", "0", Outcome::BadInterval, ""}, OkCase{"8", "1", "10001", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "0.999", Outcome::BadInterval, ""}, OkCase{"8", "1", "", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "fast", Outcome::BadInterval, ""}, OkCase{"8", "1", "nan", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "inf", Outcome::BadInterval, ""}, OkCase{"8", "1", "1 000", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "1", Outcome::Accepted, "701"}, OkCase{"8", "1", "10000", Outcome::Accepted, "701"},
+        OkCase{"8", "1", "500.4", Outcome::Accepted, "701"},
+        // What counts as a number: blanks, signs, exponents; a very long run of digits.
+        OkCase{" 7 ", "+3", "1e3", Outcome::Accepted, "621"}, OkCase{"8.0", "1e0", "300", Outcome::Accepted, "701"},
+        OkCase{"00000000000000000000000000000000000000000000000000000008", "1", "300", Outcome::Accepted, "701"},
+        OkCase{"99999999999999999999999999999999999999999999999999999999", "1", "300", Outcome::BadCoordinates, ""}));
+
+TEST(CancelledStartCode, ClearsOnlyThePendingFlag)
+{
+    EXPECT_EQ(CancelledStartCode("701"), "700");
+    EXPECT_EQ(CancelledStartCode("700"), "700");
+    EXPECT_EQ(CancelledStartCode("1"), "0");
+    EXPECT_EQ(CancelledStartCode("771"), "770");
+}
+
+}  // namespace
+}  // namespace tovrek
