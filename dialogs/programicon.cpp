@@ -1,0 +1,10 @@
+#include "programicon.h"
+
+namespace tovrek {
+
+QPixmap ProgramIcon()
+{
+    return QPixmap(QStringLiteral(":/tovrek/tovrek-32.png"));
+}
+
+}  // namespace tovrek
