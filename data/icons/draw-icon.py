@@ -2,9 +2,10 @@
 """Draws Tovrek's icon: a knight on a board square, in the colours of the board.
 
 The shapes below are the one source of the icon. Running this script writes the scalable SVG and
-the PNG renderings beside it: tovrek-32.png is the program's own window icon (32 x 32, 24-bit
-colour, no alpha); the larger ones go to the desktop's icon theme. The images are committed, so a
-build never runs this. Needs nothing beyond Python's standard library.
+the PNG renderings beside it, or into the folder given: tovrek-32.png is the program's own window
+icon (32 x 32, 24-bit colour, no alpha); the larger ones go to the desktop's icon theme. With
+--check [FOLDER] it writes nothing and says whether the images there are what it draws. The images
+are committed, so a build never runs this. Needs nothing beyond Python's standard library.
 """
 
 import math
@@ -91,34 +92,73 @@ def render(size):
     return pixels
 
 
+def scanlines(pixels):
+    """The image data of an 8-bit RGB PNG before compression: each row with filter type 0."""
+    return b"".join(b"\0" + bytes(int(round(v)) for p in row for v in p) for row in pixels)
+
+
+def png_header(size):
+    return struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
+
+
 def write_png(path, pixels):
     """A plain 8-bit RGB PNG (colour type 2): 24-bit colour, no alpha, no time stamp."""
     size = len(pixels)
-    raw = b"".join(b"\0" + bytes(int(round(v)) for p in row for v in p) for row in pixels)
+    raw = scanlines(pixels)
 
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
 
-    header = struct.pack(">IIBBBBB", size, size, 8, 2, 0, 0, 0)
-    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", png_header(size))
                      + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
 
 
-def write_svg(path):
+def read_png(path):
+    """The header and the uncompressed image data of a PNG, compared as such because compressed
+    bytes differ between zlib versions."""
+    data = path.read_bytes()
+    chunks, at = {}, 8
+    while at < len(data):
+        (length,) = struct.unpack(">I", data[at:at + 4])
+        kind = data[at + 4:at + 8]
+        chunks[kind] = chunks.get(kind, b"") + data[at + 8:at + 8 + length]
+        at += 12 + length
+    return chunks.get(b"IHDR"), zlib.decompress(chunks.get(b"IDAT", b""))
+
+
+def svg_text():
     def points(contour):
         return "M" + " L".join(f"{x:g},{y:g}" for x, y in contour) + " Z"
 
     shapes = "\n".join(
         f'  <path fill="#{r:02x}{g:02x}{b:02x}" fill-rule="evenodd" d="{" ".join(points(c) for c in cs)}"/>'
         for (r, g, b), cs in LAYERS)
-    path.write_text(f'<svg xmlns="http://www.w3.org/2000/svg" width="{UNITS}" height="{UNITS}" '
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{UNITS}" height="{UNITS}" '
                     f'viewBox="0 0 {UNITS} {UNITS}">\n  <title>Tovrek</title>\n{shapes}\n</svg>\n')
 
 
+SIZES = (32, 48, 128, 256)
+
+
+def check(here):
+    """Whether the images in `here` are what this script draws; says which are not."""
+    stale = [] if (here / "tovrek.svg").read_text() == svg_text() else ["tovrek.svg"]
+    for size in SIZES:
+        name = f"tovrek-{size}.png"
+        if read_png(here / name) != (png_header(size), scanlines(render(size))):
+            stale.append(name)
+    for name in stale:
+        print(f"{name} is not what draw-icon.py draws: run it again", file=sys.stderr)
+    return not stale
+
+
 def main():
-    here = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent
-    write_svg(here / "tovrek.svg")
-    for size in (32, 48, 128, 256):
+    args = sys.argv[1:]
+    if args[:1] == ["--check"]:
+        sys.exit(0 if check(Path(args[1]) if len(args) > 1 else Path(__file__).resolve().parent) else 1)
+    here = Path(args[0]) if args else Path(__file__).resolve().parent
+    (here / "tovrek.svg").write_text(svg_text())
+    for size in SIZES:
         write_png(here / f"tovrek-{size}.png", render(size))
 
 
