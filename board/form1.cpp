@@ -91,6 +91,7 @@ void Form1::buildControls(QWidget* client)
     m_shape1->setFill(QColor(FromBgr(layout::kMarkerFillColour)));
     m_shape1->setTwipsGeometry(layout::kMarkerDesignLeftTwips, layout::kMarkerDesignTopTwips,
                                layout::kMarkerSizeTwips, layout::kMarkerSizeTwips);
+    m_shape1->setAccessibleName(QStringLiteral("Knight"));
 
     for (const layout::GridLine& line : layout::kGridLines) {
         const double a = layout::kGridStartTwips;
@@ -143,6 +144,8 @@ void Form1::buildControls(QWidget* client)
     m_text1->setWordWrapMode(QTextOption::WordWrap);
     m_text1->setFocusPolicy(Qt::NoFocus);
     m_text1->setEnabled(false);
+    m_text1->setAccessibleName(QStringLiteral("Move list"));
+    m_text1->setAccessibleDescription(QStringLiteral("The squares the knight has visited, in order"));
 }
 
 void Form1::buildMenu()
@@ -208,6 +211,18 @@ void Form1::PlaceNumberLabel(int square)
 void Form1::ShowNumber(int square, const std::string& text)
 {
     SetCaption(m_label1[square], QString::fromStdString(text));
+    describeSquare(square);
+}
+
+void Form1::describeSquare(int square)
+{
+    // What a screen reader says of a square: its name, its number, and whether it is visited.
+    const QString name = QStringLiteral("%1, %2, %3")
+                             .arg(QString::fromStdString(SquareName(RowOf(square), ColOf(square))),
+                                  m_label1[square]->text(),
+                                  m_tour.IsFree(square) ? QStringLiteral("free") : QStringLiteral("visited"));
+    if (m_label1[square]->accessibleName() != name)
+        m_label1[square]->setAccessibleName(name);
 }
 
 void Form1::HideFill(int square)
@@ -226,6 +241,8 @@ void Form1::DrawD()
     const double pitch = layout::kSquarePitchTwips;
     m_shape1->moveTwips(pitch * s.CurCol + BoardLeft() + (pitch - m_shape1->WidthTwips()) / 2,
                         pitch * s.CurRow + BoardTop() + (pitch - m_shape1->HeightTwips()) / 2);
+    m_shape1->setAccessibleDescription(
+        QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(s.CurRow, s.CurCol))));
 }
 
 void Form1::DrawA(int row, int col)
@@ -240,6 +257,7 @@ void Form1::DrawA(int row, int col)
                     BoardTop() + pitch * row + layout::kFillInsetTwips);
     fill->setFillColour(QColor(kFillRed, FillGreen(m_tour.State().MoveCount), kFillBlue));
     fill->show();
+    describeSquare(SquareIndex(row, col));
 }
 
 void Form1::StopAutoPlay()

@@ -66,6 +66,7 @@ private:
     void Message(const std::string& text, MessageIcon icon) override;
 
     void buildControls(QWidget* client);
+    void describeSquare(int square);
     void buildMenu();
     void setTimerInterval(int ms);
     double BoardLeft() const;

@@ -80,6 +80,9 @@ Dialog::Dialog(Tour& tour, MessageBoxes& boxes) : m_tour(tour), m_boxes(boxes)
     m_text3 = MakeBox(m_frame2, "Text3", 240, 600);
     m_okButton = MakeButton(this, "OKButton", QStringLiteral("OK"), 3480, 240);
     m_cancelButton = MakeButton(this, "CancelButton", QStringLiteral("Cancel"), 3480, 960);
+    m_text1->setAccessibleName(QStringLiteral("Start row, 1 to 8 from the top"));
+    m_text2->setAccessibleName(QStringLiteral("Start column, 1 to 8 from file A"));
+    m_text3->setAccessibleName(QStringLiteral("Auto-play interval in milliseconds, 1 to 10000"));
 
     // Enter presses OK wherever the focus is, except on Cancel, which Enter then presses.
     m_okButton->setDefault(true);

@@ -1,0 +1,90 @@
+// What a screen reader hears of the board, read through Qt's accessibility interfaces.
+
+#include <QAccessible>
+#include <QMenuBar>
+#include <QtTest>
+
+#include "dialog.h"
+#include "form1_fixture.h"
+
+using namespace tovrek;
+using tovrek::testing::Form1Fixture;
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    void squaresSayTheirNameNumberAndStateAndFollowTheTour();
+    void markerMoveListMenuAndButtonsReadAsWhatTheyAre();
+
+private:
+    static QString name(QObject* object)
+    {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
+        return a ? a->text(QAccessible::Name) : QString();
+    }
+    static QString description(QObject* object)
+    {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
+        return a ? a->text(QAccessible::Description) : QString();
+    }
+};
+
+void AccessibilityTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
+{
+    Form1Fixture f;
+    const struct {
+        int square;
+        const char* before;
+        const char* after;  // after one step from A1 to B3
+    } squares[] = {
+        {56, "A1, 2, visited", "A1, 2, visited"},
+        {41, "B3, 6.5, free", "B3, 5.5, visited"},
+        {50, "C2, 6.5, free", "C2, 5.5, free"},
+        {27, "D5, 8, free", "D5, 8, free"},
+        // Counted before the move, while B3 was still free.
+        {24, "A5, 4, free", "A5, 4, free"},
+    };
+    for (const auto& s : squares)
+        QCOMPARE(name(f.label1(s.square)), QLatin1String(s.before));
+
+    f.random.values = {0.2f};
+    f.form->One_Step_Click();
+
+    for (const auto& s : squares)
+        QCOMPARE(name(f.label1(s.square)), QLatin1String(s.after));
+    QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on B3"));
+
+    f.form->New_Click();
+    QCOMPARE(name(f.label1(41)), QStringLiteral("B3, 6.5, free"));
+    QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on A1"));
+}
+
+void AccessibilityTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
+{
+    Form1Fixture f;
+    QCOMPARE(name(f.marker()), QStringLiteral("Knight"));
+    QWidget* list = f.child("Text1");
+    QCOMPARE(name(list), QStringLiteral("Move list"));
+    QVERIFY(!description(list).isEmpty());
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(list);
+    QVERIFY(text && text->textInterface());
+    QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()), QStringLiteral("A1  "));
+
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.form->menuBar());
+    QStringList items;
+    for (int i = 0; i < bar->childCount(); ++i)
+        items << bar->child(i)->text(QAccessible::Name);
+    QCOMPARE(items, QStringList({"One Step", "Auto Go On", "New", "Options...", "About..."}));
+    f.form->Goo_Click();
+    QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Auto Go Off"));
+
+    f.form->Options_Click();
+    Dialog* d = f.form->openDialog();
+    QCOMPARE(name(d->findChild<QWidget*>("OKButton")), QStringLiteral("OK"));
+    QCOMPARE(name(d->findChild<QWidget*>("CancelButton")), QStringLiteral("Cancel"));
+    for (const char* box : {"Text1", "Text2", "Text3"})
+        QVERIFY2(!name(d->findChild<QWidget*>(box)).isEmpty(), box);
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "accessibility_test.moc"
