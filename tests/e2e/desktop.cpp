@@ -67,8 +67,12 @@ QImage Screenshot()
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
-Program::Program(const QString& path)
+Program::Program(const QString& path, const QStringList& extraEnvironment)
 {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : extraEnvironment)
+        environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
+    m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.start(path, {});
     m_process.waitForStarted(10000);
@@ -89,7 +93,7 @@ qulonglong Program::mainWindow()
     return m_window;
 }
 
-QPoint Program::clientOrigin()
+QPoint Program::clientOrigin(double scale)
 {
     // The top grid line lies 36 px below the client area's top; look for its colour in a column
     // that crosses no vertical line.
@@ -98,10 +102,10 @@ QPoint Program::clientOrigin()
     clock.start();
     while (clock.elapsed() < 10000) {
         const QImage screen = Screenshot();
-        const int x = window.x() + 45;
-        for (int y = window.y(); y < qMin(screen.height(), window.y() + 120); ++y)
+        const int x = window.x() + qRound(45 * scale);
+        for (int y = window.y(); y < qMin(screen.height(), window.y() + qRound(120 * scale)); ++y)
             if (screen.pixel(x, y) == qRgb(0, 0, 128))
-                return {window.x(), y - 36};
+                return {window.x(), y - qRound(36 * scale)};
         QThread::msleep(100);
     }
     return {-1, -1};

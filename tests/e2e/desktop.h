@@ -30,13 +30,15 @@ QImage Screenshot();
 // The started program, ended when this goes out of scope.
 class Program {
 public:
-    explicit Program(const QString& path);
+    // extraEnvironment: NAME=value entries added to this process's environment.
+    explicit Program(const QString& path, const QStringList& extraEnvironment = {});
     ~Program();
     QProcess& process() { return m_process; }
     // The main window, found by its title.
     qulonglong mainWindow();
-    // Where Form1's client area (below the menu bar) starts on the screen, found by its top grid line.
-    QPoint clientOrigin();
+    // Where Form1's client area (below the menu bar) starts on the screen, found by its top grid line;
+    // scale is the factor the program's pixels are drawn at.
+    QPoint clientOrigin(double scale = 1);
 
 private:
     QProcess m_process;
