@@ -143,6 +143,10 @@ void Form1::buildControls(QWidget* client)
     m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_text1->setWordWrapMode(QTextOption::WordWrap);
     m_text1->setFocusPolicy(Qt::NoFocus);
+    // The sunken two-pixel border of a classic text box. It also keeps the text area inside the
+    // border on fractionally scaled screens, where a one-pixel frame would be painted over.
+    m_text1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_text1->setLineWidth(2);
     m_text1->setEnabled(false);
     m_text1->setAccessibleName(QStringLiteral("Move list"));
     m_text1->setAccessibleDescription(QStringLiteral("The squares the knight has visited, in order"));
