@@ -1,9 +1,18 @@
 #pragma once
 // Secondary windows: modeless, without an owner, kept off the taskbar.
 
+#include <Qt>
+
 class QWidget;
 
 namespace tovrek {
+
+// A window of its own with a title bar and a close box only. Not Qt::Dialog: Qt makes a parentless
+// dialog transient for the whole program, and window managers then keep it above the main window,
+// where a window without an owner may fall behind it.
+inline constexpr Qt::WindowFlags kSecondaryWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
+                                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                                         Qt::WindowCloseButtonHint;
 
 // Shows the window if it is hidden, and brings it to the front and activates it either way.
 void ShowModeless(QWidget* window);

@@ -53,12 +53,8 @@ FrmAbout::FrmAbout()
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About %1...").arg(kProgramTitle));
-    // A plain top-level window, not a Qt::Dialog: Qt makes a dialog without a parent transient for
-    // the whole program, and window managers such as openbox then keep it above the main window,
-    // where an ownerless box may fall behind it. The hints ask for a close box only; with the fixed
-    // size the window manager offers neither resizing nor maximising.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    // With the fixed size the window manager offers neither resizing nor maximising.
+    setWindowFlags(kSecondaryWindowFlags);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
 

@@ -60,8 +60,7 @@ Dialog::Dialog(Tour& tour, MessageBoxes& boxes) : m_tour(tour), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Options"));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(kSecondaryWindowFlags);
     setWindowIcon(ProgramIcon());
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(DesignFont(kFontPoints, false));
