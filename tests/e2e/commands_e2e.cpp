@@ -13,23 +13,6 @@ private slots:
     void altF4WithBothWindowsOpenEndsTheProgram();
 };
 
-namespace {
-
-// How many of the 64 squares show a visited fill: blue 255, red 0, in the corner of the square.
-int VisibleFills(const QImage& screen, QPoint client)
-{
-    int n = 0;
-    for (int i = 0; i < 64; ++i) {
-        const int x = client.x() + (555 + 500 * (i % 8) + 10) / 15 + 1;
-        const int y = client.y() + (555 + 500 * (i / 8) + 10) / 15 + 1;
-        const QColor c(screen.pixel(x, y));
-        n += c.red() == 0 && c.blue() == 255;
-    }
-    return n;
-}
-
-}  // namespace
-
 void CommandsOnScreen::keysStepRunStopAndRestart()
 {
     Program program(ProgramPath());

@@ -67,6 +67,22 @@ QImage Screenshot()
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
+bool FillShown(const QImage& screen, QPoint client, int square)
+{
+    const int x = client.x() + (555 + 500 * (square % 8) + 10) / 15 + 1;
+    const int y = client.y() + (555 + 500 * (square / 8) + 10) / 15 + 1;
+    const QColor c(screen.pixel(x, y));
+    return c.red() == 0 && c.blue() == 255;
+}
+
+int VisibleFills(const QImage& screen, QPoint client)
+{
+    int n = 0;
+    for (int i = 0; i < 64; ++i)
+        n += FillShown(screen, client, i);
+    return n;
+}
+
 Program::Program(const QString& path, const QStringList& extraEnvironment)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -27,6 +27,11 @@ QPoint WindowOrigin(qulonglong window);
 // A screenshot of the whole screen.
 QImage Screenshot();
 
+// Whether square 0..63 (A8 first) shows a visited fill (red 0, blue 255) in the corner of its square,
+// for the board whose client area starts at client.
+bool FillShown(const QImage& screen, QPoint client, int square);
+int VisibleFills(const QImage& screen, QPoint client);
+
 // The started program, ended when this goes out of scope.
 class Program {
 public:

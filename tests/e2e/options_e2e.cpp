@@ -15,14 +15,6 @@ private slots:
 
 namespace {
 
-bool FillShown(const QImage& screen, QPoint client, int square)
-{
-    const int x = client.x() + (555 + 500 * (square % 8) + 10) / 15 + 1;
-    const int y = client.y() + (555 + 500 * (square / 8) + 10) / 15 + 1;
-    const QColor c(screen.pixel(x, y));
-    return c.red() == 0 && c.blue() == 255;
-}
-
 // Tab into the next box (which selects its text) and type over it.
 void TabAndType(const QString& text)
 {

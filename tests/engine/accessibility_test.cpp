@@ -79,14 +79,7 @@ TEST(Accessibility, AllNeighboursVisitedGivesZeroOrTheHalf)
     for (int i = 0; i < kSquareCount; ++i)
         f.tour.SetCellMark(i, kVisited);
     f.tour.Recount();
-    EXPECT_EQ(f.NumberBoard(), Board({"0 0 0 0 0 0 0 0",   //
-                                      "0 0 0 0 0 0 0 0",   //
-                                      "0 0 0 0 0 0 0 0",   //
-                                      "0 0 0 0 0 0 0 0",   //
-                                      "0 0 0 0 0 0 0 0",   //
-                                      "0 0.5 0 0 0 0 0 0", //
-                                      "0 0 0.5 0 0 0 0 0", //
-                                      "0 0 0 0 0 0 0 0"}));
+    EXPECT_EQ(f.NumberBoard(), testing::kEveryoneVisitedFromA1);
 }
 
 }  // namespace

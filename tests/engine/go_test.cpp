@@ -134,14 +134,7 @@ TEST(Go, TheSixtyFourthSquareEndsTheTourWithCongratulations)
     EXPECT_EQ(shown.interval, 0);                        // auto-play stopped before the box
     EXPECT_EQ(f.tour.State().MoveCount, 64);
     EXPECT_EQ(f.view.fillGreen[Square("C2")], 0);
-    EXPECT_EQ(f.NumberBoard(), Board({"0 0 0 0 0 0 0 0",   //
-                                      "0 0 0 0 0 0 0 0",   //
-                                      "0 0 0 0 0 0 0 0",   //
-                                      "0 0 0 0 0 0 0 0",   //
-                                      "0 0 0 0 0 0 0 0",   //
-                                      "0 0.5 0 0 0 0 0 0", //
-                                      "0 0 0.5 0 0 0 0 0", //
-                                      "0 0 0 0 0 0 0 0"}));
+    EXPECT_EQ(f.NumberBoard(), testing::kEveryoneVisitedFromA1);
 
     // A step after the complete tour does nothing at all.
     f.view.calls.clear();

@@ -127,4 +127,14 @@ inline std::string Board(std::initializer_list<const char*> rows)
     return out;
 }
 
+// The numbers once every square is visited, for a tour from A1: 0 except the half on B3 and C2.
+inline const std::string kEveryoneVisitedFromA1 = Board({"0 0 0 0 0 0 0 0",   //
+                                                         "0 0 0 0 0 0 0 0",   //
+                                                         "0 0 0 0 0 0 0 0",   //
+                                                         "0 0 0 0 0 0 0 0",   //
+                                                         "0 0 0 0 0 0 0 0",   //
+                                                         "0 0.5 0 0 0 0 0 0", //
+                                                         "0 0 0.5 0 0 0 0 0", //
+                                                         "0 0 0 0 0 0 0 0"});
+
 }  // namespace tovrek::testing
