@@ -1,0 +1,34 @@
+// The yardstick for start-up and memory: a bare main window with the main window's client size and
+// a menu bar of five commands, ending at its first frame.
+
+#include <QApplication>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+
+#include "captions.h"
+#include "firstframe.h"
+#include "layout.h"
+#include "twips.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tovrek"));
+    QMainWindow window;
+    auto* client = new QWidget(&window);
+    client->setFixedSize(tovrek::TwipsToPixels(tovrek::layout::kClientWidthTwips),
+                         tovrek::TwipsToPixels(tovrek::layout::kClientHeightTwips));
+    window.setCentralWidget(client);
+    window.setWindowTitle(tovrek::captions::kForm1Title);
+    QMenuBar* bar = window.menuBar();
+    bar->setNativeMenuBar(false);
+    namespace captions = tovrek::captions;
+    for (const QString& caption :
+         {captions::kOneStep, captions::kAutoGoOn, captions::kNew, captions::kOptions, captions::kAbout})
+        bar->addAction(caption);
+    window.layout()->setSizeConstraint(QLayout::SetFixedSize);
+    tovrek::bench::ExitAtFirstFrame(&window);
+    window.show();
+    return QApplication::exec();
+}
