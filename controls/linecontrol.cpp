@@ -12,7 +12,9 @@ LineControl::LineControl(QWidget* parent, const QString& name, double x1, double
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Not marked opaque, though it paints every pixel it covers: Qt keeps the union of the opaque
+    // controls' regions and sums it afresh whenever a control moves or appears, which on a board of
+    // some 180 controls costs far more than painting the background under a few of them.
     const int before = widthPixels / 2;
     const int left = TwipsToPixels(std::min(x1, x2)) - before;
     const int top = TwipsToPixels(std::min(y1, y2)) - before;

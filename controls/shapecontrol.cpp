@@ -22,9 +22,8 @@ void ShapeControl::setBorder(QColor colour, int widthPixels)
 void ShapeControl::setFill(QColor colour)
 {
     m_hasFill = true;
+    // A filled rectangle paints every pixel it covers, but is not marked opaque (see LineControl).
     setFillColour(colour);
-    if (m_kind == Kind::Rectangle && m_borderWidth == 0)
-        setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ShapeControl::setFillColour(QColor colour)
