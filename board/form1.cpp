@@ -251,9 +251,13 @@ void Form1::DrawD()
 
 void Form1::DrawA(int row, int col)
 {
+    // Inside an edit block the cursor does not lay the paragraph out to find its place; the
+    // document lays it out once, when the block ends.
     QTextCursor end(m_text1->document());
+    end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     end.insertText(QString::fromStdString(MoveEntry(row, col)));
+    end.endEditBlock();
 
     ShapeControl* fill = m_shape3[SquareIndex(row, col)];
     const double pitch = layout::kSquarePitchTwips;
