@@ -1,0 +1,1120 @@
+// Long random sequences of whatever a user can do, on the real main window, Options dialog and About
+// box, with the whole state checked after every action.
+//
+// Each sequence is drawn from its own seed and is replayed exactly by that seed: the tour's random
+// numbers come from the same seed, ticks are delivered by the test, and between actions the test
+// hands the event loop only the work that does not depend on the clock (deferred deletes, painting).
+// The sequences run one after another until the time box is spent.
+//
+//   TOVREK_RANDOM_SECONDS=60       a longer time box (default 3 seconds)
+//   TOVREK_RANDOM_BASE_SEED=12345  other sequences (default: a fixed base, the same every run)
+//   TOVREK_RANDOM_SEED=12345       replay that one sequence, printing every action
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "about.h"
+#include "dialog.h"
+#include "drawing.h"
+#include "form1.h"
+#include "numbers.h"
+#include "options.h"
+#include "recording_boxes.h"
+#include "settings.h"
+#include "shapecontrol.h"
+#include "squares.h"
+
+using namespace tovrek;
+using tovrek::testing::RecordingBoxes;
+
+namespace {
+
+constexpr int kActionsPerSequence = 400;
+constexpr std::size_t kActionsKeptForReport = 40;
+constexpr quint64 kDefaultBaseSeed = 20261222;
+
+quint64 EnvNumber(const char* name, quint64 fallback)
+{
+    bool ok = false;
+    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+// The tour's tie-breaking numbers, drawn from the sequence's seed. Now and then the two ends of
+// [0, 1) come up, where a wrong scaling would pick a square past the last candidate.
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(quint64 seed) : m_generator(seed) {}
+    void Reseed() override {}
+    float Next() override
+    {
+        switch (m_generator() % 16) {
+        case 0:
+            return 0.0f;
+        case 1:
+            return 1.0f - 1.0f / (1 << 24);  // the largest float below 1
+        default:
+            return static_cast<float>(m_generator() >> 40) / (1 << 24);
+        }
+    }
+
+private:
+    std::mt19937_64 m_generator;
+};
+
+// What a text typed into a box is, as the program documents its reading of numbers.
+enum class Kind { Coordinate, Interval, Wrong, Unknown };
+
+struct Typed {
+    QString text;
+    Kind kind;
+};
+
+QString Repeat(const char* piece, int times)
+{
+    return QString(QLatin1String(piece)).repeated(times);
+}
+
+// Coordinates: whole numbers 1..8 in every spelling the program reads, and what it must refuse.
+const std::vector<Typed>& CoordinateTexts()
+{
+    static const std::vector<Typed> texts = [] {
+        std::vector<Typed> t;
+        for (const char* s : {"1", "2", "3", "4", "5", "6", "7", "8", " 5", "5 ", "\t5\t", "+5", "5.0", "5.",
+                              ".5e1", "5e0", "0.5E+1", "50e-1", "08", "8.000"})
+            t.push_back({QString::fromUtf8(s), Kind::Coordinate});
+        t.push_back({Repeat("0", 3000) + "3", Kind::Coordinate});
+        t.push_back({"3" + Repeat("0", 3000) + "e-3000", Kind::Coordinate});
+        for (const char* s : {"0", "9", "-1", "-0", "+0", "2.5", "0.5", "8.0001", "7.9999", "", " ", "\t", "+", "-",
+                              ".", "e", "1e", "e1", "1e+", "+-3", "5 5", "inf", "-inf", "Infinity", "nan", "NaN",
+                              "0x5", "0X5", "5,0", "1,000", "five", "V", "5a", "a5", "1e400", "1e-400", "1e99999999999",
+                              "\u0665", "\uff15", "\u06f5", "\u096b", "\U0001d7d3", "5\u00a0", "\u20025", "5\n", "5\r"})
+            t.push_back({QString::fromUtf8(s), Kind::Wrong});
+        t.push_back({Repeat("9", 400), Kind::Wrong});
+        t.push_back({"1" + Repeat("0", 5000), Kind::Wrong});
+        return t;
+    }();
+    return texts;
+}
+
+// Intervals: 1..10000 in every spelling the program reads, and what it must refuse.
+const std::vector<Typed>& IntervalTexts()
+{
+    static const std::vector<Typed> texts = [] {
+        std::vector<Typed> t;
+        for (const char* s : {"1", "2", "10000", "300", "500.4", "1.0", "9999.9999", "1e4", "1e0", " 300 ", "+7",
+                              "0.5e1", "00001", "10000.0", "2.5", "3.5", "1.5", "0.5e0001"})
+            t.push_back({QString::fromUtf8(s), Kind::Interval});
+        t.push_back({Repeat("0", 3000) + "1", Kind::Interval});
+        for (const char* s : {"0", "0.999", "10000.001", "10001", "-1", "-0", "", " ", "1e5", "1e-400", "inf", "nan",
+                              "0x10", "1,000", "1 000", "300ms", "\u0663\u0660\u0660", "\uff13\uff10\uff10", "1e99999",
+                              "3\u00a0", "--3", "3..0", "3e", "0.5"})
+            t.push_back({QString::fromUtf8(s), Kind::Wrong});
+        t.push_back({Repeat("9", 5000), Kind::Wrong});
+        return t;
+    }();
+    return texts;
+}
+
+// A random soup of what numbers are made of and what they are not.
+QString Soup(std::mt19937_64& rng)
+{
+    static const QString pieces[] = {"0", "1", "5", "8", "9", ".", "e", "E", "+", "-", " ", "\t", ",", "x", "a",
+                                     "inf", "nan", "\u0665", "\uff18", "\u00a0", "00000000", "9999999999"};
+    const int length = rng() % 8 == 0 ? int(rng() % 400) : int(rng() % 8);
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += pieces[rng() % std::size(pieces)];
+    return text;
+}
+
+// The square a move-list entry names, or nothing.
+std::optional<int> EntrySquare(const QString& entry)
+{
+    if (entry.size() != 4 || entry.mid(2) != QLatin1String("  "))
+        return std::nullopt;
+    const int col = entry[0].unicode() - 'A';
+    const int rank = entry[1].unicode() - '0';
+    if (!OnBoard(col) || rank < 1 || rank > kBoardSize)
+        return std::nullopt;
+    return SquareIndex(kBoardSize - rank, col);
+}
+
+bool IsKnightMove(int from, int to)
+{
+    const int dr = std::abs(RowOf(from) - RowOf(to));
+    const int dc = std::abs(ColOf(from) - ColOf(to));
+    return (dr == 1 && dc == 2) || (dr == 2 && dc == 1);
+}
+
+// The accessibility number of a square counted from scratch: the free squares a knight's move
+// away, and one half more when the start square is one of them.
+double Recount(int square, const std::array<bool, kSquareCount>& free, int start)
+{
+    double n = 0;
+    for (int to = 0; to < kSquareCount; ++to) {
+        if (!IsKnightMove(square, to))
+            continue;
+        if (free[to])
+            n += 1;
+        if (to == start)
+            n += 0.5;
+    }
+    return n;
+}
+
+enum class Active { None, Form1, Dialog, About, Other };
+
+struct Snapshot {
+    TourState state;
+    std::array<int, kSquareCount> marks{};
+    std::array<double, kSquareCount> degrees{};
+    std::string startCode;
+    std::string autoInterval;
+    QString moveList;
+
+    bool sameTourAs(const Snapshot& o) const
+    {
+        return state.CurRow == o.state.CurRow && state.CurCol == o.state.CurCol &&
+               state.MoveCount == o.state.MoveCount && state.LoadCount == o.state.LoadCount &&
+               state.StartRow == o.state.StartRow && state.StartCol == o.state.StartCol && marks == o.marks &&
+               degrees == o.degrees && moveList == o.moveList;
+    }
+};
+
+class Failure {
+public:
+    explicit Failure(std::string what) : m_what(std::move(what)) {}
+    const std::string& what() const { return m_what; }
+
+private:
+    std::string m_what;
+};
+
+// One sequence: the windows, the tour, what the test expects of them, and the actions.
+class Sequence {
+public:
+    Sequence(quint64 seed, bool verbose)
+        : m_seed(seed), m_verbose(verbose), m_rng(seed), m_random(seed ^ 0x9e3779b97f4a7c15ull),
+          m_form(std::make_unique<Form1>(&m_random, &m_boxes))
+    {
+        m_boxes.onShow = [this](const RecordingBoxes::Shown& shown) { boxShown(shown); };
+        m_other.setWindowTitle(QStringLiteral("another program"));
+        m_form->show();
+        m_other.show();
+    }
+
+    ~Sequence()
+    {
+        m_boxes.onShow = nullptr;
+        m_form.reset();
+        flush();
+    }
+
+    int actionsDone() const { return m_actions; }
+    int toursCompleted() const { return m_completed; }
+    int deadEnds() const { return m_deadEnds; }
+    int restarts() const { return m_restarts; }
+    int warnings() const { return m_warnings; }
+    int accepted() const { return m_accepted; }
+
+    // Runs the actions; a broken invariant throws with what was broken.
+    void run(int actions)
+    {
+        activate(Active::Form1, "the main window is shown");
+        check("at program start");
+        for (int i = 0; i < actions; ++i) {
+            ++m_actions;
+            step();
+            flush();
+            check("after this action");
+        }
+    }
+
+    std::string report(const std::string& what) const
+    {
+        std::ostringstream out;
+        out << "sequence seed " << m_seed << ", action " << m_actions << ": " << what << "\nlast actions:\n";
+        for (const std::string& a : m_log)
+            out << "  " << a << '\n';
+        out << "replay with TOVREK_RANDOM_SEED=" << m_seed << '\n';
+        return out.str();
+    }
+
+private:
+    // --- the actions ---------------------------------------------------------------------------
+
+    void step()
+    {
+        const std::function<void()> actions[] = {
+            [this] { key(Qt::Key_Space); },
+            [this] { key(Qt::Key_Space); },
+            [this] { key(Qt::Key_Return); },
+            [this] { key(Qt::Key_Enter, Qt::KeypadModifier); },
+            [this] { key(Qt::Key_F1); },
+            [this] { key(Qt::Key_F2); },
+            [this] { key(Qt::Key_F3); },
+            [this] { key(Qt::Key_F3); },
+            [this] { key(Qt::Key_Space, Qt::ShiftModifier); },
+            [this] { key(Qt::Key_A); },
+            [this] { menu("One_Step"); },
+            [this] { menu("Goo"); },
+            [this] { menu("New"); },
+            [this] { menu("Options"); },
+            [this] { menu("About"); },
+            [this] { ticks(1); },
+            [this] { ticks(1); },
+            [this] { ticks(1); },
+            [this] { ticks(1 + int(m_rng() % 80)); },
+            [this] { typeIntoDialog(); },
+            [this] { typeIntoDialog(); },
+            [this] { typeIntoDialog(); },
+            [this] { typeIntoDialog(); },
+            [this] { pressOk(); },
+            [this] { pressOk(); },
+            [this] { cancelDialog(); },
+            [this] { closeDialogBox(); },
+            [this] { tabInDialog(); },
+            [this] { closeAbout(); },
+            [this] { switchAway(); },
+            [this] { comeBack(); },
+            [this] { paint(); },
+            [this] { eventLoop(); },
+        };
+        actions[m_rng() % std::size(actions)]();
+    }
+
+    void log(const std::string& action)
+    {
+        const std::string line = std::to_string(m_actions) + ": " + action;
+        if (m_verbose)
+            qInfo("%s", line.c_str());
+        m_log.push_back(line);
+        while (m_log.size() > kActionsKeptForReport)
+            m_log.pop_front();
+    }
+
+    static std::string keyName(Qt::Key key, Qt::KeyboardModifiers modifiers)
+    {
+        std::string name = QKeySequence(key).toString().toStdString();
+        if (modifiers & Qt::ShiftModifier)
+            name = "Shift+" + name;
+        if (modifiers & Qt::KeypadModifier)
+            name = "keypad " + name;
+        return name;
+    }
+
+    // The window system delivers the main window's keys and clicks only while it is active.
+    void useForm1()
+    {
+        if (m_active != Active::Form1)
+            activate(Active::Form1, "the main window becomes active");
+    }
+
+    void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        useForm1();
+        log("key " + keyName(key, modifiers) + " on the main window");
+        beforeCommand();
+        QTest::keyClick(m_form.get(), key, modifiers);
+        afterCommand(key == Qt::Key_Space ? Command::OneStep
+                     : key == Qt::Key_Return || key == Qt::Key_Enter ? Command::Goo
+                     : key == Qt::Key_F1 ? Command::About
+                     : key == Qt::Key_F2 ? Command::New
+                     : key == Qt::Key_F3 ? Command::Options
+                                         : Command::None);
+    }
+
+    void menu(const char* name)
+    {
+        useForm1();
+        log(std::string("menu ") + name);
+        beforeCommand();
+        m_form->findChild<QAction*>(QLatin1String(name))->trigger();
+        const std::string n = name;
+        afterCommand(n == "One_Step" ? Command::OneStep
+                     : n == "Goo"    ? Command::Goo
+                     : n == "New"    ? Command::New
+                     : n == "Options" ? Command::Options
+                                      : Command::About);
+    }
+
+    enum class Command { None, OneStep, Goo, New, Options, About };
+
+    void beforeCommand()
+    {
+        m_before = snapshot();
+        m_goMessagesBefore = goMessages();
+        m_dialogBefore = m_form->openDialog();
+        m_aboutBefore = m_form->openAbout();
+    }
+
+    // What each command must have done, against what the test knows independently.
+    void afterCommand(Command command)
+    {
+        const Snapshot now = snapshot();
+        const bool ended = goMessages() != m_goMessagesBefore;
+        switch (command) {
+        case Command::None:
+        case Command::Options:
+        case Command::About:
+            expect(now.sameTourAs(m_before), "a command that does not touch the tour changed it");
+            break;
+        case Command::OneStep:
+            if (m_interval != 0)
+                expect(now.sameTourAs(m_before), "One Step moved the knight while auto-play runs");
+            else
+                checkStep(m_before, now, ended);
+            break;
+        case Command::Goo:
+            expect(now.sameTourAs(m_before), "switching auto-play changed the tour");
+            m_interval = m_interval == 0 ? ToMilliseconds(m_form->tour().AutoInterval()) : 0;
+            break;
+        case Command::New:
+            expect(now.state.LoadCount == m_before.state.LoadCount + 1, "New did not set the tour up again");
+            expect(now.state.MoveCount == 1, "New left more than the start square");
+            expect(now.state.StartRow == m_before.state.StartRow && now.state.StartCol == m_before.state.StartCol,
+                   "New started from another square");
+            expect(now.startCode == m_before.startCode, "New changed StartCode");
+            break;
+        }
+        if (command == Command::Options) {
+            Dialog* d = m_form->openDialog();
+            expect(d && d->isVisible(), "the Options command left no dialog open");
+            if (d != m_dialogBefore) {
+                expect(!m_dialogBefore, "a second Options dialog was opened");
+                loadedDialog();
+            }
+            m_active = Active::Dialog;
+        }
+        if (command == Command::About) {
+            FrmAbout* a = m_form->openAbout();
+            expect(a && a->isVisible(), "the About command left no About box open");
+            expect(!m_aboutBefore || a == m_aboutBefore, "a second About box was opened");
+            m_active = Active::About;
+        }
+    }
+
+    // One step by the rules: to a free square a knight's move away whose number was the smallest,
+    // or, with none free, the end of the tour and nothing else.
+    void checkStep(const Snapshot& before, const Snapshot& after, bool ended)
+    {
+        const int from = SquareIndex(before.state.CurRow, before.state.CurCol);
+        double best = 1000;
+        for (int to = 0; to < kSquareCount; ++to)
+            if (IsKnightMove(from, to) && before.marks[to] == kFree)
+                best = std::min(best, before.degrees[to]);
+        if (best == 1000) {
+            expect(after.sameTourAs(before), "a step with no free square changed the tour");
+            expect(ended == (before.state.MoveCount < kSquareCount), "the end of a tour was told wrongly");
+            return;
+        }
+        expect(after.state.MoveCount == before.state.MoveCount + 1, "a step did not count one move");
+        const int to = SquareIndex(after.state.CurRow, after.state.CurCol);
+        expect(IsKnightMove(from, to), "a step was no knight's move");
+        expect(before.marks[to] == kFree, "a step went to a visited square");
+        expect(before.degrees[to] == best, "a step did not go to the smallest number");
+        expect(ended == (after.state.MoveCount == kSquareCount), "a tour's end was told wrongly");
+    }
+
+    void ticks(int count)
+    {
+        if (!m_form->Timer1().isActive()) {
+            log("no tick: auto-play is off");
+            return;
+        }
+        log(std::to_string(count) + " tick(s)");
+        for (int i = 0; i < count && m_form->Timer1().isActive(); ++i) {
+            const Snapshot before = snapshot();
+            const int messages = goMessages();
+            m_form->Timer1_Timer();
+            checkStep(before, snapshot(), goMessages() != messages);
+            if (goMessages() != messages)
+                m_interval = 0;
+            check("after a tick");
+        }
+    }
+
+    Dialog* dialog() const { return m_form->openDialog(); }
+    QLineEdit* box(int n) const
+    {
+        return dialog()->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
+    }
+    QPushButton* button(const char* name) const { return dialog()->findChild<QPushButton*>(QLatin1String(name)); }
+
+    // Keys and clicks reach a window only while it is active.
+    bool useDialog()
+    {
+        if (!dialog()) {
+            log("no dialog open");
+            return false;
+        }
+        if (m_active != Active::Dialog)
+            activate(Active::Dialog, "the dialog becomes active");
+        return true;
+    }
+
+    void loadedDialog()
+    {
+        const OptionsBoxes shown = LoadOptions(m_form->tour().StartCode(), m_form->tour().AutoInterval());
+        m_boxText[0] = {QString::fromStdString(shown.row), Kind::Coordinate};
+        m_boxText[1] = {QString::fromStdString(shown.column), Kind::Coordinate};
+        m_boxText[2] = {QString::fromStdString(shown.interval), Kind::Interval};
+    }
+
+    static std::string shown(const QString& text)
+    {
+        std::string s = text.left(24).toStdString();
+        std::string out = "\"";
+        for (char c : s) {
+            if (c == '\t')
+                out += "\\t";
+            else if (c == '\n')
+                out += "\\n";
+            else if (c == '\r')
+                out += "\\r";
+            else
+                out += c;
+        }
+        out += "\"";
+        if (text.size() > 24)
+            out += "... (" + std::to_string(text.size()) + " characters)";
+        return out;
+    }
+
+    void typeIntoDialog()
+    {
+        if (!useDialog())
+            return;
+        const int n = 1 + int(m_rng() % 3);
+        Typed typed;
+        const int pick = int(m_rng() % 10);
+        if (pick < 4) {
+            const auto& texts = n == 3 ? IntervalTexts() : CoordinateTexts();
+            typed = texts[m_rng() % texts.size()];
+        } else if (pick < 6) {
+            const auto& texts = n == 3 ? CoordinateTexts() : IntervalTexts();
+            typed = texts[m_rng() % texts.size()];
+            typed.kind = Kind::Unknown;
+            for (const Typed& t : n == 3 ? IntervalTexts() : CoordinateTexts())
+                if (t.text == typed.text)
+                    typed.kind = t.kind;
+        } else {
+            typed = {Soup(m_rng), Kind::Unknown};
+        }
+        QLineEdit* edit = box(n);
+        const bool plain = std::all_of(typed.text.begin(), typed.text.end(),
+                                       [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+        const int how = int(m_rng() % 4);
+        if (how == 0 && plain && typed.text.size() < 40) {
+            log("types " + shown(typed.text) + " over Text" + std::to_string(n));
+            edit->setFocus();
+            edit->selectAll();
+            if (typed.text.isEmpty())
+                QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, typed.text);
+        } else if (how == 1 && plain && typed.text.size() < 40) {
+            log("types " + shown(typed.text) + " at the end of Text" + std::to_string(n));
+            edit->setFocus();
+            edit->end(false);
+            QTest::keyClicks(edit, typed.text);
+            typed = {m_boxText[n - 1].text + typed.text, Kind::Unknown};
+        } else if (how == 2 && !m_boxText[n - 1].text.isEmpty()) {
+            log("Backspace in Text" + std::to_string(n));
+            edit->setFocus();
+            edit->end(false);
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            // One character, which may be two UTF-16 units.
+            const QString before = m_boxText[n - 1].text;
+            expect(edit->text().size() < before.size() && before.startsWith(edit->text()),
+                   "Backspace did not take the last character away");
+            typed = {edit->text(), Kind::Unknown};
+        } else {
+            log("pastes " + shown(typed.text) + " over Text" + std::to_string(n));
+            edit->selectAll();
+            edit->insert(typed.text);
+        }
+        m_boxText[n - 1] = typed;
+    }
+
+    // The outcome the program's documented reading of numbers gives, when the test knows it.
+    std::optional<OptionsDecision::Outcome> expectedOutcome() const
+    {
+        const Kind a = m_boxText[0].kind;
+        const Kind b = m_boxText[1].kind;
+        const Kind c = m_boxText[2].kind;
+        if (a == Kind::Wrong || b == Kind::Wrong || a == Kind::Interval || b == Kind::Interval)
+            return OptionsDecision::Outcome::BadCoordinates;
+        if (a != Kind::Coordinate || b != Kind::Coordinate)
+            return std::nullopt;
+        if (c == Kind::Coordinate || c == Kind::Interval)
+            return OptionsDecision::Outcome::Accepted;
+        if (c == Kind::Wrong)
+            return OptionsDecision::Outcome::BadInterval;
+        return std::nullopt;
+    }
+
+    void pressOk()
+    {
+        if (!useDialog())
+            return;
+        // A coordinate "1".."8" read as a whole number is also an interval of 1..8.
+        const int way = int(m_rng() % 3);
+        const Snapshot before = snapshot();
+        const std::size_t shownBefore = m_boxes.shown.size();
+        const int ticksBefore = m_ticksWhileWarned;
+        QPointer<Dialog> d = dialog();
+        switch (way) {
+        case 0:
+            log("clicks OK");
+            button("OKButton")->click();
+            break;
+        case 1: {
+            const int n = 1 + int(m_rng() % 3);
+            log("Enter in Text" + std::to_string(n));
+            box(n)->setFocus();
+            QTest::keyClick(box(n), Qt::Key_Return);
+            break;
+        }
+        default:
+            log("Enter on OK");
+            button("OKButton")->setFocus();
+            QTest::keyClick(button("OKButton"), Qt::Key_Return);
+            break;
+        }
+        flush();
+        const auto expected = expectedOutcome();
+        const bool warned = std::any_of(m_boxes.shown.begin() + shownBefore, m_boxes.shown.end(),
+                                        [&](const auto& s) { return s.parent == d.data() && d; });
+        const Snapshot after = snapshot();
+        if (d) {
+            // Refused: a warning, the dialog open with what was typed, nothing written.
+            ++m_warnings;
+            expect(warned, "OK neither accepted nor warned");
+            const std::string text = warningText(shownBefore, d.data());
+            expect(text == kCoordinatesMessage || text == kIntervalMessage, "OK warned with another text");
+            if (expected)
+                expect(text == (*expected == OptionsDecision::Outcome::BadCoordinates ? kCoordinatesMessage
+                                : *expected == OptionsDecision::Outcome::BadInterval ? kIntervalMessage
+                                                                                     : "(accepted)"),
+                       "OK gave the wrong answer for what was typed");
+            expect(after.startCode == before.startCode && after.autoInterval == before.autoInterval,
+                   "a refused OK wrote a setting");
+            if (m_ticksWhileWarned == ticksBefore)
+                expect(after.sameTourAs(before), "a refused OK touched the tour");
+            expect(d->isVisible(), "a refused OK closed the dialog");
+        } else {
+            ++m_accepted;
+            expect(!warned, "an accepted OK also warned");
+            if (expected)
+                expect(*expected == OptionsDecision::Outcome::Accepted, "OK accepted what it must refuse");
+            const double code = StartCodeValue(after.startCode);
+            expect(PendingFlag(code) == 1, "an accepted OK left no restart pending");
+            const auto row = ReadNumber(m_boxText[0].text.toStdString());
+            const auto col = ReadNumber(m_boxText[1].text.toStdString());
+            expect(row && col && DecodeStartRow(code) == *row - 1 && DecodeStartCol(code) == *col - 1,
+                   "an accepted OK wrote another square than the one typed");
+            expect(after.autoInterval == m_boxText[2].text.toStdString(), "the interval was not kept as typed");
+            expect(after.sameTourAs(before) || m_ticksWhileWarned != ticksBefore,
+                   "OK restarted before the main window was active");
+            dialogClosed();
+        }
+    }
+
+    std::string warningText(std::size_t from, const Dialog* d) const
+    {
+        for (std::size_t i = from; i < m_boxes.shown.size(); ++i)
+            if (m_boxes.shown[i].parent == d)
+                return m_boxes.shown[i].text;
+        return {};
+    }
+
+    void cancelDialog()
+    {
+        if (!useDialog())
+            return;
+        const std::string codeBefore = m_form->tour().StartCode();
+        const std::string intervalBefore = m_form->tour().AutoInterval();
+        QPointer<Dialog> d = dialog();
+        switch (m_rng() % 3) {
+        case 0:
+            log("clicks Cancel");
+            button("CancelButton")->click();
+            break;
+        case 1: {
+            const int n = 1 + int(m_rng() % 3);
+            log("Esc in Text" + std::to_string(n));
+            QTest::keyClick(box(n), Qt::Key_Escape);
+            break;
+        }
+        default:
+            log("Enter on Cancel");
+            button("CancelButton")->setFocus();
+            QTest::keyClick(button("CancelButton"), Qt::Key_Return);
+            break;
+        }
+        flush();
+        expect(!d, "Cancel left the dialog open");
+        expect(m_form->tour().StartCode() == CancelledStartCode(codeBefore), "Cancel did more than clear the flag");
+        expect(m_form->tour().AutoInterval() == intervalBefore, "Cancel changed the interval");
+        dialogClosed();
+    }
+
+    void closeDialogBox()
+    {
+        if (!useDialog())
+            return;
+        log("closes the dialog by its close box");
+        const std::string codeBefore = m_form->tour().StartCode();
+        const std::string intervalBefore = m_form->tour().AutoInterval();
+        QPointer<Dialog> d = dialog();
+        d->close();
+        flush();
+        expect(!d, "the close box left the dialog open");
+        expect(m_form->tour().StartCode() == codeBefore && m_form->tour().AutoInterval() == intervalBefore,
+               "the close box changed a setting");
+        dialogClosed();
+    }
+
+    void tabInDialog()
+    {
+        if (!useDialog())
+            return;
+        log("Tab in the dialog");
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus && focus->window() == dialog() ? focus : dialog(), Qt::Key_Tab);
+    }
+
+    // When a window closes the window manager hands activation on, most often to the main window.
+    void windowClosed()
+    {
+        if (m_rng() % 4 != 0) {
+            activate(Active::Form1, "the main window becomes active again");
+        } else if (m_form->openAbout() && m_active != Active::About) {
+            m_active = Active::About;
+            log("the About box becomes active");
+        } else if (m_form->openDialog() && m_active != Active::Dialog) {
+            m_active = Active::Dialog;
+            log("the dialog becomes active");
+        } else {
+            m_active = Active::None;
+            log("no window is active");
+        }
+    }
+
+    void dialogClosed()
+    {
+        if (m_active == Active::Dialog)
+            m_active = Active::None;
+        windowClosed();
+    }
+
+    void closeAbout()
+    {
+        QPointer<FrmAbout> about = m_form->openAbout();
+        if (!about) {
+            log("no About box open");
+            return;
+        }
+        if (m_active != Active::About) {
+            m_active = Active::About;
+            log("the About box becomes active");
+        }
+        const Snapshot before = snapshot();
+        QPushButton* ok = about->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+        switch (m_rng() % 4) {
+        case 0:
+            log("clicks OK in the About box");
+            ok->click();
+            break;
+        case 1:
+            log("Enter in the About box");
+            QTest::keyClick(ok, Qt::Key_Return);
+            break;
+        case 2:
+            log("Esc in the About box");
+            QTest::keyClick(ok, Qt::Key_Escape);
+            break;
+        default:
+            log("closes the About box by its close box");
+            about->close();
+            break;
+        }
+        flush();
+        expect(!about, "the About box stayed open");
+        expect(snapshot().sameTourAs(before), "closing the About box touched the tour");
+        m_active = Active::None;
+        windowClosed();
+    }
+
+    void switchAway()
+    {
+        activate(Active::Other, "the user switches to another program");
+    }
+
+    void comeBack()
+    {
+        activate(Active::Form1, "the user comes back to the main window");
+    }
+
+    void paint()
+    {
+        log("the windows are painted");
+        (void)m_form->grab();
+        if (dialog())
+            (void)dialog()->grab();
+        if (m_form->openAbout())
+            (void)m_form->openAbout()->grab();
+    }
+
+    // With the timer stopped nothing in the queue depends on the clock.
+    void eventLoop()
+    {
+        if (m_form->Timer1().isActive()) {
+            log("no turn of the event loop: the timer runs");
+            return;
+        }
+        log("the event loop turns");
+        QCoreApplication::processEvents();
+    }
+
+    // The main window takes the focus event each time it becomes the active window; the test says
+    // when, as the window manager would.
+    void activate(Active window, const std::string& why)
+    {
+        log(why);
+        if (m_active == window)
+            return;
+        if (m_active == Active::Form1) {
+            QEvent deactivate(QEvent::WindowDeactivate);
+            QCoreApplication::sendEvent(m_form.get(), &deactivate);
+        }
+        m_active = window;
+        if (window != Active::Form1)
+            return;
+        const Snapshot before = snapshot();
+        const bool pending = PendingFlag(StartCodeValue(before.startCode)) == 1;
+        QEvent activateEvent(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(m_form.get(), &activateEvent);
+        const Snapshot after = snapshot();
+        if (!pending) {
+            expect(after.sameTourAs(before) && after.startCode == before.startCode,
+                   "activation without a pending restart changed the tour");
+            return;
+        }
+        ++m_restarts;
+        const double code = StartCodeValue(before.startCode);
+        expect(after.state.LoadCount == before.state.LoadCount + 1 && after.state.MoveCount == 1,
+               "a pending restart did not restart the tour");
+        expect(after.state.StartRow == DecodeStartRow(code) && after.state.StartCol == DecodeStartCol(code),
+               "the restart began elsewhere than the chosen square");
+        expect(after.startCode == NumberText(code - 1), "the restart did not clear the flag");
+        if (m_interval != 0)
+            m_interval = ToMilliseconds(after.autoInterval);
+    }
+
+    // --- message boxes -------------------------------------------------------------------------
+
+    int goMessages() const
+    {
+        int n = 0;
+        for (const auto& s : m_boxes.shown)
+            n += s.parent == m_form.get();
+        return n;
+    }
+
+    // Runs while a box would be open. The warning is answered either way, and the timer may tick
+    // meanwhile, as a modal box's event loop lets it.
+    void boxShown(const RecordingBoxes::Shown& box)
+    {
+        const RecordingBoxes::Shown s = box;  // a nested box may move the record
+        const bool answerOk = m_rng() % 2 == 0;
+        if (s.parent == m_form.get()) {
+            log("box \"" + s.text + "\" answered OK");
+            // The tour switches auto-play off before its box, so no tick starts a step under it.
+            expect(!m_form->Timer1().isActive() && m_form->Timer1().interval() == 0 &&
+                       m_form->Goo()->text() == QLatin1String("Auto Go On"),
+                   "auto-play still ran under the message at the end of a tour");
+            const TourState& st = m_form->tour().State();
+            if (s.text == kCongratulations) {
+                ++m_completed;
+                expect(st.MoveCount == kSquareCount, "congratulations before the tour was complete");
+            } else {
+                ++m_deadEnds;
+                expect(s.text == kStuckMessage && st.MoveCount < kSquareCount, "an unknown end of a tour");
+            }
+            expect(s.icon != MessageIcon::Exclamation && s.buttons == MessageButtons::Ok,
+                   "the end of a tour has the wrong box");
+            return;
+        }
+        expect(s.parent == dialog() && dialog()->isVisible(), "a warning without an open dialog");
+        expect(s.icon == MessageIcon::Exclamation && s.buttons == MessageButtons::OkCancel,
+               "the warning has the wrong box");
+        log("warning \"" + s.text + "\" answered " + (answerOk ? "OK" : "Cancel"));
+        if (m_form->Timer1().isActive() && m_rng() % 2 == 0) {
+            ++m_ticksWhileWarned;
+            ticks(1 + int(m_rng() % 3));
+        }
+    }
+
+    // --- the invariants ------------------------------------------------------------------------
+
+    Snapshot snapshot() const
+    {
+        Snapshot s;
+        const Tour& t = m_form->tour();
+        s.state = t.State();
+        for (int i = 0; i < kSquareCount; ++i) {
+            s.marks[i] = t.CellMark(i);
+            s.degrees[i] = t.CellDegree(i);
+        }
+        s.startCode = t.StartCode();
+        s.autoInterval = t.AutoInterval();
+        s.moveList = m_form->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
+        return s;
+    }
+
+    void expect(bool condition, const std::string& what) const
+    {
+        if (!condition)
+            throw Failure(what);
+    }
+
+    void flush()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void check(const std::string& when) const
+    {
+        try {
+            checkTour();
+            checkBoard();
+            checkSettingsAndTimer();
+            checkWindows();
+        } catch (const Failure& f) {
+            throw Failure(f.what() + " (" + when + ")");
+        }
+    }
+
+    void checkTour() const
+    {
+        const Tour& t = m_form->tour();
+        const TourState& s = t.State();
+        expect(s.MoveCount >= 1 && s.MoveCount <= kSquareCount, "MoveCount out of 1..64");
+        expect(OnBoard(s.CurRow) && OnBoard(s.CurCol), "the knight is off the board");
+        expect(OnBoard(s.StartRow) && OnBoard(s.StartCol), "the start square is off the board");
+        int visited = 0;
+        for (int i = 0; i < kSquareCount; ++i) {
+            expect(t.CellMark(i) == kFree || t.CellMark(i) == kVisited, "a mark is neither free nor visited");
+            visited += t.CellMark(i) == kVisited;
+        }
+        expect(visited == s.MoveCount, "MoveCount differs from the visited marks");
+
+        const QString list = m_form->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
+        expect(list.size() == 4 * s.MoveCount, "the move list has another number of entries than MoveCount");
+        std::array<bool, kSquareCount> listed{};
+        int previous = -1;
+        for (int k = 0; k < s.MoveCount; ++k) {
+            const std::optional<int> square = EntrySquare(list.mid(4 * k, 4));
+            expect(square.has_value(), "a move-list entry names no square");
+            expect(!listed[*square], "a square is twice in the move list");
+            listed[*square] = true;
+            expect(t.CellMark(*square) == kVisited, "a listed square is not marked visited");
+            if (k == 0)
+                expect(*square == SquareIndex(s.StartRow, s.StartCol), "the move list does not begin at the start");
+            else
+                expect(IsKnightMove(previous, *square), "the move list holds a move that is no knight's move");
+            const ShapeControl* fill = m_form->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(*square));
+            expect(fill->fillColour() == QColor(kFillRed, FillGreen(k + 1), kFillBlue),
+                   "a fill has another colour than its move number gives");
+            previous = *square;
+        }
+        expect(previous == SquareIndex(s.CurRow, s.CurCol), "the knight is not on the last square of the list");
+    }
+
+    void checkBoard() const
+    {
+        const Tour& t = m_form->tour();
+        const TourState& s = t.State();
+        const int knight = SquareIndex(s.CurRow, s.CurCol);
+        int fills = 0;
+        for (int i = 0; i < kSquareCount; ++i) {
+            const ShapeControl* fill = m_form->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(i));
+            const bool shown = !fill->isHidden();
+            fills += shown;
+            expect(shown == (t.CellMark(i) == kVisited), "a fill is shown on a free square or hidden on a visited one");
+        }
+        expect(fills == s.MoveCount, "the visible fills differ from MoveCount");
+
+        const ShapeControl* marker = m_form->findChild<ShapeControl*>(QStringLiteral("Shape1"));
+        const ShapeControl* knightFill = m_form->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(knight));
+        expect(!marker->isHidden() && knightFill->geometry().contains(marker->geometry().center()),
+               "the marker is not on the knight's square");
+
+        // Between steps the numbers are a recount of the board as it was before the knight's last
+        // jump (the recount comes before the move); a complete tour is recounted once more.
+        std::array<bool, kSquareCount> free{};
+        for (int i = 0; i < kSquareCount; ++i)
+            free[i] = t.CellMark(i) == kFree || (i == knight && s.MoveCount < kSquareCount);
+        const int start = SquareIndex(s.StartRow, s.StartCol);
+        for (int i = 0; i < kSquareCount; ++i) {
+            const QString caption = m_form->findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i))->text();
+            const std::optional<double> shown = ReadNumber(caption.toStdString());
+            expect(shown.has_value(), "a number label shows no number");
+            expect(*shown >= 0 && *shown <= 8.5 && 2 * *shown == std::floor(2 * *shown),
+                   "a number label shows something other than a multiple of one half in 0..8.5");
+            expect(caption.toStdString() == NumberText(*shown), "a number is not written in its shortest form");
+            expect(*shown == t.CellDegree(i), "a number label differs from the square's number");
+            expect(*shown == Recount(i, free, start), "a number differs from a recount by the rules");
+        }
+    }
+
+    void checkSettingsAndTimer() const
+    {
+        const Tour& t = m_form->tour();
+        const std::optional<double> code = ReadNumber(t.StartCode());
+        expect(code && *code == std::floor(*code) && *code >= 0, "StartCode is not a whole number");
+        expect(t.StartCode() == NumberText(*code), "StartCode is not written as a plain number");
+        const int row = DecodeStartRow(*code);
+        const int col = DecodeStartCol(*code);
+        const double flag = PendingFlag(*code);
+        expect(OnBoard(row) && OnBoard(col), "StartCode decodes to a square off the board");
+        expect(flag == 0 || flag == 1, "StartCode's flag is neither 0 nor 1");
+        if (flag == 0)
+            expect(row == t.State().StartRow && col == t.State().StartCol,
+                   "with no restart pending the tour's start differs from StartCode");
+        if (flag == 1)
+            expect(m_active != Active::Form1, "a restart is pending while the main window is active");
+
+        const int ms = ToMilliseconds(t.AutoInterval());
+        expect(ms >= 1 && ms <= 10000, "AutoInterval is not 1..10000 ms");
+
+        const QTimer& timer = m_form->Timer1();
+        expect(timer.interval() == m_interval, "the timer's interval is not what the commands made it");
+        expect(timer.isActive() == (timer.interval() != 0), "the timer runs at interval 0 or stands at another");
+        expect(m_form->Goo()->text() == QLatin1String(timer.interval() == 0 ? "Auto Go On" : "Auto Go Off"),
+               "the Goo caption does not match the timer");
+        expect(timer.interval() == 0 || timer.interval() == ms || flag == 1,
+               "the timer runs at another pace than AutoInterval");
+    }
+
+    void checkWindows() const
+    {
+        int dialogs = 0;
+        int abouts = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            dialogs += qobject_cast<Dialog*>(w) != nullptr;
+            abouts += qobject_cast<FrmAbout*>(w) != nullptr;
+        }
+        expect(dialogs <= 1, "more than one Options dialog");
+        expect(abouts <= 1, "more than one About box");
+        expect(dialogs == (m_form->openDialog() ? 1 : 0), "an Options dialog the main window does not know");
+        expect(abouts == (m_form->openAbout() ? 1 : 0), "an About box the main window does not know");
+        if (Dialog* d = m_form->openDialog()) {
+            expect(d->isVisible(), "a closed Options dialog lives on");
+            for (int n = 1; n <= 3; ++n)
+                expect(box(n)->text() == m_boxText[n - 1].text, "a box does not hold what was typed");
+        }
+        if (FrmAbout* a = m_form->openAbout())
+            expect(a->isVisible(), "a closed About box lives on");
+    }
+
+    const quint64 m_seed;
+    const bool m_verbose;
+    std::mt19937_64 m_rng;
+    SeededRandom m_random;
+    RecordingBoxes m_boxes;
+    std::unique_ptr<Form1> m_form;
+    QWidget m_other;
+
+    Active m_active = Active::None;
+    int m_interval = 0;  // what the commands have made the timer's interval
+    std::array<Typed, 3> m_boxText{};
+    Snapshot m_before;
+    int m_goMessagesBefore = 0;
+    QPointer<Dialog> m_dialogBefore;
+    QPointer<FrmAbout> m_aboutBefore;
+
+    int m_actions = 0;
+    int m_completed = 0;
+    int m_deadEnds = 0;
+    int m_restarts = 0;
+    int m_warnings = 0;
+    int m_accepted = 0;
+    int m_ticksWhileWarned = 0;
+    std::deque<std::string> m_log;
+};
+
+}  // namespace
+
+class RandomActionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void stateStaysWholeThroughRandomActions();
+};
+
+// The offscreen platform warns on every raise() of a window that is opened again; thousands of
+// those would bury a real warning.
+void RandomActionsTest::initTestCase()
+{
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (text != QLatin1String("This plugin does not support raise()"))
+            next(type, context, text);
+    });
+}
+
+void RandomActionsTest::stateStaysWholeThroughRandomActions()
+{
+    const bool replay = qEnvironmentVariableIsSet("TOVREK_RANDOM_SEED");
+    const quint64 base = replay ? EnvNumber("TOVREK_RANDOM_SEED", 0) : EnvNumber("TOVREK_RANDOM_BASE_SEED", kDefaultBaseSeed);
+    const qint64 budgetMs = qint64(EnvNumber("TOVREK_RANDOM_SECONDS", 3)) * 1000;
+
+    QElapsedTimer clock;
+    clock.start();
+    int sequences = 0;
+    long actions = 0, completed = 0, deadEnds = 0, restarts = 0, warnings = 0, accepted = 0;
+    do {
+        const quint64 seed = base + sequences;
+        Sequence sequence(seed, replay);
+        try {
+            sequence.run(kActionsPerSequence);
+        } catch (const Failure& f) {
+            const std::string report = sequence.report(f.what());
+            QFAIL(report.c_str());
+        }
+        ++sequences;
+        actions += sequence.actionsDone();
+        completed += sequence.toursCompleted();
+        deadEnds += sequence.deadEnds();
+        restarts += sequence.restarts();
+        warnings += sequence.warnings();
+        accepted += sequence.accepted();
+    } while (!replay && clock.elapsed() < budgetMs);
+
+    qInfo("%d sequences from seed %llu, %ld actions: %ld tours completed, %ld dead ends, %ld restarts, "
+          "%ld options accepted, %ld refused",
+          sequences, static_cast<unsigned long long>(base), actions, completed, deadEnds, restarts, accepted,
+          warnings);
+}
+
+QTEST_MAIN(RandomActionsTest)
+#include "random_actions_test.moc"

@@ -1,0 +1,134 @@
+// The Options dialog's OK over any three texts: the row, column and interval boxes, one per line
+// of the input (the interval takes the rest, newlines and all).
+//
+// Whatever the texts, OK accepts them or gives one of its two warnings; an accepted choice names a
+// square on the board with a restart pending and an interval of 1 to 10000 ms, and reads back the
+// same when the dialog opens again; the same texts always give the same answer. A broken promise
+// aborts with the three texts, so that libFuzzer keeps the input.
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "numbers.h"
+#include "options.h"
+#include "settings.h"
+#include "squares.h"
+
+namespace {
+
+using tovrek::OptionsBoxes;
+using tovrek::OptionsDecision;
+
+void Quoted(const char* name, const std::string& text)
+{
+    std::fprintf(stderr, "  %s: \"", name);
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
+            std::fputc(c, stderr);
+        else
+            std::fprintf(stderr, "\\x%02x", c);
+    }
+    std::fprintf(stderr, "\"\n");
+}
+
+[[noreturn]] void Broken(const char* promise, const OptionsBoxes& boxes)
+{
+    std::fprintf(stderr, "options_fuzz: %s\n", promise);
+    Quoted("row", boxes.row);
+    Quoted("column", boxes.column);
+    Quoted("interval", boxes.interval);
+    std::abort();
+}
+
+OptionsBoxes Split(std::string_view input)
+{
+    OptionsBoxes boxes;
+    std::string* fields[] = {&boxes.row, &boxes.column};
+    for (std::string* field : fields) {
+        const std::size_t end = input.find('\n');
+        *field = std::string(input.substr(0, end));
+        input = end == std::string_view::npos ? std::string_view() : input.substr(end + 1);
+    }
+    boxes.interval = std::string(input);
+    return boxes;
+}
+
+bool SameDecision(const OptionsDecision& a, const OptionsDecision& b)
+{
+    return a.outcome == b.outcome && a.startCode == b.startCode && a.autoInterval == b.autoInterval;
+}
+
+// A number read from a box is one the program can write and read back unchanged.
+void CheckReading(const std::string& text, const OptionsBoxes& boxes)
+{
+    const std::optional<double> value = tovrek::ReadNumber(text);
+    if (!value)
+        return;
+    if (*value != *value || *value - *value != 0)
+        Broken("a box read as a number that is not finite", boxes);
+    if (tovrek::ReadNumber(tovrek::NumberText(*value)) != value)
+        Broken("a number read from a box does not survive being written and read again", boxes);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const OptionsBoxes boxes = Split(std::string_view(reinterpret_cast<const char*>(data), size));
+    CheckReading(boxes.row, boxes);
+    CheckReading(boxes.column, boxes);
+    CheckReading(boxes.interval, boxes);
+
+    const OptionsDecision d = tovrek::DecideOptions(boxes);
+    if (!SameDecision(d, tovrek::DecideOptions(OptionsBoxes(boxes))))
+        Broken("the same texts gave another answer", boxes);
+
+    switch (d.outcome) {
+    case OptionsDecision::Outcome::BadCoordinates:
+        if (d.Warning() != tovrek::kCoordinatesMessage || !d.startCode.empty() || !d.autoInterval.empty())
+            Broken("bad coordinates without their warning, or with settings to write", boxes);
+        return 0;
+    case OptionsDecision::Outcome::BadInterval:
+        if (d.Warning() != tovrek::kIntervalMessage || !d.startCode.empty() || !d.autoInterval.empty())
+            Broken("a bad interval without its warning, or with settings to write", boxes);
+        return 0;
+    case OptionsDecision::Outcome::Accepted:
+        break;
+    default:
+        Broken("OK came to neither an acceptance nor a warning", boxes);
+    }
+
+    if (!d.Warning().empty())
+        Broken("an accepted choice with a warning", boxes);
+    const std::optional<double> code = tovrek::ReadNumber(d.startCode);
+    if (!code || d.startCode != tovrek::NumberText(*code))
+        Broken("an accepted StartCode that is not a plain number", boxes);
+    const int row = tovrek::DecodeStartRow(*code);
+    const int col = tovrek::DecodeStartCol(*code);
+    if (!tovrek::OnBoard(row) || !tovrek::OnBoard(col))
+        Broken("an accepted StartCode off the board", boxes);
+    if (tovrek::PendingFlag(*code) != 1)
+        Broken("an accepted StartCode without a restart pending", boxes);
+    if (d.autoInterval != boxes.interval)
+        Broken("the interval was not kept as typed", boxes);
+    const int ms = tovrek::ToMilliseconds(d.autoInterval);
+    if (ms < 1 || ms > 10000)
+        Broken("an accepted interval outside 1..10000 ms", boxes);
+
+    // What the main window and the dialog do with it next: the restart clears the flag, Cancel
+    // clears it too, and the dialog opened again shows the same square, which OK accepts again.
+    for (const std::string& kept : {tovrek::NumberText(*code - 1), tovrek::CancelledStartCode(d.startCode)}) {
+        const double k = tovrek::StartCodeValue(kept);
+        if (tovrek::DecodeStartRow(k) != row || tovrek::DecodeStartCol(k) != col || tovrek::PendingFlag(k) != 0)
+            Broken("clearing the flag moved the start square", boxes);
+    }
+    const OptionsBoxes shown = tovrek::LoadOptions(d.startCode, d.autoInterval);
+    const OptionsDecision again = tovrek::DecideOptions(shown);
+    if (again.outcome != OptionsDecision::Outcome::Accepted || again.startCode != d.startCode)
+        Broken("the dialog opened again does not show the accepted square", boxes);
+    return 0;
+}
