@@ -8,6 +8,8 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include "about.h"
 #include "captions.h"
@@ -252,11 +254,13 @@ void Form1::DrawD()
 void Form1::DrawA(int row, int col)
 {
     // Inside an edit block the cursor does not lay the paragraph out to find its place; the
-    // document lays it out once, when the block ends.
+    // document lays it out once, when the block ends. The list is one paragraph, repainted whole
+    // after each entry: its layout keeps the shaped text, or the paint would shape it all again.
     QTextCursor end(m_text1->document());
     end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     end.insertText(QString::fromStdString(MoveEntry(row, col)));
+    end.block().layout()->setCacheEnabled(true);
     end.endEditBlock();
 
     ShapeControl* fill = m_shape3[SquareIndex(row, col)];
