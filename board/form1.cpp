@@ -223,10 +223,17 @@ void Form1::ShowNumber(int square, const std::string& text)
 void Form1::describeSquare(int square)
 {
     // What a screen reader says of a square: its name, its number, and whether it is visited.
+    // Every recount asks for all 64; building a name costs more than the recount, and a step
+    // changes the number or the state of only a few squares.
+    const QString number = m_label1[square]->text();
+    const bool visited = !m_tour.IsFree(square);
+    Described& described = m_described[square];
+    if (described.number == number && described.visited == visited)
+        return;
+    described = {number, visited};
     const QString name = QStringLiteral("%1, %2, %3")
-                             .arg(QString::fromStdString(SquareName(RowOf(square), ColOf(square))),
-                                  m_label1[square]->text(),
-                                  m_tour.IsFree(square) ? QStringLiteral("free") : QStringLiteral("visited"));
+                             .arg(QString::fromStdString(SquareName(RowOf(square), ColOf(square))), number,
+                                  visited ? QStringLiteral("visited") : QStringLiteral("free"));
     if (m_label1[square]->accessibleName() != name)
         m_label1[square]->setAccessibleName(name);
 }

@@ -84,6 +84,12 @@ private:
     std::array<QLabel*, 34> m_label{};  // m_label[n] is LabelN, 2..33
     std::array<QLabel*, kSquareCount> m_label1{};
     std::array<ShapeControl*, kSquareCount> m_shape3{};
+    // What each square's accessible name was last built from: its number and whether it was visited.
+    struct Described {
+        QString number;
+        bool visited = false;
+    };
+    std::array<Described, kSquareCount> m_described{};
     QTimer m_timer1;
 
     QAction* m_oneStep = nullptr;
