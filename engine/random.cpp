@@ -10,14 +10,19 @@ void ClockRandom::Reseed()
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ticks = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
     const auto steady = static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
-                       static_cast<std::uint32_t>(steady), static_cast<std::uint32_t>(steady >> 32)};
-    m_generator.seed(seed);
+    // The steady clock is turned around so that its fast-changing low bits land on the wall
+    // clock's slow high ones.
+    m_state = ticks ^ ((steady << 32) | (steady >> 32));
 }
 
 float ClockRandom::Next()
 {
-    return UnitFloat(static_cast<std::uint32_t>(m_generator()));
+    m_state += 0x9E3779B97F4A7C15u;
+    std::uint64_t z = m_state;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
+    z ^= z >> 31;
+    return UnitFloat(static_cast<std::uint32_t>(z >> 32));
 }
 
 float UnitFloat(std::uint32_t bits)

@@ -1,7 +1,7 @@
 #pragma once
 // The program's random source: re-seeded from the clock, as the tour step asks.
 
-#include <random>
+#include <cstdint>
 
 #include "tourview.h"
 
@@ -9,14 +9,17 @@ namespace tovrek {
 
 class ClockRandom final : public RandomSource {
 public:
-    // Seeds from the system clock's full resolution, mixed through std::seed_seq, so that two
-    // re-seeds a millisecond (or a microsecond) apart start different sequences.
+    // Seeds from the system clock's full resolution and the steady clock, so that two re-seeds a
+    // millisecond (or a microsecond) apart start different sequences.
     void Reseed() override;
     // 24 random bits scaled by 2^-24: every value is exact in single precision and below 1.
     float Next() override;
 
 private:
-    std::mt19937 m_generator;
+    // SplitMix64: every output is a strong mix of the seed, which is all a generator re-seeded for
+    // each draw needs, and seeding it costs nothing; seeding a Mersenne twister took three times as
+    // long as the rest of the engine's step.
+    std::uint64_t m_state = 0;
 };
 
 // 24 random bits as a float in [0, 1).
