@@ -20,6 +20,7 @@ private slots:
     void enterAtOnceAcceptsAndRestartsWhenTheMainWindowIsActive();
     void acceptedChoicesRestartAtTheirSquareAndPace();
     void wrongInputWarnsAndChangesNothing();
+    void everySpellingOfANumberRestartsOnItsSquare();
     void cancelAndEscClearTheFlagTheCloseBoxChangesNothing();
     void openingAgainKeepsWhatWasTyped();
 
@@ -191,21 +192,49 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
 
 void OptionsDialogTest::wrongInputWarnsAndChangesNothing()
 {
+    static const std::string manyNines(3000, '9');
+    static const std::string manyZerosThenTen = std::string(3000, '0') + "10";
+    const char* coordinates = "Cordinates must be numbers 1-8";
+    const char* interval = "Time interval must be number 1-10000";
     const struct {
         const char *row, *column, *interval;
         const char* warning;
     } cases[] = {
-        {"0", "1", "300", "Cordinates must be numbers 1-8"},
-        {"8", "9", "300", "Cordinates must be numbers 1-8"},
-        {"2.5", "3", "300", "Cordinates must be numbers 1-8"},
-        {"x", "1", "0", "Cordinates must be numbers 1-8"},
-        {"8", "1", "0", "Time interval must be number 1-10000"},
-        {"8", "1", "10001", "Time interval must be number 1-10000"},
-        {"8", "1", "", "Time interval must be number 1-10000"},
-        {"8", "1", "inf", "Time interval must be number 1-10000"},
+        {"0", "1", "300", coordinates},
+        {"8", "9", "300", coordinates},
+        {"2.5", "3", "300", coordinates},
+        {"x", "1", "0", coordinates},
+        {"8", "1", "0", interval},
+        {"8", "1", "10001", interval},
+        {"8", "1", "", interval},
+        {"8", "1", "inf", interval},
+        // Every kind of text: blanks, signs, exponents, locale commas, hex, NaN, thousands of
+        // digits, digits of other scripts and other blanks.
+        {"   ", "1", "300", coordinates},
+        {"+", "-", "300", coordinates},
+        {"+-8", "1", "300", coordinates},
+        {"8e400", "1", "300", coordinates},
+        {"8,0", "1", "300", coordinates},
+        {"0x8", "1", "300", coordinates},
+        {"nan", "1", "300", coordinates},
+        {manyNines.c_str(), "1", "300", coordinates},
+        {manyZerosThenTen.c_str(), "1", "300", coordinates},
+        {"\u0668", "1", "300", coordinates},      // Arabic-Indic eight
+        {"8", "\uff11", "300", coordinates},      // fullwidth one
+        {"8\u00a0", "1", "300", coordinates},     // a no-break space after the digit
+        {"8", "1", "1,000", interval},
+        {"8", "1", "1 000", interval},
+        {"8", "1", "1e400", interval},
+        {"8", "1", "1e-400", interval},
+        {"8", "1", "-300", interval},
+        {"8", "1", "0x10", interval},
+        {"8", "1", "nan", interval},
+        {"8", "1", manyNines.c_str(), interval},
+        {"8", "1", "\u0663\u0660\u0660", interval},  // 300 in Arabic-Indic digits
     };
     for (const auto& c : cases) {
         Form1Fixture f;
+        f.form->One_Step_Click();
         f.form->Goo_Click();
         QPointer<Dialog> d = open(f);
         type(d, c.row, c.column, c.interval);
@@ -220,11 +249,46 @@ void OptionsDialogTest::wrongInputWarnsAndChangesNothing()
         QVERIFY(autoPlayWhileWarned);
         QTest::qWait(1);
         QVERIFY(d && d->isVisible());
-        QCOMPARE(box(d, "Text1")->text(), QLatin1String(c.row));
-        QCOMPARE(box(d, "Text3")->text(), QLatin1String(c.interval));
+        QCOMPARE(box(d, "Text1")->text(), QString::fromUtf8(c.row));
+        QCOMPARE(box(d, "Text2")->text(), QString::fromUtf8(c.column));
+        QCOMPARE(box(d, "Text3")->text(), QString::fromUtf8(c.interval));
         QCOMPARE(f.form->tour().StartCode(), std::string("700"));
         QCOMPARE(f.form->tour().AutoInterval(), std::string("300"));
         QVERIFY(f.form->Timer1().isActive());
+        // The tour goes on as it was, also once the main window is active again.
+        activateMainWindow(f);
+        QCOMPARE(f.form->tour().State().MoveCount, 2);
+        QCOMPARE(f.form->tour().State().LoadCount, 1);
+    }
+}
+
+void OptionsDialogTest::everySpellingOfANumberRestartsOnItsSquare()
+{
+    static const std::string zerosThenFive = std::string(3000, '0') + "5";
+    const struct {
+        const char *row, *column, *interval;
+        int startSquare;
+        int intervalMs;
+    } cases[] = {
+        {" 7 ", "\t3\t", " 300 ", 50, 300},          // blanks around
+        {"+7", "+3", "+300", 50, 300},               // signs
+        {"7.0", "3.", "2.5", 50, 2},                 // fractions; half to even
+        {"7e0", "0.3E+1", "1e4", 50, 10000},         // exponents
+        {zerosThenFive.c_str(), "08", "0003.5", 39, 4},  // leading zeros, thousands of them
+    };
+    for (const auto& c : cases) {
+        Form1Fixture f;
+        f.form->Goo_Click();
+        QPointer<Dialog> d = open(f);
+        type(d, c.row, c.column, c.interval);
+        button(d, "OKButton")->click();
+        QVERIFY2(f.boxes.shown.empty(), c.interval);
+        QTRY_VERIFY(!d);
+        QCOMPARE(f.form->tour().AutoInterval(), std::string(c.interval));
+        activateMainWindow(f);
+        const TourState& s = f.form->tour().State();
+        QCOMPARE(8 * s.CurRow + s.CurCol, c.startSquare);
+        QCOMPARE(f.form->Timer1().interval(), c.intervalMs);
     }
 }
 

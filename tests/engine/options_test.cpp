@@ -65,6 +65,10 @@ void PrintTo(const OkCase& c, std::ostream* out)
     *out << '"' << c.row << "\" \"" << c.column << "\" \"" << c.interval << '"';
 }
 
+const std::string kThousandsOfZerosThenEight = std::string(3000, '0') + "8";
+const std::string kEightThenThousandsOfZeros = std::string("8").append(3000, '0').append("e-3000");
+const std::string kThousandsOfNines(5000, '9');
+
 INSTANTIATE_TEST_SUITE_P(
     Boxes, DecideOptionsTest,
     ::testing::Values(
@@ -93,7 +97,25 @@ INSTANTIATE_TEST_SUITE_P(
         // What counts as a number: blanks, signs, exponents; a very long run of digits.
         OkCase{" 7 ", "+3", "1e3", Outcome::Accepted, "621"}, OkCase{"8.0", "1e0", "300", Outcome::Accepted, "701"},
         OkCase{"00000000000000000000000000000000000000000000000000000008", "1", "300", Outcome::Accepted, "701"},
-        OkCase{"99999999999999999999999999999999999999999999999999999999", "1", "300", Outcome::BadCoordinates, ""}));
+        OkCase{"99999999999999999999999999999999999999999999999999999999", "1", "300", Outcome::BadCoordinates, ""},
+        // The kinds of text the random-action test and the fuzzer type into the boxes. Neither found
+        // a text that breaks the rules above; these rows keep the edges they reach.
+        OkCase{"\t5\t", "5.", ".5e1", Outcome::Accepted, "441"}, OkCase{"+0", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"-0", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"+", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"1", "-", "300", Outcome::BadCoordinates, ""}, OkCase{".", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"1e", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"e1", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"+-3", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"8e400", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"\u0668", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"8", "\uff11", "300", Outcome::BadCoordinates, ""},
+        OkCase{"8\u00a0", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"8\n", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{kThousandsOfZerosThenEight.c_str(), "1", "300", Outcome::Accepted, "701"},
+        OkCase{kEightThenThousandsOfZeros.c_str(), "1", "300", Outcome::Accepted, "701"},
+        // Digits past double precision read as the nearest double: 8 here, so a square on the board.
+        OkCase{"7.99999999999999999999", "1", "300", Outcome::Accepted, "701"},
+        OkCase{"8", "1", "1e-400", Outcome::BadInterval, ""}, OkCase{"8", "1", "1e99999999999", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "-0", Outcome::BadInterval, ""}, OkCase{"8", "1", "3\n00", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "\u0663\u0660\u0660", Outcome::BadInterval, ""},
+        OkCase{"8", "1", kThousandsOfNines.c_str(), Outcome::BadInterval, ""},
+        OkCase{"8", "1", "10000.0000000000000000001", Outcome::Accepted, "701"}));
 
 TEST(CancelledStartCode, ClearsOnlyThePendingFlag)
 {
