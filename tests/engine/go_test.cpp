@@ -269,14 +269,20 @@ TEST(ClockRandom, DrawsBelowOneAndDiffersFromReseedToReseed)
     EXPECT_EQ(UnitFloat(0), 0.0f);
     ClockRandom random;
     std::set<float> draws;
-    for (int i = 0; i < 200; ++i) {
+    int low = 0;
+    const int reseeds = 4000;
+    for (int i = 0; i < reseeds; ++i) {
         random.Reseed();
         const float r = random.Next();
         EXPECT_GE(r, 0.0f);
         EXPECT_LT(r, 1.0f);
         draws.insert(r);
+        low += r < 0.5f;
     }
-    EXPECT_GT(draws.size(), 190u);
+    EXPECT_GT(draws.size(), static_cast<std::size_t>(reseeds * 95 / 100));
+    // Re-seeds follow each other within microseconds, as the steps of a fast auto-play do: the
+    // first draw after each must still split a tie like a fair coin (five standard deviations).
+    EXPECT_NEAR(low, reseeds / 2, 158);
 }
 
 }  // namespace
