@@ -559,11 +559,11 @@ private:
         const Kind a = m_boxText[0].kind;
         const Kind b = m_boxText[1].kind;
         const Kind c = m_boxText[2].kind;
-        if (a == Kind::Wrong || b == Kind::Wrong || a == Kind::Interval || b == Kind::Interval)
+        if (a == Kind::Wrong || b == Kind::Wrong)
             return OptionsDecision::Outcome::BadCoordinates;
         if (a != Kind::Coordinate || b != Kind::Coordinate)
             return std::nullopt;
-        if (c == Kind::Coordinate || c == Kind::Interval)
+        if (c == Kind::Interval)
             return OptionsDecision::Outcome::Accepted;
         if (c == Kind::Wrong)
             return OptionsDecision::Outcome::BadInterval;
@@ -574,7 +574,6 @@ private:
     {
         if (!useDialog())
             return;
-        // A coordinate "1".."8" read as a whole number is also an interval of 1..8.
         const int way = int(m_rng() % 3);
         const Snapshot before = snapshot();
         const std::size_t shownBefore = m_boxes.shown.size();
