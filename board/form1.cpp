@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 
 #include "about.h"
@@ -258,17 +260,35 @@ void Form1::DrawD()
         QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(s.CurRow, s.CurCol))));
 }
 
+void Form1::appendToMoveList(const QString& entry)
+{
+    // The list is one paragraph, which its document lays out and repaints whole after every
+    // change. An entry only ever goes at the end and lines break at blanks, so the lines above the
+    // last one stay as they are: the repaint is narrowed to the last line and what lies below it.
+    QTextDocument* document = m_text1->document();
+    QAbstractTextDocumentLayout* paragraphs = document->documentLayout();
+    QTextCursor end(document);
+    end.movePosition(QTextCursor::End);
+    const int changedTop = m_text1->cursorRect(end).top();
+    const QSizeF sizeBefore = paragraphs->documentSize();
+    {
+        const QSignalBlocker wholeParagraphRepaint(paragraphs);
+        // Inside an edit block the cursor does not lay the paragraph out to find its place; the
+        // document lays it out once, when the block ends, and keeps the shaped text for the paint.
+        end.beginEditBlock();
+        end.insertText(entry);
+        end.block().layout()->setCacheEnabled(true);
+        end.endEditBlock();
+    }
+    if (paragraphs->documentSize() != sizeBefore)
+        emit paragraphs->documentSizeChanged(paragraphs->documentSize());  // the box's scrolling range follows
+    QWidget* viewport = m_text1->viewport();
+    viewport->update(0, changedTop, viewport->width(), viewport->height() - changedTop);
+}
+
 void Form1::DrawA(int row, int col)
 {
-    // Inside an edit block the cursor does not lay the paragraph out to find its place; the
-    // document lays it out once, when the block ends. The list is one paragraph, repainted whole
-    // after each entry: its layout keeps the shaped text, or the paint would shape it all again.
-    QTextCursor end(m_text1->document());
-    end.beginEditBlock();
-    end.movePosition(QTextCursor::End);
-    end.insertText(QString::fromStdString(MoveEntry(row, col)));
-    end.block().layout()->setCacheEnabled(true);
-    end.endEditBlock();
+    appendToMoveList(QString::fromStdString(MoveEntry(row, col)));
 
     ShapeControl* fill = m_shape3[SquareIndex(row, col)];
     const double pitch = layout::kSquarePitchTwips;

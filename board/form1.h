@@ -67,6 +67,7 @@ private:
 
     void buildControls(QWidget* client);
     void describeSquare(int square);
+    void appendToMoveList(const QString& entry);
     void buildMenu();
     void setTimerInterval(int ms);
     double BoardLeft() const;
