@@ -1,6 +1,10 @@
 #include "labels.h"
 
+#include <QtCore/qapplicationstatic.h>
 #include <QFontMetrics>
+#include <QHash>
+#include <algorithm>
+#include <vector>
 
 #include "twips.h"
 
@@ -11,11 +15,35 @@ namespace {
 constexpr double kDesignDotsPerInch = 96;
 constexpr double kPointsPerInch = 72;
 
+// Measuring a text shapes it afresh every time, and the board measures the same few captions over
+// and over (a recount sets dozens of numbers per step), so advances are remembered, per font. The
+// board's fonts are sized in pixels, so an advance does not change with the screen. The memory goes
+// with the application, before the fonts it refers to.
+struct MeasuredFont {
+    QFont font;
+    QHash<QString, int> advances;
+};
+using MeasuredFonts = std::vector<MeasuredFont>;  // the board has two fonts
+Q_APPLICATION_STATIC(MeasuredFonts, s_measuredFonts)
+
+int Advance(const QFont& font, const QString& text)
+{
+    MeasuredFonts& fonts = *s_measuredFonts;
+    auto entry = std::find_if(fonts.begin(), fonts.end(), [&](const MeasuredFont& m) { return m.font == font; });
+    if (entry == fonts.end())
+        entry = fonts.insert(fonts.end(), MeasuredFont{font, {}});
+    const auto known = entry->advances.constFind(text);
+    if (known != entry->advances.constEnd())
+        return *known;
+    const int advance = QFontMetrics(font).horizontalAdvance(text);
+    entry->advances.insert(text, advance);
+    return advance;
+}
+
 void FitToText(QLabel* label)
 {
-    const QFontMetrics metrics(label->font());
     // One pixel more than the text's advance, as the design's auto-sized labels measure.
-    label->resize(metrics.horizontalAdvance(label->text()) + 1, metrics.height());
+    label->resize(Advance(label->font(), label->text()) + 1, QFontMetrics(label->font()).height());
 }
 
 }  // namespace
