@@ -129,7 +129,10 @@ void Form1::buildControls(QWidget* client)
         make(layout::kRightDigitLabels[k], digit, layout::kRightDigitsLeftTwips, 0);
     }
 
-    const QFont numberFont = DesignFont(layout::kDefaultFontPoints, false);
+    // The numbers are digits and a point, which this font draws the same without shaping (each of
+    // the 18 captions was compared pixel by pixel); shaping them took a third of painting a number.
+    QFont numberFont = DesignFont(layout::kDefaultFontPoints, false);
+    numberFont.setStyleStrategy(QFont::PreferNoShaping);
     const QColor textColour = QApplication::palette().color(QPalette::WindowText);
     for (int i = 0; i < kSquareCount; ++i) {
         QLabel* label = MakeLabel(client, IndexedName("Label1", i), QStringLiteral("0"), numberFont, textColour, false);

@@ -1,10 +1,15 @@
-// The board repaints only what a step changed. A region left out would leave stale pixels behind,
-// so the window as its backing store holds it after each step must equal the window rendered anew.
+// What the board does to paint fast must not change what it shows. It repaints only what a step
+// changed: a region left out would leave stale pixels behind, so the window as its backing store
+// holds it after each step must equal the window rendered anew. And it draws the numbers without
+// shaping them, which must draw them the same.
 
+#include <QPainter>
 #include <QScreen>
 #include <QtTest>
 
 #include "form1_fixture.h"
+#include "labels.h"
+#include "numbers.h"
 
 using namespace tovrek;
 using tovrek::testing::Form1Fixture;
@@ -14,6 +19,7 @@ class RepaintTest : public QObject {
 private slots:
     void stepByStepPaintEqualsAFreshPaint_data();
     void stepByStepPaintEqualsAFreshPaint();
+    void numbersDrawTheSameUnshaped();
 };
 
 namespace {
@@ -54,6 +60,33 @@ void RepaintTest::stepByStepPaintEqualsAFreshPaint()
         const QImage painted = Shown(f.form.get());
         const QImage fresh = f.form->grab().toImage().convertToFormat(painted.format());  // drawn whole
         QVERIFY2(painted == fresh, qPrintable(QStringLiteral("stale pixels after step %1").arg(step)));
+    }
+}
+
+void RepaintTest::numbersDrawTheSameUnshaped()
+{
+    Form1Fixture f;
+    const QFont unshaped = f.label1(0)->font();
+    QCOMPARE(unshaped.styleStrategy(), QFont::PreferNoShaping);
+    QFont shaped = unshaped;
+    shaped.setStyleStrategy(QFont::PreferDefault);
+    const auto draw = [](const QFont& font, const QString& caption, QPointF at) {
+        QWidget board;
+        board.resize(40, 20);
+        QLabel* label = MakeLabel(&board, QStringLiteral("number"), caption, font, Qt::black, false);
+        label->move(at.toPoint());
+        QImage image(board.size() * 4, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(4, 4);  // as on a dense screen, where glyphs fall on fractions of a pixel
+        painter.translate(at - at.toPoint());
+        board.render(&painter);
+        return image;
+    };
+    for (int halves = 0; halves <= 17; ++halves) {
+        const QString caption = QString::fromStdString(NumberText(halves / 2.0));
+        for (const QPointF at : {QPointF(3, 2), QPointF(3.25, 2.5), QPointF(3.5, 2.75)})
+            QVERIFY2(draw(unshaped, caption, at) == draw(shaped, caption, at), qPrintable(caption));
     }
 }
 
