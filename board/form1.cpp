@@ -267,7 +267,7 @@ void Form1::appendToMoveList(const QString& entry)
 {
     // The list is one paragraph, which its document lays out and repaints whole after every
     // change. An entry only ever goes at the end and lines break at blanks, so the lines above the
-    // last one stay as they are: the repaint is narrowed to the last line and what lies below it.
+    // last one stay as they are: the repaint is narrowed to the old last line and any new one.
     QTextDocument* document = m_text1->document();
     QAbstractTextDocumentLayout* paragraphs = document->documentLayout();
     QTextCursor end(document);
@@ -285,8 +285,11 @@ void Form1::appendToMoveList(const QString& entry)
     }
     if (paragraphs->documentSize() != sizeBefore)
         emit paragraphs->documentSizeChanged(paragraphs->documentSize());  // the box's scrolling range follows
+    // From the old last line down to the new one, a pixel more on each side for the glyphs that
+    // reach past their line, as the box's own updates allow.
+    const int changedBottom = m_text1->cursorRect(end).bottom();
     QWidget* viewport = m_text1->viewport();
-    viewport->update(0, changedTop, viewport->width(), viewport->height() - changedTop);
+    viewport->update(0, changedTop - 1, viewport->width(), changedBottom - changedTop + 3);
 }
 
 void Form1::DrawA(int row, int col)
