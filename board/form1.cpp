@@ -41,6 +41,15 @@ QString NumberedName(const char* name, int number)
     return QLatin1String(name) + QString::number(number);
 }
 
+// The board writes only the letters A to H, digits, a point and blanks, which every face has: no
+// other font is merged in for missing characters, so none has to be looked for at start-up.
+QFont BoardFont(double points, bool bold)
+{
+    QFont font = DesignFont(points, bold);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 }  // namespace
 
 Form1::Form1(RandomSource* random, MessageBoxes* boxes)
@@ -112,7 +121,7 @@ void Form1::buildControls(QWidget* client)
     m_shape2 = new ShapeControl(client, QStringLiteral("Shape2"), ShapeControl::Kind::Rectangle);
     m_shape2->setBorder(QColor(FromBgr(layout::kFrameColour)), layout::kFrameWidthPixels);
 
-    const QFont coordinateFont = DesignFont(layout::kCoordinatePoints, true);
+    const QFont coordinateFont = BoardFont(layout::kCoordinatePoints, true);
     const QColor coordinateColour(FromBgr(layout::kCoordinateColour));
     for (int k = 0; k < kBoardSize; ++k) {
         const QString letter = QString::fromStdString(FileLetter(k));
@@ -131,8 +140,8 @@ void Form1::buildControls(QWidget* client)
 
     // The numbers are digits and a point, which this font draws the same without shaping (each of
     // the 18 captions was compared pixel by pixel); shaping them took a third of painting a number.
-    QFont numberFont = DesignFont(layout::kDefaultFontPoints, false);
-    numberFont.setStyleStrategy(QFont::PreferNoShaping);
+    QFont numberFont = BoardFont(layout::kDefaultFontPoints, false);
+    numberFont.setStyleStrategy(QFont::StyleStrategy(numberFont.styleStrategy() | QFont::PreferNoShaping));
     const QColor textColour = QApplication::palette().color(QPalette::WindowText);
     for (int i = 0; i < kSquareCount; ++i) {
         QLabel* label = MakeLabel(client, IndexedName("Label1", i), QStringLiteral("0"), numberFont, textColour, false);
@@ -142,7 +151,7 @@ void Form1::buildControls(QWidget* client)
 
     m_text1 = new QPlainTextEdit(client);
     m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setFont(DesignFont(layout::kMoveListPoints, true));
+    m_text1->setFont(BoardFont(layout::kMoveListPoints, true));
     m_text1->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips,
                                    layout::kMoveListWidthTwips, layout::kMoveListHeightTwips));
     m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,6 +1,7 @@
 #include "labels.h"
 
 #include <QtCore/qapplicationstatic.h>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
 #include <algorithm>
@@ -50,12 +51,12 @@ void FitToText(QLabel* label)
 
 QFont DesignFont(double points, bool bold)
 {
-    static const bool substituted = [] {
-        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    (void)substituted;
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // Naming the face that is there spares the font database a search for stand-ins of one that is
+    // not, a good part of the program's start.
+    static const QString face = QFontDatabase::hasFamily(QStringLiteral("MS Sans Serif"))
+                                    ? QStringLiteral("MS Sans Serif")
+                                    : QStringLiteral("Liberation Sans");
+    QFont font(face);
     // Pixel sizes keep the text in proportion with a layout that is fixed in pixels, whatever DPI
     // the desktop reports; Qt still scales them on dense screens.
     font.setPixelSize(static_cast<int>(points * kDesignDotsPerInch / kPointsPerInch + 0.5));

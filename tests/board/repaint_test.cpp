@@ -1,7 +1,8 @@
 // What the board does to paint fast must not change what it shows. It repaints only what a step
 // changed: a region left out would leave stale pixels behind, so the window as its backing store
-// holds it after each step must equal the window rendered anew. And it draws the numbers without
-// shaping them, which must draw them the same.
+// holds it after each step must equal the window rendered anew. It draws the numbers without
+// shaping them, which must draw them the same. And its fonts take no characters from other fonts,
+// so they must have every character the board writes.
 
 #include <QPainter>
 #include <QScreen>
@@ -20,6 +21,7 @@ private slots:
     void stepByStepPaintEqualsAFreshPaint_data();
     void stepByStepPaintEqualsAFreshPaint();
     void numbersDrawTheSameUnshaped();
+    void boardFontsHaveEveryCharacterTheyWrite();
 };
 
 namespace {
@@ -67,9 +69,9 @@ void RepaintTest::numbersDrawTheSameUnshaped()
 {
     Form1Fixture f;
     const QFont unshaped = f.label1(0)->font();
-    QCOMPARE(unshaped.styleStrategy(), QFont::PreferNoShaping);
+    QVERIFY(unshaped.styleStrategy() & QFont::PreferNoShaping);
     QFont shaped = unshaped;
-    shaped.setStyleStrategy(QFont::PreferDefault);
+    shaped.setStyleStrategy(QFont::StyleStrategy(unshaped.styleStrategy() & ~QFont::PreferNoShaping));
     const auto draw = [](const QFont& font, const QString& caption, QPointF at) {
         QWidget board;
         board.resize(40, 20);
@@ -87,6 +89,19 @@ void RepaintTest::numbersDrawTheSameUnshaped()
         const QString caption = QString::fromStdString(NumberText(halves / 2.0));
         for (const QPointF at : {QPointF(3, 2), QPointF(3.25, 2.5), QPointF(3.5, 2.75)})
             QVERIFY2(draw(unshaped, caption, at) == draw(shaped, caption, at), qPrintable(caption));
+    }
+}
+
+void RepaintTest::boardFontsHaveEveryCharacterTheyWrite()
+{
+    Form1Fixture f;
+    const QString written = QStringLiteral("ABCDEFGH0123456789. ");
+    for (const char* name : {"Label2", "Label10", "Label1(0)", "Text1"}) {
+        const QFont font = f.child(QLatin1String(name))->font();
+        QVERIFY2(font.styleStrategy() & QFont::NoFontMerging, name);
+        const QFontMetrics metrics(font);
+        for (const QChar c : written)
+            QVERIFY2(metrics.inFont(c), qPrintable(QStringLiteral("%1 lacks '%2'").arg(QLatin1String(name), c)));
     }
 }
 
