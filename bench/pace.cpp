@@ -4,10 +4,16 @@
 //   pace_ratio_1ms        median over tours of wall time / (ticks x 1 ms)
 //   tick_floor_ratio_1ms  median over tours of wall time / that of an empty 1 ms timer for as many ticks
 //   step_us               median time of one step with its drawing, processed, painted and flushed
+//   step_go_us, step_paint_us, step_server_us
+//                         its parts: the step and the changes it makes to the controls; the paint and
+//                         flush; the X server's round trip
+// Usage: pace [TOURS (at least 20, 30 unless told)] [STEPS (2000 unless told)]
 // Wall time runs from switching auto-play on to the end of the tour (64th square or dead end), with
 // the last frame painted and taken by the X server.
 
 #include <QApplication>
+#include <QCursor>
+#include <QMenuBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -164,6 +170,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "pace: the main window did not become active\n");
         return 1;
     }
+    // The pointer rests on the menu bar, where a click on Auto Go On leaves it. With the pointer in
+    // the window, Qt asks the X server where it is each time a fill appears under it, once a step.
+    QMenuBar* bar = form.menuBar();
+    QCursor::setPos(bar->mapToGlobal(bar->actionGeometry(form.Goo()).center()));
+    QTest::qWait(100);
     form.tour().SetAutoInterval("1");
 
     std::vector<double> pace;
@@ -181,7 +192,5 @@ int main(int argc, char* argv[])
     std::printf("step_go_us: %.0f\n", Median(stepUs.step));
     std::printf("step_paint_us: %.0f\n", Median(stepUs.paint));
     std::printf("step_server_us: %.0f\n", Median(stepUs.server));
-    std::fflush(stdout);
-    // Closing the main window ends the program; there is nothing to tear down.
-    std::_Exit(0);
+    return 0;
 }
