@@ -2,17 +2,14 @@
 
 #include <QApplication>
 
-#include "buildinfo.h"
+#include "application.h"
 #include "firstframe.h"
 #include "form1.h"
-#include "programicon.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tovrek"));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(tovrek::build::kDesktopId));
-    QApplication::setWindowIcon(tovrek::ProgramIcon());
+    tovrek::SetUpApplication();
     tovrek::Form1 form1;
     tovrek::bench::ExitAtFirstFrame(&form1);
     form1.show();

@@ -1,0 +1,20 @@
+#include "application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include "buildinfo.h"
+#include "programicon.h"
+
+namespace tovrek {
+
+void SetUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("Tovrek"));
+    // Lets the desktop match the windows with the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(build::kDesktopId));
+    // Every window takes the application's icon unless it sets its own.
+    QApplication::setWindowIcon(ProgramIcon());
+}
+
+}  // namespace tovrek
