@@ -248,8 +248,7 @@ void Form1::describeSquare(int square)
     const QString name = QStringLiteral("%1, %2, %3")
                              .arg(QString::fromStdString(SquareName(RowOf(square), ColOf(square))), number,
                                   visited ? QStringLiteral("visited") : QStringLiteral("free"));
-    if (m_label1[square]->accessibleName() != name)
-        m_label1[square]->setAccessibleName(name);
+    m_label1[square]->setAccessibleName(name);
 }
 
 void Form1::HideFill(int square)

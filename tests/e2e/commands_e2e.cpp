@@ -44,8 +44,7 @@ void CommandsOnScreen::altF4WithBothWindowsOpenEndsTheProgram()
     Program program(ProgramPath());
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    Key(window, "F3");
-    const qulonglong options = FindWindow("^Options$");
+    const qulonglong options = OpenOptions(window);
     QVERIFY(options);
     Key(window, "F1");
     const qulonglong about = FindWindow("^About Tovrek\\.\\.\\.$");

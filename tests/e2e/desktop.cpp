@@ -51,6 +51,12 @@ void Key(qulonglong window, const QString& keys)
     QThread::msleep(100);
 }
 
+qulonglong OpenOptions(qulonglong mainWindow)
+{
+    Key(mainWindow, "F3");
+    return FindWindow("^Options$");
+}
+
 QPoint WindowOrigin(qulonglong window)
 {
     const QString out = Run("xwininfo", {"-id", QString::number(window)});

@@ -21,6 +21,9 @@ bool WindowExists(qulonglong window);
 void Activate(qulonglong window);
 void Key(qulonglong window, const QString& keys);
 
+// F3 on the main window, and the Options dialog it opens; 0 if none appears.
+qulonglong OpenOptions(qulonglong mainWindow);
+
 // The window's top-left on the screen, inside its frame.
 QPoint WindowOrigin(qulonglong window);
 

@@ -33,8 +33,7 @@ void OptionsOnScreen::chosenSquareAndPaceTakeEffectWhenTheDialogCloses()
     QVERIFY(client.y() >= 0);
     QVERIFY(FillShown(Screenshot(), client, 56));
 
-    Key(window, "F3");
-    const qulonglong options = FindWindow("^Options$");
+    const qulonglong options = OpenOptions(window);
     QVERIFY(options);
     const QPoint place = WindowOrigin(options);
     QCOMPARE(place, QPoint(184, 250));  // its client area at 2760, 3750 twips
@@ -60,8 +59,7 @@ void OptionsOnScreen::badValueBringsTheWarningAndKeepsTheDialog()
     Program program(ProgramPath());
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    Key(window, "F3");
-    const qulonglong options = FindWindow("^Options$");
+    const qulonglong options = OpenOptions(window);
     QVERIFY(options);
     QTest::qWait(200);
     Run("xdotool", {"key", "Tab"});

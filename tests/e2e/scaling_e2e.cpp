@@ -69,8 +69,7 @@ void ScalingOnScreen::boardScalesWithItsColoursAndNoGaps()
     }
 
     // The dialogs' places on the screen scale too.
-    Key(window, "F3");
-    const qulonglong options = FindWindow("^Options$");
+    const qulonglong options = OpenOptions(window);
     QVERIFY(options);
     QCOMPARE(WindowOrigin(options), QPoint(qRound(184 * scale), qRound(250 * scale)));
 }
