@@ -45,8 +45,7 @@ int VisibleBoxes()
 
 qulonglong OpenBox(qulonglong mainWindow)
 {
-    Key(mainWindow, "F1");
-    const qulonglong about = FindWindow(kAboutTitle, 5000);
+    const qulonglong about = OpenByKey(mainWindow, "F1", kAboutTitle);
     if (about)
         QThread::msleep(200);  // until it has taken the focus
     return about;

@@ -46,8 +46,7 @@ void CommandsOnScreen::altF4WithBothWindowsOpenEndsTheProgram()
     QVERIFY(window);
     const qulonglong options = OpenOptions(window);
     QVERIFY(options);
-    Key(window, "F1");
-    const qulonglong about = FindWindow("^About Tovrek\\.\\.\\.$");
+    const qulonglong about = OpenByKey(window, "F1", "^About Tovrek\\.\\.\\.$");
     QVERIFY(about);
     Key(window, "F1");  // a second press opens no second box
     QTest::qWait(300);

@@ -21,7 +21,11 @@ bool WindowExists(qulonglong window);
 void Activate(qulonglong window);
 void Key(qulonglong window, const QString& keys);
 
-// F3 on the main window, and the Options dialog it opens; 0 if none appears.
+// Types the key on the main window until a window whose title matches appears (a few tries), and
+// returns it; 0, with a warning saying where the focus was, if none appears.
+qulonglong OpenByKey(qulonglong mainWindow, const QString& key, const QString& titlePattern);
+
+// F3 on the main window, and the Options dialog it opens.
 qulonglong OpenOptions(qulonglong mainWindow);
 
 // The window's top-left on the screen, inside its frame.
