@@ -5,8 +5,9 @@
 
 int main(int argc, char* argv[])
 {
+    tovrek::StartUp startUp;
     QApplication app(argc, argv);
-    tovrek::SetUpApplication();
+    startUp.SetUpApplication();
     tovrek::Form1 form1;
     form1.show();
     return QApplication::exec();

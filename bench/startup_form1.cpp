@@ -8,8 +8,9 @@
 
 int main(int argc, char* argv[])
 {
+    tovrek::StartUp startUp;
     QApplication app(argc, argv);
-    tovrek::SetUpApplication();
+    startUp.SetUpApplication();
     tovrek::Form1 form1;
     tovrek::bench::ExitAtFirstFrame(&form1);
     form1.show();
