@@ -5,9 +5,8 @@
 
 int main(int argc, char* argv[])
 {
-    tovrek::StartUp startUp;
     QApplication app(argc, argv);
-    startUp.SetUpApplication();
+    tovrek::SetUpApplication();
     tovrek::Form1 form1;
     form1.show();
     return QApplication::exec();

@@ -8,9 +8,8 @@
 
 int main(int argc, char* argv[])
 {
-    tovrek::StartUp startUp;
     QApplication app(argc, argv);
-    startUp.SetUpApplication();
+    tovrek::SetUpApplication();
     tovrek::Form1 form1;
     tovrek::bench::ExitAtFirstFrame(&form1);
     form1.show();
