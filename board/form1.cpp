@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -17,6 +16,7 @@
 #include "captions.h"
 #include "dialog.h"
 #include "drawing.h"
+#include "labelcontrol.h"
 #include "labels.h"
 #include "layout.h"
 #include "linecontrol.h"
@@ -127,8 +127,8 @@ void Form1::buildControls(QWidget* client)
         const QString letter = QString::fromStdString(FileLetter(k));
         const QString digit = QString::number(kBoardSize - k);
         const auto make = [&](int number, const QString& caption, double left, double top) {
-            QLabel* label = MakeLabel(client, NumberedName("Label", number), caption, coordinateFont,
-                                      coordinateColour, true);
+            auto* label = new LabelControl(client, NumberedName("Label", number), caption, coordinateFont,
+                                           coordinateColour, true);
             MoveTwips(label, left, top);
             m_label[number] = label;
         };
@@ -144,7 +144,7 @@ void Form1::buildControls(QWidget* client)
     numberFont.setStyleStrategy(QFont::StyleStrategy(numberFont.styleStrategy() | QFont::PreferNoShaping));
     const QColor textColour = QApplication::palette().color(QPalette::WindowText);
     for (int i = 0; i < kSquareCount; ++i) {
-        QLabel* label = MakeLabel(client, IndexedName("Label1", i), QStringLiteral("0"), numberFont, textColour, false);
+        auto* label = new LabelControl(client, IndexedName("Label1", i), QStringLiteral("0"), numberFont, textColour, false);
         MoveTwips(label, layout::kNumberLabelDesignLeftTwips, layout::kNumberLabelDesignTopTwips);
         m_label1[i] = label;
     }
@@ -202,15 +202,15 @@ void Form1::TextDas()
 {
     const double pitch = layout::kSquarePitchTwips;
     for (int k = 0; k < kBoardSize; ++k) {
-        QLabel* top = m_label[layout::kTopLetterLabels[k]];
+        LabelControl* top = m_label[layout::kTopLetterLabels[k]];
         MoveTwips(top, (pitch - WidthTwips(top)) / 2 + BoardLeft() + pitch * k, TopTwips(top));
-        QLabel* left = m_label[layout::kLeftDigitLabels[k]];
+        LabelControl* left = m_label[layout::kLeftDigitLabels[k]];
         MoveTwips(left, LeftTwips(left), (pitch - HeightTwips(left)) / 2 + BoardTop() + pitch * k);
     }
     for (int k = 0; k < kBoardSize; ++k) {
-        QLabel* right = m_label[layout::kRightDigitLabels[k]];
+        LabelControl* right = m_label[layout::kRightDigitLabels[k]];
         MoveTwips(right, LeftTwips(right), TopTwips(m_label[layout::kLeftDigitLabels[k]]));
-        QLabel* bottom = m_label[layout::kBottomLetterLabels[k]];
+        LabelControl* bottom = m_label[layout::kBottomLetterLabels[k]];
         MoveTwips(bottom, LeftTwips(m_label[layout::kTopLetterLabels[k]]), TopTwips(bottom));
     }
     const LineControl* top = m_line[1];
@@ -223,14 +223,14 @@ void Form1::TextDas()
 void Form1::PlaceNumberLabel(int square)
 {
     const double pitch = layout::kSquarePitchTwips;
-    QLabel* label = m_label1[square];
+    LabelControl* label = m_label1[square];
     MoveTwips(label, (pitch - WidthTwips(label)) / 2 + BoardLeft() + pitch * ColOf(square),
               (pitch - HeightTwips(label)) / 2 + BoardTop() + pitch * RowOf(square));
 }
 
 void Form1::ShowNumber(int square, const std::string& text)
 {
-    SetCaption(m_label1[square], QString::fromStdString(text));
+    m_label1[square]->setCaption(QString::fromStdString(text));
     describeSquare(square);
 }
 

@@ -16,11 +16,11 @@
 #include "tour.h"
 
 class QAction;
-class QLabel;
 class QPlainTextEdit;
 
 namespace tovrek {
 
+class LabelControl;
 class LineControl;
 class ShapeControl;
 
@@ -82,8 +82,8 @@ private:
     std::array<LineControl*, 18> m_line{};  // m_line[n - 1] is LineN
     ShapeControl* m_shape1 = nullptr;
     ShapeControl* m_shape2 = nullptr;
-    std::array<QLabel*, 34> m_label{};  // m_label[n] is LabelN, 2..33
-    std::array<QLabel*, kSquareCount> m_label1{};
+    std::array<LabelControl*, 34> m_label{};  // m_label[n] is LabelN, 2..33
+    std::array<LabelControl*, kSquareCount> m_label1{};
     std::array<ShapeControl*, kSquareCount> m_shape3{};
     // What each square's accessible name was last built from: its number and whether it was visited.
     struct Described {

@@ -41,13 +41,12 @@ int Advance(const QFont& font, const QString& text)
     return advance;
 }
 
-void FitToText(QLabel* label)
-{
-    // One pixel more than the text's advance, as the design's auto-sized labels measure.
-    label->resize(Advance(label->font(), label->text()) + 1, QFontMetrics(label->font()).height());
-}
-
 }  // namespace
+
+QSize FittedSize(const QFont& font, const QString& caption)
+{
+    return {Advance(font, caption) + 1, QFontMetrics(font).height()};
+}
 
 QFont DesignFont(double points, bool bold)
 {
@@ -81,16 +80,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     label->setPalette(palette);
     label->setAutoFillBackground(opaque);
     label->setText(caption);
-    FitToText(label);
+    label->resize(FittedSize(font, caption));
     return label;
-}
-
-void SetCaption(QLabel* label, const QString& caption)
-{
-    if (label->text() == caption)
-        return;
-    label->setText(caption);
-    FitToText(label);
 }
 
 double WidthTwips(const QWidget* widget)

@@ -1,6 +1,6 @@
 #pragma once
-// Labels as the board uses them: a fixed design font, a box fitted to the caption that keeps its
-// left and top edges when the caption changes, placed in twips.
+// Labels as the program's windows use them: a fixed design font, a box fitted to the caption,
+// placed in twips. The dialogs' labels are QLabels made here; the board's are LabelControls.
 
 #include <QColor>
 #include <QFont>
@@ -12,14 +12,14 @@ namespace tovrek {
 // face is missing (always, on Linux) the metric-compatible Liberation Sans stands in.
 QFont DesignFont(double points, bool bold);
 
-// A label of the board: name, caption, font, text colour; opaque labels fill their box with the
+// A label of a dialog: name, caption, font, text colour; opaque labels fill their box with the
 // window's background, transparent ones let what lies below show through.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
                   QColor textColour, bool opaque);
 
-// Sets the caption and fits the box to it, keeping the left and top edges. Does nothing when the
-// caption is unchanged.
-void SetCaption(QLabel* label, const QString& caption);
+// The box a one-line caption in this font is fitted to: one pixel wider than the caption's advance,
+// as the design's auto-sized labels measure, and one line high.
+QSize FittedSize(const QFont& font, const QString& caption);
 
 // The label's size in twips, and its move to a place given in twips.
 double WidthTwips(const QWidget* widget);

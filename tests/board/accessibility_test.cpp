@@ -69,6 +69,13 @@ void AccessibilityTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
 {
     Form1Fixture f;
     QCOMPARE(name(f.marker()), QStringLiteral("Knight"));
+    // The coordinates read as the letter or digit they show.
+    for (const auto& [label, caption] : {std::pair{"Label2", "A"}, std::pair{"Label10", "8"}}) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.child(QLatin1String(label)));
+        QVERIFY(a);
+        QCOMPARE(a->role(), QAccessible::StaticText);
+        QCOMPARE(a->text(QAccessible::Name), QLatin1String(caption));
+    }
     QWidget* list = f.child("Text1");
     QCOMPARE(name(list), QStringLiteral("Move list"));
     QVERIFY(!description(list).isEmpty());

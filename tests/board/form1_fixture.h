@@ -2,7 +2,7 @@
 // The real main window with scripted random numbers and recorded message boxes.
 
 #include <QAction>
-#include <QLabel>
+#include "labelcontrol.h"
 #include <QPlainTextEdit>
 #include <memory>
 
@@ -23,7 +23,7 @@ struct Form1Fixture {
     {
         return form->findChild<T*>(name);
     }
-    QLabel* label1(int square) const { return child<QLabel>(QStringLiteral("Label1(%1)").arg(square)); }
+    LabelControl* label1(int square) const { return child<LabelControl>(QStringLiteral("Label1(%1)").arg(square)); }
     ShapeControl* shape3(int square) const { return child<ShapeControl>(QStringLiteral("Shape3(%1)").arg(square)); }
     ShapeControl* marker() const { return child<ShapeControl>(QStringLiteral("Shape1")); }
     QString moveList() const { return child<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(); }

@@ -86,12 +86,12 @@ void Form1Test::labelsAreCentredOnTheirColumnsAndRows()
         QCOMPARE(right->y(), left->y());
         QCOMPARE(right->x(), 312);    // 4680
     }
-    QCOMPARE(f.child<QLabel>("Label2")->text(), QStringLiteral("A"));
-    QCOMPARE(f.child<QLabel>("Label33")->text(), QStringLiteral("A"));
-    QCOMPARE(f.child<QLabel>("Label10")->text(), QStringLiteral("8"));
-    QCOMPARE(f.child<QLabel>("Label25")->text(), QStringLiteral("1"));
+    QCOMPARE(f.child<LabelControl>("Label2")->text(), QStringLiteral("A"));
+    QCOMPARE(f.child<LabelControl>("Label33")->text(), QStringLiteral("A"));
+    QCOMPARE(f.child<LabelControl>("Label10")->text(), QStringLiteral("8"));
+    QCOMPARE(f.child<LabelControl>("Label25")->text(), QStringLiteral("1"));
     for (int i : {0, 7, 56, 63}) {
-        const QLabel* label = f.label1(i);
+        const LabelControl* label = f.label1(i);
         const int row = i / 8;
         const int col = i % 8;
         // Placed while it showed "0"; a longer caption grows to the right from the same left edge.
@@ -109,11 +109,11 @@ void Form1Test::colours()
     QCOMPARE(f.child<ShapeControl>("Shape2")->borderColour(), QColor(128, 0, 0));
     QCOMPARE(f.marker()->fillColour(), QColor(255, 192, 128));
     QCOMPARE(f.shape3(56)->fillColour(), QColor(0, 251, 255));
-    QCOMPARE(f.child<QLabel>("Label5")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QVERIFY(f.child<QLabel>("Label5")->autoFillBackground());
+    QCOMPARE(f.child<LabelControl>("Label5")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
+    QVERIFY(f.child<LabelControl>("Label5")->autoFillBackground());
     QVERIFY(!f.label1(20)->autoFillBackground());
-    QVERIFY(f.child<QLabel>("Label5")->font().bold());
-    QCOMPARE(f.child<QLabel>("Label5")->font().pixelSize(), 11);
+    QVERIFY(f.child<LabelControl>("Label5")->font().bold());
+    QCOMPARE(f.child<LabelControl>("Label5")->font().pixelSize(), 11);
     QCOMPARE(f.child("Text1")->font().pixelSize(), 13);
     QVERIFY(f.child("Text1")->font().bold());
 }
@@ -169,7 +169,7 @@ void Form1Test::laterSetUpMovesNoLabel()
 {
     Form1Fixture f;
     QList<QPoint> before;
-    for (QLabel* label : f.form->centralWidget()->findChildren<QLabel*>())
+    for (LabelControl* label : f.form->centralWidget()->findChildren<LabelControl*>())
         before << label->pos();
     const QRect frame = f.child("Shape2")->geometry();
     f.random.values = {0.7f, 0.2f};
@@ -177,7 +177,7 @@ void Form1Test::laterSetUpMovesNoLabel()
     f.form->tour().Go();
     f.form->tour().New();
     QList<QPoint> after;
-    for (QLabel* label : f.form->centralWidget()->findChildren<QLabel*>())
+    for (LabelControl* label : f.form->centralWidget()->findChildren<LabelControl*>())
         after << label->pos();
     QCOMPARE(after, before);
     QCOMPARE(f.child("Shape2")->geometry(), frame);

@@ -12,7 +12,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QLabel>
+#include "labelcontrol.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -974,7 +974,7 @@ private:
             free[i] = t.CellMark(i) == kFree || (i == knight && s.MoveCount < kSquareCount);
         const int start = SquareIndex(s.StartRow, s.StartCol);
         for (int i = 0; i < kSquareCount; ++i) {
-            const QString caption = m_form->findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(i))->text();
+            const QString caption = m_form->findChild<LabelControl*>(QStringLiteral("Label1(%1)").arg(i))->text();
             const std::optional<double> shown = ReadNumber(caption.toStdString());
             expect(shown.has_value(), "a number label shows no number");
             expect(*shown >= 0 && *shown <= 8.5 && 2 * *shown == std::floor(2 * *shown),

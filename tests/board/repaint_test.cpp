@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "form1_fixture.h"
-#include "labels.h"
+#include "labelcontrol.h"
 #include "numbers.h"
 
 using namespace tovrek;
@@ -75,7 +75,7 @@ void RepaintTest::numbersDrawTheSameUnshaped()
     const auto draw = [](const QFont& font, const QString& caption, QPointF at) {
         QWidget board;
         board.resize(40, 20);
-        QLabel* label = MakeLabel(&board, QStringLiteral("number"), caption, font, Qt::black, false);
+        auto* label = new LabelControl(&board, QStringLiteral("number"), caption, font, Qt::black, false);
         label->move(at.toPoint());
         QImage image(board.size() * 4, QImage::Format_RGB32);
         image.fill(Qt::white);

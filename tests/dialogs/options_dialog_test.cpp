@@ -2,6 +2,7 @@
 // and the restart the main window carries out when it is active again.
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
