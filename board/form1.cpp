@@ -64,7 +64,7 @@ Form1::Form1(RandomSource* random, MessageBoxes* boxes)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
 
-    auto* client = new QWidget(this);
+    auto* client = new Canvas(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(TwipsToPixels(layout::kClientWidthTwips), TwipsToPixels(layout::kClientHeightTwips));
     client->setFocusPolicy(Qt::NoFocus);
@@ -86,7 +86,7 @@ Form1::~Form1()
     delete m_about;
 }
 
-void Form1::buildControls(QWidget* client)
+void Form1::buildControls(Canvas* client)
 {
     // Created bottom to top: fills, then the marker, then lines, frame and labels over them.
     for (int i = 0; i < kSquareCount; ++i) {

@@ -20,6 +20,7 @@ class QPlainTextEdit;
 
 namespace tovrek {
 
+class Canvas;
 class LabelControl;
 class LineControl;
 class ShapeControl;
@@ -65,7 +66,7 @@ private:
     void SetAutoPlayInterval(int ms) override;
     void Message(const std::string& text, MessageIcon icon) override;
 
-    void buildControls(QWidget* client);
+    void buildControls(Canvas* client);
     void describeSquare(int square);
     void appendToMoveList(const QString& entry);
     void buildMenu();

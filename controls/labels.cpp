@@ -9,6 +9,7 @@
 
 #include "twips.h"
 
+
 namespace tovrek {
 
 namespace {
@@ -82,26 +83,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     label->setText(caption);
     label->resize(FittedSize(font, caption));
     return label;
-}
-
-double WidthTwips(const QWidget* widget)
-{
-    return PixelsToTwips(widget->width());
-}
-
-double HeightTwips(const QWidget* widget)
-{
-    return PixelsToTwips(widget->height());
-}
-
-double LeftTwips(const QWidget* widget)
-{
-    return PixelsToTwips(widget->x());
-}
-
-double TopTwips(const QWidget* widget)
-{
-    return PixelsToTwips(widget->y());
 }
 
 void MoveTwips(QWidget* widget, double left, double top)

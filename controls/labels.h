@@ -21,11 +21,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 // as the design's auto-sized labels measure, and one line high.
 QSize FittedSize(const QFont& font, const QString& caption);
 
-// The label's size in twips, and its move to a place given in twips.
-double WidthTwips(const QWidget* widget);
-double HeightTwips(const QWidget* widget);
-double LeftTwips(const QWidget* widget);
-double TopTwips(const QWidget* widget);
+// Moves a dialog's label to a place given in twips.
 void MoveTwips(QWidget* widget, double left, double top);
 
 }  // namespace tovrek

@@ -4,14 +4,15 @@
 // so that lines meeting at a corner close it.
 
 #include <QColor>
-#include <QWidget>
+
+#include "graphiccontrol.h"
 
 namespace tovrek {
 
-class LineControl : public QWidget {
+class LineControl : public GraphicControl {
     Q_OBJECT
 public:
-    LineControl(QWidget* parent, const QString& name, double x1, double y1, double x2, double y2,
+    LineControl(Canvas* canvas, const QString& name, double x1, double y1, double x2, double y2,
                 QColor colour, int widthPixels);
 
     double X1() const { return m_x1; }
@@ -20,8 +21,7 @@ public:
     double Y2() const { return m_y2; }
     QColor colour() const { return m_colour; }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) const override;
 
 private:
     double m_x1, m_y1, m_x2, m_y2;

@@ -6,10 +6,9 @@
 
 namespace tovrek {
 
-ShapeControl::ShapeControl(QWidget* parent, const QString& name, Kind kind) : QWidget(parent), m_kind(kind)
+ShapeControl::ShapeControl(Canvas* canvas, const QString& name, Kind kind)
+    : GraphicControl(canvas, name), m_kind(kind)
 {
-    setObjectName(name);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void ShapeControl::setBorder(QColor colour, int widthPixels)
@@ -22,7 +21,6 @@ void ShapeControl::setBorder(QColor colour, int widthPixels)
 void ShapeControl::setFill(QColor colour)
 {
     m_hasFill = true;
-    // A filled rectangle paints every pixel it covers, but is not marked opaque (see LineControl).
     setFillColour(colour);
 }
 
@@ -45,9 +43,8 @@ void ShapeControl::moveTwips(double left, double top)
     setTwipsGeometry(left, top, m_twips.width(), m_twips.height());
 }
 
-void ShapeControl::paintEvent(QPaintEvent*)
+void ShapeControl::paint(QPainter& painter) const
 {
-    QPainter painter(this);
     if (m_kind == Kind::Rectangle) {
         if (m_hasFill)
             painter.fillRect(rect(), m_fill);

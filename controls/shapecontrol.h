@@ -4,16 +4,17 @@
 
 #include <QColor>
 #include <QRectF>
-#include <QWidget>
+
+#include "graphiccontrol.h"
 
 namespace tovrek {
 
-class ShapeControl : public QWidget {
+class ShapeControl : public GraphicControl {
     Q_OBJECT
 public:
     enum class Kind { Rectangle, Circle };
 
-    ShapeControl(QWidget* parent, const QString& name, Kind kind);
+    ShapeControl(Canvas* canvas, const QString& name, Kind kind);
 
     void setBorder(QColor colour, int widthPixels);
     void setFill(QColor colour);
@@ -29,8 +30,7 @@ public:
     double WidthTwips() const { return m_twips.width(); }
     double HeightTwips() const { return m_twips.height(); }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paint(QPainter& painter) const override;
 
 private:
     Kind m_kind;

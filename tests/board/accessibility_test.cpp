@@ -46,6 +46,15 @@ void AccessibilityTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
     };
     for (const auto& s : squares)
         QCOMPARE(name(f.label1(s.square)), QLatin1String(s.before));
+    // A screen reader walking the window's tree reaches the squares through the board they are
+    // drawn on.
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.form->centralWidget());
+    QAccessibleInterface* b3 = QAccessible::queryAccessibleInterface(f.label1(41));
+    QVERIFY(board && b3);
+    QCOMPARE(b3->parent(), board);
+    QVERIFY(board->indexOfChild(b3) >= 0);
+    QCOMPARE(board->child(board->indexOfChild(b3)), b3);
+    QCOMPARE(b3->role(), QAccessible::StaticText);
 
     f.random.values = {0.2f};
     f.form->One_Step_Click();
@@ -71,7 +80,7 @@ void AccessibilityTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
     QCOMPARE(name(f.marker()), QStringLiteral("Knight"));
     // The coordinates read as the letter or digit they show.
     for (const auto& [label, caption] : {std::pair{"Label2", "A"}, std::pair{"Label10", "8"}}) {
-        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.child(QLatin1String(label)));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(f.child<QObject>(QLatin1String(label)));
         QVERIFY(a);
         QCOMPARE(a->role(), QAccessible::StaticText);
         QCOMPARE(a->text(QAccessible::Name), QLatin1String(caption));

@@ -25,7 +25,7 @@ private slots:
     void noChildTakesTheFocus();
 
 private:
-    static QPointF centre(const QWidget* w) { return QRectF(w->geometry()).center(); }
+    static QPointF centre(const GraphicControl* c) { return QRectF(c->geometry()).center(); }
 };
 
 void Form1Test::windowHasItsTitleFixedClientAreaAndBoxes()
@@ -63,9 +63,10 @@ void Form1Test::controlsStandWhereTheTwipsPutThem()
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     Form1Fixture f;
-    QWidget* control = f.child(name);
+    QObject* control = f.form->findChild<QObject*>(name);
     QVERIFY2(control, qPrintable(name));
-    QCOMPARE(control->geometry(), pixels);
+    const auto* graphic = qobject_cast<GraphicControl*>(control);
+    QCOMPARE(graphic ? graphic->geometry() : static_cast<QWidget*>(control)->geometry(), pixels);
 }
 
 void Form1Test::labelsAreCentredOnTheirColumnsAndRows()
@@ -73,10 +74,10 @@ void Form1Test::labelsAreCentredOnTheirColumnsAndRows()
     Form1Fixture f;
     const auto squareCentre = [](int index) { return (555 + 500 * index + 250) / 15.0; };
     for (int k = 0; k < 8; ++k) {
-        const QWidget* top = f.child(QStringLiteral("Label%1").arg(2 + k));
-        const QWidget* bottom = f.child(QStringLiteral("Label%1").arg(33 - k));
-        const QWidget* left = f.child(QStringLiteral("Label%1").arg(10 + k));
-        const QWidget* right = f.child(QStringLiteral("Label%1").arg(18 + k));
+        const GraphicControl* top = f.child<GraphicControl>(QStringLiteral("Label%1").arg(2 + k));
+        const GraphicControl* bottom = f.child<GraphicControl>(QStringLiteral("Label%1").arg(33 - k));
+        const GraphicControl* left = f.child<GraphicControl>(QStringLiteral("Label%1").arg(10 + k));
+        const GraphicControl* right = f.child<GraphicControl>(QStringLiteral("Label%1").arg(18 + k));
         QVERIFY(qAbs(centre(top).x() - squareCentre(k)) <= 1);
         QCOMPARE(top->y(), 16);       // 240 twips
         QCOMPARE(bottom->x(), top->x());
@@ -109,9 +110,9 @@ void Form1Test::colours()
     QCOMPARE(f.child<ShapeControl>("Shape2")->borderColour(), QColor(128, 0, 0));
     QCOMPARE(f.marker()->fillColour(), QColor(255, 192, 128));
     QCOMPARE(f.shape3(56)->fillColour(), QColor(0, 251, 255));
-    QCOMPARE(f.child<LabelControl>("Label5")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QVERIFY(f.child<LabelControl>("Label5")->autoFillBackground());
-    QVERIFY(!f.label1(20)->autoFillBackground());
+    QCOMPARE(f.child<LabelControl>("Label5")->textColour(), QColor(0, 0, 128));
+    QVERIFY(f.child<LabelControl>("Label5")->isOpaque());
+    QVERIFY(!f.label1(20)->isOpaque());
     QVERIFY(f.child<LabelControl>("Label5")->font().bold());
     QCOMPARE(f.child<LabelControl>("Label5")->font().pixelSize(), 11);
     QCOMPARE(f.child("Text1")->font().pixelSize(), 13);
@@ -137,9 +138,12 @@ void Form1Test::menuHasFiveCommandsInOrder()
 void Form1Test::stackingPutsFillsUnderMarkerUnderLinesAndLabels()
 {
     Form1Fixture f;
-    const QObjectList children = f.form->centralWidget()->children();
-    const auto position = [&](const QString& name) { return children.indexOf(f.child(name)); };
-    int lastFill = -1;
+    // The canvas draws its controls in the order of this list, bottom first.
+    const std::vector<GraphicControl*>& controls = f.child<Canvas>("client")->controls();
+    const auto position = [&](const QString& name) {
+        return std::find(controls.begin(), controls.end(), f.child<GraphicControl>(name)) - controls.begin();
+    };
+    std::ptrdiff_t lastFill = -1;
     for (int i = 0; i < 64; ++i)
         lastFill = qMax(lastFill, position(QStringLiteral("Shape3(%1)").arg(i)));
     const int marker = position("Shape1");
@@ -159,10 +163,10 @@ void Form1Test::setUpShowsTheStartSquare()
     QCOMPARE(f.label1(0)->text(), QStringLiteral("2"));
     int visible = 0;
     for (int i = 0; i < 64; ++i)
-        visible += f.shape3(i)->isVisibleTo(f.form.get());
+        visible += f.shape3(i)->isVisible();
     QCOMPARE(visible, 1);
-    QVERIFY(f.shape3(56)->isVisibleTo(f.form.get()));
-    QVERIFY(f.marker()->isVisibleTo(f.form.get()));
+    QVERIFY(f.shape3(56)->isVisible());
+    QVERIFY(f.marker()->isVisible());
 }
 
 void Form1Test::laterSetUpMovesNoLabel()
@@ -171,7 +175,7 @@ void Form1Test::laterSetUpMovesNoLabel()
     QList<QPoint> before;
     for (LabelControl* label : f.form->centralWidget()->findChildren<LabelControl*>())
         before << label->pos();
-    const QRect frame = f.child("Shape2")->geometry();
+    const QRect frame = f.child<ShapeControl>("Shape2")->geometry();
     f.random.values = {0.7f, 0.2f};
     f.form->tour().Go();
     f.form->tour().Go();
@@ -180,7 +184,7 @@ void Form1Test::laterSetUpMovesNoLabel()
     for (LabelControl* label : f.form->centralWidget()->findChildren<LabelControl*>())
         after << label->pos();
     QCOMPARE(after, before);
-    QCOMPARE(f.child("Shape2")->geometry(), frame);
+    QCOMPARE(f.child<ShapeControl>("Shape2")->geometry(), frame);
     QCOMPARE(f.form->tour().State().LoadCount, 2);
 }
 
@@ -189,7 +193,7 @@ void Form1Test::noChildTakesTheFocus()
     Form1Fixture f;
     QVERIFY(!f.child("Text1")->isEnabled());
     for (const QWidget* w : f.form->findChildren<QWidget*>())
-        if (w->isEnabled() && w->isVisibleTo(f.form.get()))
+        if (w->isEnabled() && w->isVisible())
             QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
 }
 

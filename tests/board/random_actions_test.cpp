@@ -956,7 +956,7 @@ private:
         int fills = 0;
         for (int i = 0; i < kSquareCount; ++i) {
             const ShapeControl* fill = m_form->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(i));
-            const bool shown = !fill->isHidden();
+            const bool shown = fill->isVisible();
             fills += shown;
             expect(shown == (t.CellMark(i) == kVisited), "a fill is shown on a free square or hidden on a visited one");
         }
@@ -964,7 +964,7 @@ private:
 
         const ShapeControl* marker = m_form->findChild<ShapeControl*>(QStringLiteral("Shape1"));
         const ShapeControl* knightFill = m_form->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(knight));
-        expect(!marker->isHidden() && knightFill->geometry().contains(marker->geometry().center()),
+        expect(marker->isVisible() && knightFill->geometry().contains(marker->geometry().center()),
                "the marker is not on the knight's square");
 
         // Between steps the numbers are a recount of the board as it was before the knight's last

@@ -73,7 +73,7 @@ void RepaintTest::numbersDrawTheSameUnshaped()
     QFont shaped = unshaped;
     shaped.setStyleStrategy(QFont::StyleStrategy(unshaped.styleStrategy() & ~QFont::PreferNoShaping));
     const auto draw = [](const QFont& font, const QString& caption, QPointF at) {
-        QWidget board;
+        Canvas board(nullptr);
         board.resize(40, 20);
         auto* label = new LabelControl(&board, QStringLiteral("number"), caption, font, Qt::black, false);
         label->move(at.toPoint());
@@ -96,8 +96,11 @@ void RepaintTest::boardFontsHaveEveryCharacterTheyWrite()
 {
     Form1Fixture f;
     const QString written = QStringLiteral("ABCDEFGH0123456789. ");
-    for (const char* name : {"Label2", "Label10", "Label1(0)", "Text1"}) {
-        const QFont font = f.child(QLatin1String(name))->font();
+    const QList<std::pair<const char*, QFont>> fonts = {{"Label2", f.child<LabelControl>("Label2")->font()},
+                                                        {"Label10", f.child<LabelControl>("Label10")->font()},
+                                                        {"Label1(0)", f.label1(0)->font()},
+                                                        {"Text1", f.child("Text1")->font()}};
+    for (const auto& [name, font] : fonts) {
         QVERIFY2(font.styleStrategy() & QFont::NoFontMerging, name);
         const QFontMetrics metrics(font);
         for (const QChar c : written)

@@ -20,7 +20,7 @@ void TourWindowTest::oneStepDrawsTheNewSquare()
     Form1Fixture f;
     f.random.values = {0.2f};  // the first of B3 and C2
     f.form->tour().Go();
-    QVERIFY(f.shape3(41)->isVisibleTo(f.form.get()));
+    QVERIFY(f.shape3(41)->isVisible());
     QCOMPARE(f.shape3(41)->geometry(), QRect(71, 204, 33, 33));  // 10 twips inside B3
     QCOMPARE(f.shape3(41)->fillColour(), QColor(0, 247, 255));
     QCOMPARE(f.marker()->geometry(), QRect(75, 208, 25, 25));
@@ -59,7 +59,7 @@ void TourWindowTest::completeTourEndsWithCongratulationsAfterTheBoardShowsIt()
     QCOMPARE(captionWhenShown, QStringLiteral("Auto Go On"));
     QCOMPARE(f.form->Timer1().interval(), 0);
     for (int i = 0; i < 64; ++i) {
-        QVERIFY(f.shape3(i)->isVisibleTo(f.form.get()));
+        QVERIFY(f.shape3(i)->isVisible());
         QCOMPARE(f.label1(i)->text(), QString(i == 41 || i == 50 ? "0.5" : "0"));
     }
 }
