@@ -53,17 +53,14 @@ void Key(qulonglong window, const QString& keys)
 
 qulonglong OpenByKey(qulonglong mainWindow, const QString& key, const QString& titlePattern)
 {
-    // A key typed while the window manager is still busy with the main window can go astray; a
-    // person would press it again, and a second press only brings the open window to the front.
-    // Every miss is reported with where the focus was, so that a lost key is seen, not hidden.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        Key(mainWindow, key);
-        if (const qulonglong window = FindWindow(titlePattern, 5000))
-            return window;
-        qWarning("%s opened no window matching %s; main window %llu, active %s, focus %s", qPrintable(key),
-                 qPrintable(titlePattern), mainWindow, qPrintable(Run("xdotool", {"getactivewindow"}).trimmed()),
-                 qPrintable(Run("xdotool", {"getwindowfocus"}).trimmed()));
-    }
+    Key(mainWindow, key);
+    if (const qulonglong window = FindWindow(titlePattern))
+        return window;
+    // Where the key went, for the failure: with no window manager there is no active window and
+    // the focus follows the pointer.
+    qWarning("%s opened no window matching %s; main window %llu, active %s, focus %s", qPrintable(key),
+             qPrintable(titlePattern), mainWindow, qPrintable(Run("xdotool", {"getactivewindow"}).trimmed()),
+             qPrintable(Run("xdotool", {"getwindowfocus"}).trimmed()));
     return 0;
 }
 

@@ -21,8 +21,8 @@ bool WindowExists(qulonglong window);
 void Activate(qulonglong window);
 void Key(qulonglong window, const QString& keys);
 
-// Types the key on the main window until a window whose title matches appears (a few tries), and
-// returns it; 0, with a warning saying where the focus was, if none appears.
+// Types the key on the main window and returns the window whose title matches when it appears; 0,
+// with a warning saying where the focus was, if none appears.
 qulonglong OpenByKey(qulonglong mainWindow, const QString& key, const QString& titlePattern);
 
 // F3 on the main window, and the Options dialog it opens.
