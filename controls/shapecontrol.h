@@ -22,7 +22,7 @@ public:
     QColor fillColour() const { return m_fill; }
     QColor borderColour() const { return m_border; }
 
-    // Place and size in twips; the widget covers the pixels between the converted edges.
+    // Place and size in twips; the box covers the pixels between the converted edges.
     void setTwipsGeometry(double left, double top, double width, double height);
     void moveTwips(double left, double top);
     double LeftTwips() const { return m_twips.left(); }
