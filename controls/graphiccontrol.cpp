@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <mutex>
 
-#include "twips.h"
-
 namespace tovrek {
 
 namespace {
@@ -179,31 +177,6 @@ void GraphicControl::setAccessibleDescription(const QString& description)
         return;
     m_accessibleDescription = description;
     Notify(this, QAccessible::DescriptionChanged);
-}
-
-double WidthTwips(const GraphicControl* control)
-{
-    return PixelsToTwips(control->width());
-}
-
-double HeightTwips(const GraphicControl* control)
-{
-    return PixelsToTwips(control->height());
-}
-
-double LeftTwips(const GraphicControl* control)
-{
-    return PixelsToTwips(control->x());
-}
-
-double TopTwips(const GraphicControl* control)
-{
-    return PixelsToTwips(control->y());
-}
-
-void MoveTwips(GraphicControl* control, double left, double top)
-{
-    control->move(TwipsToPixels(left), TwipsToPixels(top));
 }
 
 }  // namespace tovrek

@@ -85,11 +85,4 @@ private:
     QString m_accessibleDescription;
 };
 
-// A control's place and size in twips, and its move to a place given in twips.
-double WidthTwips(const GraphicControl* control);
-double HeightTwips(const GraphicControl* control);
-double LeftTwips(const GraphicControl* control);
-double TopTwips(const GraphicControl* control);
-void MoveTwips(GraphicControl* control, double left, double top);
-
 }  // namespace tovrek

@@ -23,9 +23,12 @@ void LabelControl::setCaption(const QString& caption)
     if (caption == m_caption)
         return;
     m_caption = caption;
-    update();
-    resize(FittedSize(m_font, m_caption));
-    update();
+    // A new size repaints the old box and the new one; the same size, only the box.
+    const QSize fitted = FittedSize(m_font, m_caption);
+    if (fitted == size())
+        update();
+    else
+        resize(fitted);
 }
 
 QColor LabelControl::textColour() const

@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "twips.h"
-
-
 namespace tovrek {
 
 namespace {
@@ -83,11 +80,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     label->setText(caption);
     label->resize(FittedSize(font, caption));
     return label;
-}
-
-void MoveTwips(QWidget* widget, double left, double top)
-{
-    widget->move(TwipsToPixels(left), TwipsToPixels(top));
 }
 
 }  // namespace tovrek

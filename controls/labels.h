@@ -21,7 +21,4 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
 // as the design's auto-sized labels measure, and one line high.
 QSize FittedSize(const QFont& font, const QString& caption);
 
-// Moves a dialog's label to a place given in twips.
-void MoveTwips(QWidget* widget, double left, double top);
-
 }  // namespace tovrek

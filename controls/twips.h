@@ -27,4 +27,36 @@ inline QRect TwipsRect(double left, double top, double width, double height)
     return QRect(l, t, TwipsToPixels(left + width) - l, TwipsToPixels(top + height) - t);
 }
 
+// A control's place and size in twips, and its move to a place given in twips: for widgets and for
+// windowless controls alike.
+template <class Control>
+double WidthTwips(const Control* control)
+{
+    return PixelsToTwips(control->width());
+}
+
+template <class Control>
+double HeightTwips(const Control* control)
+{
+    return PixelsToTwips(control->height());
+}
+
+template <class Control>
+double LeftTwips(const Control* control)
+{
+    return PixelsToTwips(control->x());
+}
+
+template <class Control>
+double TopTwips(const Control* control)
+{
+    return PixelsToTwips(control->y());
+}
+
+template <class Control>
+void MoveTwips(Control* control, double left, double top)
+{
+    control->move(TwipsToPixels(left), TwipsToPixels(top));
+}
+
 }  // namespace tovrek
