@@ -21,14 +21,13 @@ public:
 
     void TextDas() override {}
     void PlaceNumberLabel(int) override {}
-    void ShowNumber(int square, const std::string& text) override { numbers[square] = text; }
+    void ShowNumber(int square, const std::string& text, bool) override { numbers[square] = text; }
     void HideFill(int) override {}
     void ClearMoveList() override { moveList.clear(); }
-    void DrawD() override {}
-    void DrawA(int row, int col) override { moveList += MoveEntry(row, col); }
+    void DrawD(int, int) override {}
+    void DrawA(int row, int col, int) override { moveList += MoveEntry(row, col); }
     void StopAutoPlay() override {}
-    bool AutoPlayRunning() const override { return false; }
-    void SetAutoPlayInterval(int) override {}
+    void NewAutoInterval(int) override {}
     void Message(const std::string&, MessageIcon) override { ended = true; }
 };
 
@@ -36,7 +35,8 @@ void EngineTour(benchmark::State& state)
 {
     KeepingView view;
     ClockRandom random;
-    Tour tour(view, random);
+    Settings settings;
+    Tour tour(view, random, settings);
     tour.Load();
     for (auto _ : state) {
         tour.New();

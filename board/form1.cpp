@@ -20,7 +20,6 @@
 #include "labels.h"
 #include "layout.h"
 #include "linecontrol.h"
-#include "numbers.h"
 #include "random.h"
 #include "shapecontrol.h"
 #include "twips.h"
@@ -56,7 +55,7 @@ Form1::Form1(RandomSource* random, MessageBoxes* boxes)
     : m_ownRandom(random ? nullptr : std::make_unique<ClockRandom>()),
       m_ownBoxes(boxes ? nullptr : std::make_unique<ModalMessageBoxes>()),
       m_boxes(boxes ? *boxes : *m_ownBoxes),
-      m_tour(*this, random ? *random : *m_ownRandom)
+      m_tour(*this, random ? *random : *m_ownRandom, m_settings)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(captions::kForm1Title);
@@ -228,19 +227,18 @@ void Form1::PlaceNumberLabel(int square)
               (pitch - HeightTwips(label)) / 2 + BoardTop() + pitch * RowOf(square));
 }
 
-void Form1::ShowNumber(int square, const std::string& text)
+void Form1::ShowNumber(int square, const std::string& text, bool visited)
 {
     m_label1[square]->setCaption(QString::fromStdString(text));
-    describeSquare(square);
+    describeSquare(square, visited);
 }
 
-void Form1::describeSquare(int square)
+void Form1::describeSquare(int square, bool visited)
 {
     // What a screen reader says of a square: its name, its number, and whether it is visited.
     // Every recount asks for all 64; building a name costs more than the recount, and a step
     // changes the number or the state of only a few squares.
     const QString number = m_label1[square]->text();
-    const bool visited = !m_tour.IsFree(square);
     Described& described = m_described[square];
     if (described.number == number && described.visited == visited)
         return;
@@ -261,14 +259,13 @@ void Form1::ClearMoveList()
     m_text1->clear();
 }
 
-void Form1::DrawD()
+void Form1::DrawD(int row, int col)
 {
-    const TourState& s = m_tour.State();
     const double pitch = layout::kSquarePitchTwips;
-    m_shape1->moveTwips(pitch * s.CurCol + BoardLeft() + (pitch - m_shape1->WidthTwips()) / 2,
-                        pitch * s.CurRow + BoardTop() + (pitch - m_shape1->HeightTwips()) / 2);
+    m_shape1->moveTwips(pitch * col + BoardLeft() + (pitch - m_shape1->WidthTwips()) / 2,
+                        pitch * row + BoardTop() + (pitch - m_shape1->HeightTwips()) / 2);
     m_shape1->setAccessibleDescription(
-        QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(s.CurRow, s.CurCol))));
+        QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(row, col))));
 }
 
 void Form1::appendToMoveList(const QString& entry)
@@ -300,7 +297,7 @@ void Form1::appendToMoveList(const QString& entry)
     viewport->update(0, changedTop - 1, viewport->width(), changedBottom - changedTop + 3);
 }
 
-void Form1::DrawA(int row, int col)
+void Form1::DrawA(int row, int col, int moveCount)
 {
     appendToMoveList(QString::fromStdString(MoveEntry(row, col)));
 
@@ -308,9 +305,9 @@ void Form1::DrawA(int row, int col)
     const double pitch = layout::kSquarePitchTwips;
     fill->moveTwips(BoardLeft() + pitch * col + layout::kFillInsetTwips,
                     BoardTop() + pitch * row + layout::kFillInsetTwips);
-    fill->setFillColour(QColor(kFillRed, FillGreen(m_tour.State().MoveCount), kFillBlue));
+    fill->setFillColour(QColor(kFillRed, FillGreen(moveCount), kFillBlue));
     fill->show();
-    describeSquare(SquareIndex(row, col));
+    describeSquare(SquareIndex(row, col), true);
 }
 
 void Form1::StopAutoPlay()
@@ -319,14 +316,10 @@ void Form1::StopAutoPlay()
     m_goo->setText(captions::kAutoGoOn);
 }
 
-bool Form1::AutoPlayRunning() const
+void Form1::NewAutoInterval(int ms)
 {
-    return m_timer1.interval() != 0;
-}
-
-void Form1::SetAutoPlayInterval(int ms)
-{
-    setTimerInterval(ms);
+    if (autoPlayRunning())
+        setTimerInterval(ms);
 }
 
 void Form1::Message(const std::string& text, MessageIcon icon)
@@ -335,6 +328,11 @@ void Form1::Message(const std::string& text, MessageIcon icon)
 }
 
 // --- commands, keys and the timer ------------------------------------------------------------
+
+bool Form1::autoPlayRunning() const
+{
+    return m_timer1.interval() != 0;
+}
 
 void Form1::setTimerInterval(int ms)
 {
@@ -348,20 +346,19 @@ void Form1::setTimerInterval(int ms)
 
 void Form1::One_Step_Click()
 {
-    if (AutoPlayRunning())
+    if (autoPlayRunning())
         return;
     m_tour.Go();
 }
 
 void Form1::Goo_Click()
 {
-    if (!AutoPlayRunning()) {
-        setTimerInterval(ToMilliseconds(m_tour.AutoInterval()));
-        m_goo->setText(captions::kAutoGoOff);
-    } else {
-        setTimerInterval(0);
-        m_goo->setText(captions::kAutoGoOn);
+    if (autoPlayRunning()) {
+        StopAutoPlay();
+        return;
     }
+    setTimerInterval(IntervalMilliseconds(m_settings.AutoInterval));
+    m_goo->setText(captions::kAutoGoOff);
 }
 
 void Form1::New_Click()
@@ -372,7 +369,7 @@ void Form1::New_Click()
 void Form1::Options_Click()
 {
     if (!m_dialog)
-        m_dialog = new Dialog(m_tour, m_boxes);
+        m_dialog = new Dialog(m_settings, m_boxes);
     ShowModeless(m_dialog);
 }
 

@@ -33,6 +33,8 @@ public:
     ~Form1() override;
 
     Tour& tour() { return m_tour; }
+    // StartCode and AutoInterval: read by the tour, edited by the Options dialog.
+    Settings& settings() { return m_settings; }
     QTimer& Timer1() { return m_timer1; }
     QAction* Goo() const { return m_goo; }
     Dialog* openDialog() const { return m_dialog; }
@@ -56,20 +58,20 @@ private:
     // TourView
     void TextDas() override;
     void PlaceNumberLabel(int square) override;
-    void ShowNumber(int square, const std::string& text) override;
+    void ShowNumber(int square, const std::string& text, bool visited) override;
     void HideFill(int square) override;
     void ClearMoveList() override;
-    void DrawD() override;
-    void DrawA(int row, int col) override;
+    void DrawD(int row, int col) override;
+    void DrawA(int row, int col, int moveCount) override;
     void StopAutoPlay() override;
-    bool AutoPlayRunning() const override;
-    void SetAutoPlayInterval(int ms) override;
+    void NewAutoInterval(int ms) override;
     void Message(const std::string& text, MessageIcon icon) override;
 
     void buildControls(Canvas* client);
-    void describeSquare(int square);
+    void describeSquare(int square, bool visited);
     void appendToMoveList(const QString& entry);
     void buildMenu();
+    bool autoPlayRunning() const;
     void setTimerInterval(int ms);
     double BoardLeft() const;
     double BoardTop() const;
@@ -77,6 +79,7 @@ private:
     std::unique_ptr<RandomSource> m_ownRandom;
     std::unique_ptr<MessageBoxes> m_ownBoxes;
     MessageBoxes& m_boxes;
+    Settings m_settings;
     Tour m_tour;
 
     QPlainTextEdit* m_text1 = nullptr;

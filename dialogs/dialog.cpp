@@ -10,8 +10,8 @@
 #include "messageboxes.h"
 #include "options.h"
 #include "programicon.h"
+#include "settings.h"
 #include "taskbar.h"
-#include "tour.h"
 #include "twips.h"
 #include "windows.h"
 
@@ -56,7 +56,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, double left, double top)
 
 }  // namespace
 
-Dialog::Dialog(Tour& tour, MessageBoxes& boxes) : m_tour(tour), m_boxes(boxes)
+Dialog::Dialog(Settings& settings, MessageBoxes& boxes) : m_settings(settings), m_boxes(boxes)
 {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Options"));
@@ -103,7 +103,7 @@ Dialog::Dialog(Tour& tour, MessageBoxes& boxes) : m_tour(tour), m_boxes(boxes)
 
 void Dialog::Form_Load()
 {
-    const OptionsBoxes shown = LoadOptions(m_tour.StartCode(), m_tour.AutoInterval());
+    const OptionsBoxes shown = LoadOptions(m_settings.StartCode, m_settings.AutoInterval);
     m_text1->setText(QString::fromStdString(shown.row));
     m_text2->setText(QString::fromStdString(shown.column));
     m_text3->setText(QString::fromStdString(shown.interval));
@@ -117,14 +117,14 @@ void Dialog::OKButton_Click()
         m_boxes.Show(this, std::string(decision.Warning()), MessageIcon::Exclamation, MessageButtons::OkCancel);
         return;
     }
-    m_tour.SetStartCode(decision.startCode);
-    m_tour.SetAutoInterval(decision.autoInterval);
+    m_settings.StartCode = decision.startCode;
+    m_settings.AutoInterval = decision.autoInterval;
     accept();
 }
 
 void Dialog::CancelButton_Click()
 {
-    m_tour.SetStartCode(CancelledStartCode(m_tour.StartCode()));
+    m_settings.StartCode = ClearedStartCode(m_settings.StartCode);
     reject();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // Dialog, the Options dialog: the start square and the auto-play interval.
 //
-// Modeless and without an owner. It talks to the main window only through the tour's two settings:
+// Modeless and without an owner. It talks to the main window only through the two settings:
 // OK writes both with a restart pending, which the main window carries out when it is active
 // again; Cancel (or Esc) clears the pending flag; the close box changes nothing.
 
@@ -15,12 +15,12 @@ class QPushButton;
 namespace tovrek {
 
 class MessageBoxes;
-class Tour;
+struct Settings;
 
 class Dialog : public QDialog {
     Q_OBJECT
 public:
-    Dialog(Tour& tour, MessageBoxes& boxes);
+    Dialog(Settings& settings, MessageBoxes& boxes);
 
     void OKButton_Click();
     void CancelButton_Click();
@@ -31,7 +31,7 @@ protected:
 private:
     void Form_Load();
 
-    Tour& m_tour;
+    Settings& m_settings;
     MessageBoxes& m_boxes;
     QGroupBox* m_frame1 = nullptr;
     QGroupBox* m_frame2 = nullptr;

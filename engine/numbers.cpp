@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <limits>
 #include <system_error>
 
 namespace tovrek {
@@ -101,19 +100,6 @@ double RoundHalfEven(double x)
     if (rest < 0.5)
         return below;
     return std::fmod(below, 2) == 0 ? below : below + 1;
-}
-
-int ToMilliseconds(std::string_view text)
-{
-    const std::optional<double> value = ReadNumber(text);
-    if (!value)
-        return 0;
-    const double ms = RoundHalfEven(*value);
-    if (ms <= 0)
-        return 0;
-    if (ms >= std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    return static_cast<int>(ms);
 }
 
 }  // namespace tovrek

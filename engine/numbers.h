@@ -24,7 +24,4 @@ double Int(double x);
 // The nearest whole number, an exact half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 double RoundHalfEven(double x);
 
-// A setting text turned into whole milliseconds (rounded half to even); 0 when it is not a number.
-int ToMilliseconds(std::string_view text);
-
 }  // namespace tovrek

@@ -26,10 +26,8 @@ bool IsInterval(const std::optional<double>& value)
 
 OptionsBoxes LoadOptions(std::string_view startCode, std::string_view autoInterval)
 {
-    const double code = StartCodeValue(startCode);
-    const double row = Int(code / 100);
-    const double col = Int((code - 100 * row) / 10);
-    return {NumberText(row + 1), NumberText(col + 1), std::string(autoInterval)};
+    const StartSquare start = UnpackStartCode(startCode);
+    return {NumberText(start.row + 1), NumberText(start.col + 1), std::string(autoInterval)};
 }
 
 std::string_view OptionsDecision::Warning() const
@@ -54,14 +52,8 @@ OptionsDecision DecideOptions(const OptionsBoxes& boxes)
         return {OptionsDecision::Outcome::BadCoordinates, {}, {}};
     if (!IsInterval(c))
         return {OptionsDecision::Outcome::BadInterval, {}, {}};
-    const double code = ((*b + (*a - 1) * 10) - 1) * 10 + 1;
-    return {OptionsDecision::Outcome::Accepted, NumberText(code), boxes.interval};
-}
-
-std::string CancelledStartCode(std::string_view startCode)
-{
-    const double code = StartCodeValue(startCode);
-    return NumberText(Int(code / 10) * 10);
+    return {OptionsDecision::Outcome::Accepted,
+            PackStartCode(static_cast<int>(*a) - 1, static_cast<int>(*b) - 1, true), boxes.interval};
 }
 
 }  // namespace tovrek

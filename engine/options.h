@@ -37,7 +37,4 @@ struct OptionsDecision {
 // Bad coordinates win over a bad interval.
 OptionsDecision DecideOptions(const OptionsBoxes& boxes);
 
-// Cancel: the pending-restart flag cleared, the start square kept.
-std::string CancelledStartCode(std::string_view startCode);
-
 }  // namespace tovrek

@@ -1,11 +1,18 @@
 #pragma once
-// The program's random source: re-seeded from the clock, as the tour step asks.
+// The random numbers that break ties between equally good squares, and the program's own source
+// of them, re-seeded from the clock as the tour step asks.
 
 #include <cstdint>
 
-#include "tourview.h"
-
 namespace tovrek {
+
+class RandomSource {
+public:
+    virtual ~RandomSource() = default;
+    virtual void Reseed() = 0;
+    // Uniform in [0, 1), never 1.
+    virtual float Next() = 0;
+};
 
 class ClockRandom final : public RandomSource {
 public:

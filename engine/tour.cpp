@@ -1,7 +1,6 @@
 #include "tour.h"
 
 #include "numbers.h"
-#include "settings.h"
 
 namespace tovrek {
 
@@ -20,8 +19,8 @@ bool ValidSlot(int slot)
 
 }  // namespace
 
-Tour::Tour(TourView& view, RandomSource& random)
-    : m_view(view), m_random(random), m_startCode(kDefaultStartCode), m_autoInterval(kDefaultAutoInterval)
+Tour::Tour(TourView& view, RandomSource& random, Settings& settings)
+    : m_view(view), m_random(random), m_settings(settings)
 {
 }
 
@@ -41,7 +40,7 @@ double Tour::Accessibility(int row, int col) const
 void Tour::CountSquare(int square)
 {
     m_degree[square] = Accessibility(RowOf(square), ColOf(square));
-    m_view.ShowNumber(square, NumberText(m_degree[square]));
+    m_view.ShowNumber(square, NumberText(m_degree[square]), !IsFree(square));
 }
 
 void Tour::Recount()
@@ -55,9 +54,9 @@ void Tour::Load()
     m_state.MoveCount = 0;
     m_view.ClearMoveList();
 
-    const double code = StartCodeValue(m_startCode);
-    m_state.StartRow = DecodeStartRow(code);
-    m_state.StartCol = DecodeStartCol(code);
+    const StartSquare start = UnpackStartCode(m_settings.StartCode);
+    m_state.StartRow = start.row;
+    m_state.StartCol = start.col;
     m_state.CurRow = m_state.StartRow;
     m_state.CurCol = m_state.StartCol;
     m_state.MoveCount += 1;
@@ -73,8 +72,8 @@ void Tour::Load()
     }
 
     m_mark[SquareIndex(m_state.CurRow, m_state.CurCol)] = kVisited;
-    m_view.DrawD();
-    m_view.DrawA(m_state.CurRow, m_state.CurCol);
+    m_view.DrawD(m_state.CurRow, m_state.CurCol);
+    m_view.DrawA(m_state.CurRow, m_state.CurCol, m_state.MoveCount);
     m_state.LoadCount += 1;
 }
 
@@ -91,14 +90,12 @@ void Tour::New()
 
 void Tour::GotFocus()
 {
-    const double code = StartCodeValue(m_startCode);
-    if (PendingFlag(code) != 1)
+    // The flag makes no difference to the start square the set-up reads.
+    if (!TakePendingRestart(m_settings.StartCode))
         return;
     FreeAllMarks();
     Load();
-    m_startCode = NumberText(code - 1);
-    if (m_view.AutoPlayRunning())
-        m_view.SetAutoPlayInterval(ToMilliseconds(m_autoInterval));
+    m_view.NewAutoInterval(IntervalMilliseconds(m_settings.AutoInterval));
 }
 
 void Tour::PlaceKnight(int row, int col, int moveCount)
@@ -150,8 +147,8 @@ void Tour::Go()
         m_state.CurCol = candCol[k];
         m_mark[SquareIndex(m_state.CurRow, m_state.CurCol)] = kVisited;
         m_state.MoveCount += 1;
-        m_view.DrawA(m_state.CurRow, m_state.CurCol);
-        m_view.DrawD();
+        m_view.DrawA(m_state.CurRow, m_state.CurCol, m_state.MoveCount);
+        m_view.DrawD(m_state.CurRow, m_state.CurCol);
         if (m_state.MoveCount == kSquareCount) {
             m_view.StopAutoPlay();
             m_view.Message(std::string(kCongratulations), MessageIcon::Information);

@@ -1,15 +1,16 @@
 #pragma once
 // One knight's tour on the 8x8 board, by Warnsdorff's rule.
 //
-// The tour keeps where the knight stands, each square's visited mark and accessibility number, and
-// the two settings. It draws, stops auto-play and shows its messages only through its TourView, and
-// takes its tie-breaking random numbers from its RandomSource, so it runs the same in a window and
-// in a test.
+// The tour keeps where the knight stands and each square's visited mark and accessibility number; it
+// reads its start square from the settings the main window owns. It draws, stops auto-play and shows
+// its messages only through its TourView, and takes its tie-breaking random numbers from its
+// RandomSource, so it runs the same in a window and in a test.
 
 #include <array>
-#include <string>
 #include <string_view>
 
+#include "random.h"
+#include "settings.h"
 #include "squares.h"
 #include "tourview.h"
 
@@ -32,14 +33,15 @@ struct TourState {
 
 class Tour {
 public:
-    Tour(TourView& view, RandomSource& random);
+    Tour(TourView& view, RandomSource& random, Settings& settings);
 
     // Set-up: the knight on the start square of StartCode, every number recounted, the start square
     // visited and drawn. The first set-up also lays out the coordinates and the number labels.
     void Load();
     // All marks freed, then set-up again from the start square; auto-play is left alone.
     void New();
-    // The main window has become active: carries out a restart that the Options dialog left pending.
+    // The main window has become active: carries out a restart that the Options dialog left pending,
+    // and hands the window the interval that came with it.
     void GotFocus();
     // One move of the tour, or the message that it cannot go on.
     void Go();
@@ -51,11 +53,6 @@ public:
     int CellMark(int square) const { return m_mark[square]; }
     double CellDegree(int square) const { return m_degree[square]; }
     bool IsFree(int square) const { return m_mark[square] >= kFree; }
-
-    const std::string& StartCode() const { return m_startCode; }
-    void SetStartCode(std::string text) { m_startCode = std::move(text); }
-    const std::string& AutoInterval() const { return m_autoInterval; }
-    void SetAutoInterval(std::string text) { m_autoInterval = std::move(text); }
 
     // For building a position in a test: marks and the knight's place as a tour would leave them.
     void SetCellMark(int square, int mark) { m_mark[square] = mark; }
@@ -69,11 +66,10 @@ private:
 
     TourView& m_view;
     RandomSource& m_random;
+    Settings& m_settings;
     TourState m_state;
     std::array<int, kSquareCount> m_mark{};
     std::array<double, kSquareCount> m_degree{};
-    std::string m_startCode;
-    std::string m_autoInterval;
 };
 
 }  // namespace tovrek

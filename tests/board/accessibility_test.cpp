@@ -68,7 +68,7 @@ void AccessibilityTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on A1"));
 
     // A tour from H1 frees A1, whose number stays 2: its state must change all the same.
-    f.form->tour().SetStartCode("770");
+    f.form->settings().StartCode = "770";
     f.form->New_Click();
     QCOMPARE(name(f.label1(56)), QStringLiteral("A1, 2, free"));
     QCOMPARE(name(f.label1(63)), QStringLiteral("H1, 2, visited"));

@@ -74,15 +74,15 @@ void CommandsTest::autoPlayFollowsItsStateTable()
          [](auto& f) { f.form->Timer1_Timer(); Press(*f.form, Qt::Key_F2); }, AutoPlay::On, 1, 2, 300},
         {"On, focus with a restart pending takes the new interval", AutoPlay::On,
          [](auto& f) {
-             f.form->tour().SetStartCode("701");
-             f.form->tour().SetAutoInterval("1000");
+             f.form->settings().StartCode = "701";
+             f.form->settings().AutoInterval = "1000";
              Activate(*f.form);
          },
          AutoPlay::On, 1, 2, 1000},
         {"Off, focus with a restart pending stays off", AutoPlay::Off,
          [](auto& f) {
              f.form->One_Step_Click();
-             f.form->tour().SetStartCode("701");
+             f.form->settings().StartCode = "701";
              Activate(*f.form);
          },
          AutoPlay::Off, 1, 2, 300},
@@ -173,7 +173,7 @@ void CommandsTest::ticksPlayTheTourToItsEndAndStop()
 {
     Form1Fixture f;
     f.random.fallback = 0;
-    f.form->tour().SetAutoInterval("1");
+    f.form->settings().AutoInterval = std::string("1");
     f.form->Goo_Click();
     QTRY_COMPARE_WITH_TIMEOUT(f.boxes.shown.size(), size_t(1), 20000);
     QCOMPARE(f.form->tour().State().MoveCount, 64);
@@ -193,7 +193,7 @@ void CommandsTest::intervalIsReadAfreshAndRoundedHalfToEven()
         Form1Fixture f;
         f.form->Goo_Click();
         f.form->Goo_Click();
-        f.form->tour().SetAutoInterval(row.autoInterval);
+        f.form->settings().AutoInterval = row.autoInterval;
         f.form->Goo_Click();
         QCOMPARE(f.form->Timer1().interval(), row.ms);
     }

@@ -384,7 +384,7 @@ private:
             break;
         case Command::Goo:
             expect(now.sameTourAs(m_before), "switching auto-play changed the tour");
-            m_interval = m_interval == 0 ? ToMilliseconds(m_form->tour().AutoInterval()) : 0;
+            m_interval = m_interval == 0 ? IntervalMilliseconds(m_form->settings().AutoInterval) : 0;
             break;
         case Command::New:
             expect(now.state.LoadCount == m_before.state.LoadCount + 1, "New did not set the tour up again");
@@ -472,7 +472,7 @@ private:
 
     void loadedDialog()
     {
-        const OptionsBoxes shown = LoadOptions(m_form->tour().StartCode(), m_form->tour().AutoInterval());
+        const OptionsBoxes shown = LoadOptions(m_form->settings().StartCode, m_form->settings().AutoInterval);
         m_boxText[0] = {QString::fromStdString(shown.row), Kind::Coordinate};
         m_boxText[1] = {QString::fromStdString(shown.column), Kind::Coordinate};
         m_boxText[2] = {QString::fromStdString(shown.interval), Kind::Interval};
@@ -623,11 +623,11 @@ private:
             expect(!warned, "an accepted OK also warned");
             if (expected)
                 expect(*expected == OptionsDecision::Outcome::Accepted, "OK accepted what it must refuse");
-            const double code = StartCodeValue(after.startCode);
-            expect(PendingFlag(code) == 1, "an accepted OK left no restart pending");
+            expect(RestartPending(after.startCode), "an accepted OK left no restart pending");
+            const StartSquare start = UnpackStartCode(after.startCode);
             const auto row = ReadNumber(m_boxText[0].text.toStdString());
             const auto col = ReadNumber(m_boxText[1].text.toStdString());
-            expect(row && col && DecodeStartRow(code) == *row - 1 && DecodeStartCol(code) == *col - 1,
+            expect(row && col && start.row == *row - 1 && start.col == *col - 1,
                    "an accepted OK wrote another square than the one typed");
             expect(after.autoInterval == m_boxText[2].text.toStdString(), "the interval was not kept as typed");
             expect(after.sameTourAs(before) || m_ticksWhileWarned != ticksBefore,
@@ -648,8 +648,8 @@ private:
     {
         if (!useDialog())
             return;
-        const std::string codeBefore = m_form->tour().StartCode();
-        const std::string intervalBefore = m_form->tour().AutoInterval();
+        const std::string codeBefore = m_form->settings().StartCode;
+        const std::string intervalBefore = m_form->settings().AutoInterval;
         QPointer<Dialog> d = dialog();
         switch (m_rng() % 3) {
         case 0:
@@ -670,8 +670,8 @@ private:
         }
         flush();
         expect(!d, "Cancel left the dialog open");
-        expect(m_form->tour().StartCode() == CancelledStartCode(codeBefore), "Cancel did more than clear the flag");
-        expect(m_form->tour().AutoInterval() == intervalBefore, "Cancel changed the interval");
+        expect(m_form->settings().StartCode == ClearedStartCode(codeBefore), "Cancel did more than clear the flag");
+        expect(m_form->settings().AutoInterval == intervalBefore, "Cancel changed the interval");
         dialogClosed();
     }
 
@@ -680,13 +680,13 @@ private:
         if (!useDialog())
             return;
         log("closes the dialog by its close box");
-        const std::string codeBefore = m_form->tour().StartCode();
-        const std::string intervalBefore = m_form->tour().AutoInterval();
+        const std::string codeBefore = m_form->settings().StartCode;
+        const std::string intervalBefore = m_form->settings().AutoInterval;
         QPointer<Dialog> d = dialog();
         d->close();
         flush();
         expect(!d, "the close box left the dialog open");
-        expect(m_form->tour().StartCode() == codeBefore && m_form->tour().AutoInterval() == intervalBefore,
+        expect(m_form->settings().StartCode == codeBefore && m_form->settings().AutoInterval == intervalBefore,
                "the close box changed a setting");
         dialogClosed();
     }
@@ -808,7 +808,7 @@ private:
         if (window != Active::Form1)
             return;
         const Snapshot before = snapshot();
-        const bool pending = PendingFlag(StartCodeValue(before.startCode)) == 1;
+        const bool pending = RestartPending(before.startCode);
         QEvent activateEvent(QEvent::WindowActivate);
         QCoreApplication::sendEvent(m_form.get(), &activateEvent);
         const Snapshot after = snapshot();
@@ -818,14 +818,14 @@ private:
             return;
         }
         ++m_restarts;
-        const double code = StartCodeValue(before.startCode);
+        const StartSquare start = UnpackStartCode(before.startCode);
         expect(after.state.LoadCount == before.state.LoadCount + 1 && after.state.MoveCount == 1,
                "a pending restart did not restart the tour");
-        expect(after.state.StartRow == DecodeStartRow(code) && after.state.StartCol == DecodeStartCol(code),
+        expect(after.state.StartRow == start.row && after.state.StartCol == start.col,
                "the restart began elsewhere than the chosen square");
-        expect(after.startCode == NumberText(code - 1), "the restart did not clear the flag");
+        expect(after.startCode == ClearedStartCode(before.startCode), "the restart did not clear the flag");
         if (m_interval != 0)
-            m_interval = ToMilliseconds(after.autoInterval);
+            m_interval = IntervalMilliseconds(after.autoInterval);
     }
 
     // --- message boxes -------------------------------------------------------------------------
@@ -883,8 +883,8 @@ private:
             s.marks[i] = t.CellMark(i);
             s.degrees[i] = t.CellDegree(i);
         }
-        s.startCode = t.StartCode();
-        s.autoInterval = t.AutoInterval();
+        s.startCode = m_form->settings().StartCode;
+        s.autoInterval = m_form->settings().AutoInterval;
         s.moveList = m_form->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
         return s;
     }
@@ -988,21 +988,21 @@ private:
     void checkSettingsAndTimer() const
     {
         const Tour& t = m_form->tour();
-        const std::optional<double> code = ReadNumber(t.StartCode());
+        const Settings& settings = m_form->settings();
+        const std::optional<double> code = ReadNumber(settings.StartCode);
         expect(code && *code == std::floor(*code) && *code >= 0, "StartCode is not a whole number");
-        expect(t.StartCode() == NumberText(*code), "StartCode is not written as a plain number");
-        const int row = DecodeStartRow(*code);
-        const int col = DecodeStartCol(*code);
-        const double flag = PendingFlag(*code);
+        expect(settings.StartCode == NumberText(*code), "StartCode is not written as a plain number");
+        const auto [row, col] = UnpackStartCode(settings.StartCode);
+        const bool pending = RestartPending(settings.StartCode);
         expect(OnBoard(row) && OnBoard(col), "StartCode decodes to a square off the board");
-        expect(flag == 0 || flag == 1, "StartCode's flag is neither 0 nor 1");
-        if (flag == 0)
+        expect(settings.StartCode == PackStartCode(row, col, pending), "StartCode's flag is neither 0 nor 1");
+        if (!pending)
             expect(row == t.State().StartRow && col == t.State().StartCol,
                    "with no restart pending the tour's start differs from StartCode");
-        if (flag == 1)
+        if (pending)
             expect(m_active != Active::Form1, "a restart is pending while the main window is active");
 
-        const int ms = ToMilliseconds(t.AutoInterval());
+        const int ms = IntervalMilliseconds(settings.AutoInterval);
         expect(ms >= 1 && ms <= 10000, "AutoInterval is not 1..10000 ms");
 
         const QTimer& timer = m_form->Timer1();
@@ -1010,7 +1010,7 @@ private:
         expect(timer.isActive() == (timer.interval() != 0), "the timer runs at interval 0 or stands at another");
         expect(m_form->Goo()->text() == QLatin1String(timer.interval() == 0 ? "Auto Go On" : "Auto Go Off"),
                "the Goo caption does not match the timer");
-        expect(timer.interval() == 0 || timer.interval() == ms || flag == 1,
+        expect(timer.interval() == 0 || timer.interval() == ms || pending,
                "the timer runs at another pace than AutoInterval");
     }
 

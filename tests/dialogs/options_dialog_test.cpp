@@ -102,8 +102,8 @@ void OptionsDialogTest::opensWithTheSettingsFocusOnOkAndItsTabOrder()
     } cases[] = {{"700", "300", "8", "1", "300"}, {"0", "300", "1", "1", "300"}, {"770", "500.4", "8", "8", "500.4"}};
     for (const auto& c : cases) {
         Form1Fixture f;
-        f.form->tour().SetStartCode(c.startCode);
-        f.form->tour().SetAutoInterval(c.autoInterval);
+        f.form->settings().StartCode = c.startCode;
+        f.form->settings().AutoInterval = c.autoInterval;
         Dialog* d = open(f);
         QVERIFY(QTest::qWaitForWindowActive(d));
         QCOMPARE(box(d, "Text1")->text(), QLatin1String(c.row));
@@ -135,12 +135,12 @@ void OptionsDialogTest::enterAtOnceAcceptsAndRestartsWhenTheMainWindowIsActive()
     QPointer<Dialog> d = open(f);
     QVERIFY(QTest::qWaitForWindowActive(d));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(f.form->tour().StartCode(), std::string("701"));
+    QCOMPARE(f.form->settings().StartCode, std::string("701"));
     QTRY_VERIFY(!d);
     QCOMPARE(f.form->tour().State().MoveCount, 2);  // not before the main window is active
 
     activateMainWindow(f);
-    QCOMPARE(f.form->tour().StartCode(), std::string("700"));
+    QCOMPARE(f.form->settings().StartCode, std::string("700"));
     QCOMPARE(f.form->tour().State().MoveCount, 1);
     QCOMPARE(f.form->tour().State().LoadCount, 2);
     QCOMPARE(f.moveList(), QStringLiteral("A1  "));
@@ -169,11 +169,11 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
         type(d, c.row, c.column, c.interval);
         QTest::keyClick(box(d, "Text3"), Qt::Key_Return);  // Enter in a box presses OK
         QVERIFY(f.boxes.shown.empty());
-        QCOMPARE(f.form->tour().StartCode(), std::string(c.startCodeBeforeRestart));
-        QCOMPARE(f.form->tour().AutoInterval(), std::string(c.interval));
+        QCOMPARE(f.form->settings().StartCode, std::string(c.startCodeBeforeRestart));
+        QCOMPARE(f.form->settings().AutoInterval, std::string(c.interval));
         QTRY_VERIFY(!d);
         activateMainWindow(f);
-        QCOMPARE(f.form->tour().StartCode(), std::string(c.startCodeAfter));
+        QCOMPARE(f.form->settings().StartCode, std::string(c.startCodeAfter));
         const TourState& s = f.form->tour().State();
         QCOMPARE(8 * s.CurRow + s.CurCol, c.startSquare);
         QCOMPARE(f.marker()->geometry().topLeft(), QPoint((555 + 500 * s.CurCol + 62.5) / 15 + 0.5,
@@ -253,8 +253,8 @@ void OptionsDialogTest::wrongInputWarnsAndChangesNothing()
         QCOMPARE(box(d, "Text1")->text(), QString::fromUtf8(c.row));
         QCOMPARE(box(d, "Text2")->text(), QString::fromUtf8(c.column));
         QCOMPARE(box(d, "Text3")->text(), QString::fromUtf8(c.interval));
-        QCOMPARE(f.form->tour().StartCode(), std::string("700"));
-        QCOMPARE(f.form->tour().AutoInterval(), std::string("300"));
+        QCOMPARE(f.form->settings().StartCode, std::string("700"));
+        QCOMPARE(f.form->settings().AutoInterval, std::string("300"));
         QVERIFY(f.form->Timer1().isActive());
         // The tour goes on as it was, also once the main window is active again.
         activateMainWindow(f);
@@ -285,7 +285,7 @@ void OptionsDialogTest::everySpellingOfANumberRestartsOnItsSquare()
         button(d, "OKButton")->click();
         QVERIFY2(f.boxes.shown.empty(), c.interval);
         QTRY_VERIFY(!d);
-        QCOMPARE(f.form->tour().AutoInterval(), std::string(c.interval));
+        QCOMPARE(f.form->settings().AutoInterval, std::string(c.interval));
         activateMainWindow(f);
         const TourState& s = f.form->tour().State();
         QCOMPARE(8 * s.CurRow + s.CurCol, c.startSquare);
@@ -309,7 +309,7 @@ void OptionsDialogTest::cancelAndEscClearTheFlagTheCloseBoxChangesNothing()
     for (const auto& c : cases) {
         Form1Fixture f;
         // A pending flag that nothing has carried out yet shows what each way does to it.
-        f.form->tour().SetStartCode("771");
+        f.form->settings().StartCode = "771";
         QPointer<Dialog> d = open(f);
         QVERIFY(QTest::qWaitForWindowActive(d));
         type(d, "3", "3", "50");
@@ -329,8 +329,8 @@ void OptionsDialogTest::cancelAndEscClearTheFlagTheCloseBoxChangesNothing()
             break;
         }
         QTRY_VERIFY2(!d, c.name);
-        QVERIFY2(f.form->tour().StartCode() == c.startCodeAfter, c.name);
-        QVERIFY2(f.form->tour().AutoInterval() == "300", c.name);
+        QVERIFY2(f.form->settings().StartCode == c.startCodeAfter, c.name);
+        QVERIFY2(f.form->settings().AutoInterval == "300", c.name);
         QVERIFY(f.boxes.shown.empty());
     }
 

@@ -22,7 +22,7 @@ void PrintTo(const FreshBoard& board, std::ostream* out)
 class FreshBoardTest : public ::testing::TestWithParam<FreshBoard> {};
 
 // At set-up every square is free, the start included; the start's knight-neighbours get the half.
-TEST_P(FreshBoardTest, ShowsEachSquaresNeighboursWithTheHalfNextToTheStart)
+TEST_P(FreshBoardTest, NeighboursAndTheHalfNextToTheStart)
 {
     TourFixture f(GetParam().startCode);
     EXPECT_EQ(f.NumberBoard(), GetParam().numbers);

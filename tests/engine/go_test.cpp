@@ -55,7 +55,7 @@ class ScanTest : public ::testing::TestWithParam<ScanCase> {};
 
 // With n candidates, r = (j + 0.5) / n must pick slot j + 1: so every kept square, its place in the
 // list and the list's length show in where the knight goes.
-TEST_P(ScanTest, KeepsTheFreeNeighboursOfSmallestNumberInScanOrder)
+TEST_P(ScanTest, KeepsSmallestInScanOrder)
 {
     const ScanCase& c = GetParam();
     const int n = static_cast<int>(c.candidates.size());
@@ -74,16 +74,16 @@ const std::vector<std::string> kFreshD4 = {"........", "........", "........", "
 INSTANTIATE_TEST_SUITE_P(
     Positions, ScanTest,
     ::testing::Values(
-        ScanCase{"first_step_from_A1_ties_B3_and_C2", "700",
+        ScanCase{"A1_ties_B3_C2", "700",
                  {"........", "........", "........", "........", "........", "........", "........", "N......."},
                  {"B3", "C2"}},
         // C6 and E6 (8) come first and are dropped when C2 (6) is found.
-        ScanCase{"smaller_number_after_ties_restarts_the_list", "70", kFreshD4, {"C2", "E2", "B5", "B3"}},
+        ScanCase{"smaller_restarts_list", "70", kFreshD4, {"C2", "E2", "B5", "B3"}},
         ScanCase{"three_ties", "70",
                  {"........", "........", "........", "........", "...N....", ".x......", "........", "........"},
                  {"C2", "E2", "B5"}},
         // C2 is visited and shows 5, below every free neighbour: it is still never a candidate.
-        ScanCase{"visited_neighbour_never_counts", "70",
+        ScanCase{"visited_never_counts", "70",
                  {"........", "........", "........", "........", "...N....", "........", "..x.....", "....x..."},
                  {"E2", "B5", "B3"}},
         ScanCase{"one_smallest", "700",
@@ -185,9 +185,8 @@ private:
 int PlayCheckedTour(int start, RandomSource& random, bool* firstToB3 = nullptr)
 {
     testing::RecordingView view;
-    Tour tour(view, random);
-    view.tour = &tour;
-    tour.SetStartCode(NumberText(100 * RowOf(start) + 10 * ColOf(start)));
+    Settings settings{PackStartCode(RowOf(start), ColOf(start), false)};
+    Tour tour(view, random, settings);
     tour.Load();
     std::string expectedList = MoveEntry(RowOf(start), ColOf(start));
 

@@ -70,18 +70,5 @@ TEST(Int, RoundsDownwards)
     EXPECT_EQ(Int(-49.0 / 100), -1);
 }
 
-TEST(ToMilliseconds, RoundsToTheNearestWholeNumberAndAHalfToEven)
-{
-    const struct {
-        const char* text;
-        int ms;
-    } cases[] = {
-        {"300", 300}, {"2.5", 2}, {"3.5", 4}, {"500.4", 500}, {"500.6", 501}, {"0.5", 0},
-        {"1", 1},     {"10000", 10000}, {"1e3", 1000}, {"abc", 0}, {"", 0},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ToMilliseconds(c.text), c.ms) << '"' << c.text << '"';
-}
-
 }  // namespace
 }  // namespace tovrek

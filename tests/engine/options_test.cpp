@@ -39,7 +39,7 @@ struct OkCase {
 
 class DecideOptionsTest : public ::testing::TestWithParam<OkCase> {};
 
-TEST_P(DecideOptionsTest, AcceptsASquareAndAnIntervalOrSaysWhichIsWrong)
+TEST_P(DecideOptionsTest, AcceptsOrNamesTheWrongBox)
 {
     const OkCase& c = GetParam();
     const OptionsDecision d = DecideOptions({c.row, c.column, c.interval});
@@ -47,12 +47,7 @@ TEST_P(DecideOptionsTest, AcceptsASquareAndAnIntervalOrSaysWhichIsWrong)
     if (c.outcome == Outcome::Accepted) {
         EXPECT_EQ(d.startCode, c.startCode);
         EXPECT_EQ(d.autoInterval, c.interval);  // exactly as typed
-        const double code = StartCodeValue(d.startCode);
-        EXPECT_EQ(PendingFlag(code), 1);
-        EXPECT_GE(DecodeStartRow(code), 0);
-        EXPECT_LE(DecodeStartRow(code), 7);
-        EXPECT_GE(DecodeStartCol(code), 0);
-        EXPECT_LE(DecodeStartCol(code), 7);
+        EXPECT_TRUE(RestartPending(d.startCode));
         EXPECT_TRUE(d.Warning().empty());
     } else {
         EXPECT_EQ(d.Warning(), c.outcome == Outcome::BadCoordinates ? "Cordinates must be numbers 1-8"
@@ -60,9 +55,30 @@ TEST_P(DecideOptionsTest, AcceptsASquareAndAnIntervalOrSaysWhichIsWrong)
     }
 }
 
+// The three texts as the test's name shows them: a long one by its start and its length, so that
+// every line of the test list stays short.
+void PrintBox(const std::string& text, std::ostream* out)
+{
+    constexpr std::size_t kShown = 10;
+    *out << '"';
+    for (const unsigned char c : text.substr(0, kShown)) {
+        if (c >= 0x20 && c < 0x7f)
+            *out << c;
+        else
+            *out << "\\x" << std::hex << int(c) << std::dec;
+    }
+    *out << '"';
+    if (text.size() > kShown)
+        *out << "..." << text.size();
+}
+
 void PrintTo(const OkCase& c, std::ostream* out)
 {
-    *out << '"' << c.row << "\" \"" << c.column << "\" \"" << c.interval << '"';
+    PrintBox(c.row, out);
+    *out << ' ';
+    PrintBox(c.column, out);
+    *out << ' ';
+    PrintBox(c.interval, out);
 }
 
 const std::string kThousandsOfZerosThenEight = std::string(3000, '0') + "8";
@@ -116,14 +132,6 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"8", "1", "\u0663\u0660\u0660", Outcome::BadInterval, ""},
         OkCase{"8", "1", kThousandsOfNines.c_str(), Outcome::BadInterval, ""},
         OkCase{"8", "1", "10000.0000000000000000001", Outcome::Accepted, "701"}));
-
-TEST(CancelledStartCode, ClearsOnlyThePendingFlag)
-{
-    EXPECT_EQ(CancelledStartCode("701"), "700");
-    EXPECT_EQ(CancelledStartCode("700"), "700");
-    EXPECT_EQ(CancelledStartCode("1"), "0");
-    EXPECT_EQ(CancelledStartCode("771"), "770");
-}
 
 }  // namespace
 }  // namespace tovrek

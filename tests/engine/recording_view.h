@@ -15,11 +15,10 @@ namespace tovrek::testing {
 
 class RecordingView : public TourView {
 public:
-    const Tour* tour = nullptr;  // read by DrawA and DrawD, as the window reads the tour state
-
     std::vector<std::string> calls;  // one line per call, in order
     std::string moveList;
     std::string numbers[kSquareCount];
+    bool visited[kSquareCount] = {};  // as the last number or fill of the square told it
     bool fillVisible[kSquareCount] = {};
     int fillGreen[kSquareCount] = {};
     int markerSquare = -1;
@@ -36,9 +35,10 @@ public:
 
     void TextDas() override { calls.push_back("TextDas"); }
     void PlaceNumberLabel(int square) override { calls.push_back("Place " + std::to_string(square)); }
-    void ShowNumber(int square, const std::string& text) override
+    void ShowNumber(int square, const std::string& text, bool isVisited) override
     {
         numbers[square] = text;
+        visited[square] = isVisited;
         if (recordNumbers)
             calls.push_back("Number " + std::to_string(square) + " " + text);
     }
@@ -52,17 +52,18 @@ public:
         moveList.clear();
         calls.push_back("ClearMoveList");
     }
-    void DrawD() override
+    void DrawD(int row, int col) override
     {
-        markerSquare = SquareIndex(tour->State().CurRow, tour->State().CurCol);
+        markerSquare = SquareIndex(row, col);
         calls.push_back("DrawD");
     }
-    void DrawA(int row, int col) override
+    void DrawA(int row, int col, int moveCount) override
     {
         moveList += MoveEntry(row, col);
         const int square = SquareIndex(row, col);
         fillVisible[square] = true;
-        fillGreen[square] = FillGreen(tour->State().MoveCount);
+        fillGreen[square] = FillGreen(moveCount);
+        visited[square] = true;
         calls.push_back("DrawA " + SquareName(row, col));
     }
     void StopAutoPlay() override
@@ -70,10 +71,11 @@ public:
         interval = 0;
         calls.push_back("StopAutoPlay");
     }
-    bool AutoPlayRunning() const override { return interval != 0; }
-    void SetAutoPlayInterval(int ms) override
+    // As the window does: only a running timer takes the new pace.
+    void NewAutoInterval(int ms) override
     {
-        interval = ms;
+        if (interval != 0)
+            interval = ms;
         calls.push_back("Interval " + std::to_string(ms));
     }
     void Message(const std::string& text, MessageIcon icon) override
@@ -92,16 +94,16 @@ public:
     }
 };
 
-// A tour with its recorder and random source, set up as the program starts it.
+// A tour with its recorder, random source and settings, set up as the program starts it.
 struct TourFixture {
     RecordingView view;
     ScriptedRandom random;
-    Tour tour{view, random};
+    Settings settings;
+    Tour tour{view, random, settings};
 
     explicit TourFixture(const std::string& startCode = "700")
     {
-        view.tour = &tour;
-        tour.SetStartCode(startCode);
+        settings.StartCode = startCode;
         tour.Load();
     }
 

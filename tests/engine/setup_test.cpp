@@ -39,8 +39,8 @@ TEST(SetUp, ProgramStartPutsTheKnightOnA1AloneVisited)
     EXPECT_EQ(VisibleFills(f.view), 1);
     EXPECT_TRUE(f.view.fillVisible[56]);
     EXPECT_EQ(f.view.fillGreen[56], 251);
-    EXPECT_EQ(f.tour.StartCode(), "700");
-    EXPECT_EQ(f.tour.AutoInterval(), "300");
+    EXPECT_EQ(f.settings.StartCode, "700");
+    EXPECT_EQ(f.settings.AutoInterval, "300");
 }
 
 TEST(SetUp, LaysOutOnlyAtTheFirstSetUpAndDrawsInOrder)
@@ -85,10 +85,10 @@ TEST(SetUp, NewLeavesAutoPlayAndTheSettingsAlone)
 {
     TourFixture f;
     f.view.interval = 300;
-    f.tour.SetStartCode("701");
+    f.settings.StartCode = "701";
     f.tour.New();
     EXPECT_EQ(f.view.interval, 300);
-    EXPECT_EQ(f.tour.StartCode(), "701");
+    EXPECT_EQ(f.settings.StartCode, "701");
     EXPECT_FALSE(f.view.Called("StopAutoPlay"));
 }
 
@@ -118,11 +118,11 @@ TEST(FocusRestart, FollowsThePendingFlag)
         f.random.values = {0.2f};
         f.tour.Go();
         f.view.interval = c.autoPlayInterval;
-        f.tour.SetStartCode(c.startCode);
-        f.tour.SetAutoInterval(c.autoInterval);
+        f.settings.StartCode = c.startCode;
+        f.settings.AutoInterval = c.autoInterval;
 
         f.tour.GotFocus();
-        EXPECT_EQ(f.tour.StartCode(), c.startCodeAfter);
+        EXPECT_EQ(f.settings.StartCode, c.startCodeAfter);
         EXPECT_EQ(f.view.interval, c.intervalAfter);
         EXPECT_EQ(f.tour.State().MoveCount, c.restarts ? 1 : 2);
         EXPECT_EQ(f.tour.State().LoadCount, c.restarts ? 2 : 1);

@@ -107,23 +107,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<double> code = tovrek::ReadNumber(d.startCode);
     if (!code || d.startCode != tovrek::NumberText(*code))
         Broken("an accepted StartCode that is not a plain number", boxes);
-    const int row = tovrek::DecodeStartRow(*code);
-    const int col = tovrek::DecodeStartCol(*code);
+    const auto [row, col] = tovrek::UnpackStartCode(d.startCode);
     if (!tovrek::OnBoard(row) || !tovrek::OnBoard(col))
         Broken("an accepted StartCode off the board", boxes);
-    if (tovrek::PendingFlag(*code) != 1)
+    if (!tovrek::RestartPending(d.startCode))
         Broken("an accepted StartCode without a restart pending", boxes);
     if (d.autoInterval != boxes.interval)
         Broken("the interval was not kept as typed", boxes);
-    const int ms = tovrek::ToMilliseconds(d.autoInterval);
+    const int ms = tovrek::IntervalMilliseconds(d.autoInterval);
     if (ms < 1 || ms > 10000)
         Broken("an accepted interval outside 1..10000 ms", boxes);
 
     // What the main window and the dialog do with it next: the restart clears the flag, Cancel
     // clears it too, and the dialog opened again shows the same square, which OK accepts again.
-    for (const std::string& kept : {tovrek::NumberText(*code - 1), tovrek::CancelledStartCode(d.startCode)}) {
-        const double k = tovrek::StartCodeValue(kept);
-        if (tovrek::DecodeStartRow(k) != row || tovrek::DecodeStartCol(k) != col || tovrek::PendingFlag(k) != 0)
+    std::string taken = d.startCode;
+    if (!tovrek::TakePendingRestart(taken))
+        Broken("the restart found no flag to take", boxes);
+    for (const std::string& kept : {taken, tovrek::ClearedStartCode(d.startCode)}) {
+        const tovrek::StartSquare k = tovrek::UnpackStartCode(kept);
+        if (k.row != row || k.col != col || tovrek::RestartPending(kept) || kept != tovrek::PackStartCode(row, col, false))
             Broken("clearing the flag moved the start square", boxes);
     }
     const OptionsBoxes shown = tovrek::LoadOptions(d.startCode, d.autoInterval);

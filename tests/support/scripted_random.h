@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "tourview.h"
+#include "random.h"
 
 namespace tovrek::testing {
 
