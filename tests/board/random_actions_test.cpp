@@ -4,15 +4,16 @@
 // Each sequence is drawn from its own seed and is replayed exactly by that seed: the tour's random
 // numbers come from the same seed, ticks are delivered by the test, and between actions the test
 // hands the event loop only the work that does not depend on the clock (deferred deletes, painting).
-// The sequences run one after another until the time box is spent.
+// A run plays a fixed range of seeds, so that it covers the same ground on every machine.
 //
-//   TOVREK_RANDOM_SECONDS=60       a longer time box (default 3 seconds)
+//   TOVREK_RANDOM_SEQUENCES=500    more sequences (default 24)
 //   TOVREK_RANDOM_BASE_SEED=12345  other sequences (default: a fixed base, the same every run)
 //   TOVREK_RANDOM_SEED=12345       replay that one sequence, printing every action
+//
+// What OK makes of the texts typed is DecideOptions' answer; how numbers are read is the engine
+// tests' concern. Here the dialog must act on that answer: warn and keep, or write and close.
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include "labelcontrol.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -33,19 +34,23 @@
 #include "dialog.h"
 #include "drawing.h"
 #include "form1.h"
+#include "labelcontrol.h"
 #include "numbers.h"
 #include "options.h"
 #include "recording_boxes.h"
 #include "settings.h"
 #include "shapecontrol.h"
 #include "squares.h"
+#include "step_rule.h"
 
 using namespace tovrek;
+using tovrek::testing::IsKnightMove;
 using tovrek::testing::RecordingBoxes;
 
 namespace {
 
 constexpr int kActionsPerSequence = 400;
+constexpr int kDefaultSequences = 24;
 constexpr std::size_t kActionsKeptForReport = 40;
 constexpr quint64 kDefaultBaseSeed = 20261222;
 
@@ -78,55 +83,23 @@ private:
     std::mt19937_64 m_generator;
 };
 
-// What a text typed into a box is, as the program documents its reading of numbers.
-enum class Kind { Coordinate, Interval, Wrong, Unknown };
-
-struct Typed {
-    QString text;
-    Kind kind;
-};
-
 QString Repeat(const char* piece, int times)
 {
     return QString(QLatin1String(piece)).repeated(times);
 }
 
-// Coordinates: whole numbers 1..8 in every spelling the program reads, and what it must refuse.
-const std::vector<Typed>& CoordinateTexts()
+// Texts a person might type into a box: a square or an interval, just outside, or no number at all.
+// Which of them OK accepts is DecideOptions' answer.
+const std::vector<QString>& TypedTexts()
 {
-    static const std::vector<Typed> texts = [] {
-        std::vector<Typed> t;
-        for (const char* s : {"1", "2", "3", "4", "5", "6", "7", "8", " 5", "5 ", "\t5\t", "+5", "5.0", "5.",
-                              ".5e1", "5e0", "0.5E+1", "50e-1", "08", "8.000"})
-            t.push_back({QString::fromUtf8(s), Kind::Coordinate});
-        t.push_back({Repeat("0", 3000) + "3", Kind::Coordinate});
-        t.push_back({"3" + Repeat("0", 3000) + "e-3000", Kind::Coordinate});
-        for (const char* s : {"0", "9", "-1", "-0", "+0", "2.5", "0.5", "8.0001", "7.9999", "", " ", "\t", "+", "-",
-                              ".", "e", "1e", "e1", "1e+", "+-3", "5 5", "inf", "-inf", "Infinity", "nan", "NaN",
-                              "0x5", "0X5", "5,0", "1,000", "five", "V", "5a", "a5", "1e400", "1e-400", "1e99999999999",
-                              "\u0665", "\uff15", "\u06f5", "\u096b", "\U0001d7d3", "5\u00a0", "\u20025", "5\n", "5\r"})
-            t.push_back({QString::fromUtf8(s), Kind::Wrong});
-        t.push_back({Repeat("9", 400), Kind::Wrong});
-        t.push_back({"1" + Repeat("0", 5000), Kind::Wrong});
-        return t;
-    }();
-    return texts;
-}
-
-// Intervals: 1..10000 in every spelling the program reads, and what it must refuse.
-const std::vector<Typed>& IntervalTexts()
-{
-    static const std::vector<Typed> texts = [] {
-        std::vector<Typed> t;
-        for (const char* s : {"1", "2", "10000", "300", "500.4", "1.0", "9999.9999", "1e4", "1e0", " 300 ", "+7",
-                              "0.5e1", "00001", "10000.0", "2.5", "3.5", "1.5", "0.5e0001"})
-            t.push_back({QString::fromUtf8(s), Kind::Interval});
-        t.push_back({Repeat("0", 3000) + "1", Kind::Interval});
-        for (const char* s : {"0", "0.999", "10000.001", "10001", "-1", "-0", "", " ", "1e5", "1e-400", "inf", "nan",
-                              "0x10", "1,000", "1 000", "300ms", "\u0663\u0660\u0660", "\uff13\uff10\uff10", "1e99999",
-                              "3\u00a0", "--3", "3..0", "3e", "0.5"})
-            t.push_back({QString::fromUtf8(s), Kind::Wrong});
-        t.push_back({Repeat("9", 5000), Kind::Wrong});
+    static const std::vector<QString> texts = [] {
+        std::vector<QString> t;
+        for (const char* s : {"1", "2", "3", "4", "5", "6", "7", "8", " 5", "5.0", "+5", ".5e1", "0", "9", "-1",
+                              "2.5", "8.0001", "", " ", "1e", "inf", "nan", "0x5", "5,0", "five", "\u0665", "5\u00a0",
+                              "5\n", "300", "10000", "10001", "1e4", "0.5", "0.999", "500.4", "2.5", "1 000", "300ms"})
+            t.push_back(QString::fromUtf8(s));
+        t.push_back(Repeat("0", 3000) + "3");
+        t.push_back(Repeat("9", 400));
         return t;
     }();
     return texts;
@@ -154,13 +127,6 @@ std::optional<int> EntrySquare(const QString& entry)
     if (!OnBoard(col) || rank < 1 || rank > kBoardSize)
         return std::nullopt;
     return SquareIndex(kBoardSize - rank, col);
-}
-
-bool IsKnightMove(int from, int to)
-{
-    const int dr = std::abs(RowOf(from) - RowOf(to));
-    const int dc = std::abs(ColOf(from) - ColOf(to));
-    return (dr == 1 && dc == 2) || (dr == 2 && dc == 1);
 }
 
 // The accessibility number of a square counted from scratch: the free squares a knight's move
@@ -411,25 +377,28 @@ private:
         }
     }
 
-    // One step by the rules: to a free square a knight's move away whose number was the smallest,
-    // or, with none free, the end of the tour and nothing else.
+    static testing::StepBoard stepBoard(const Snapshot& s)
+    {
+        testing::StepBoard board;
+        board.knight = SquareIndex(s.state.CurRow, s.state.CurCol);
+        board.moveCount = s.state.MoveCount;
+        for (int i = 0; i < kSquareCount; ++i) {
+            board.visited[i] = s.marks[i] == kVisited;
+            board.numbers[i] = s.degrees[i];
+        }
+        return board;
+    }
+
+    // One step by the rules, and the end of the tour told when, and only when, it came.
     void checkStep(const Snapshot& before, const Snapshot& after, bool ended)
     {
-        const int from = SquareIndex(before.state.CurRow, before.state.CurCol);
-        double best = 1000;
-        for (int to = 0; to < kSquareCount; ++to)
-            if (IsKnightMove(from, to) && before.marks[to] == kFree)
-                best = std::min(best, before.degrees[to]);
-        if (best == 1000) {
+        const std::string fault = testing::StepFault(stepBoard(before), stepBoard(after));
+        expect(fault.empty(), fault);
+        if (!testing::CanMove(stepBoard(before))) {
             expect(after.sameTourAs(before), "a step with no free square changed the tour");
             expect(ended == (before.state.MoveCount < kSquareCount), "the end of a tour was told wrongly");
             return;
         }
-        expect(after.state.MoveCount == before.state.MoveCount + 1, "a step did not count one move");
-        const int to = SquareIndex(after.state.CurRow, after.state.CurCol);
-        expect(IsKnightMove(from, to), "a step was no knight's move");
-        expect(before.marks[to] == kFree, "a step went to a visited square");
-        expect(before.degrees[to] == best, "a step did not go to the smallest number");
         expect(ended == (after.state.MoveCount == kSquareCount), "a tour's end was told wrongly");
     }
 
@@ -473,9 +442,9 @@ private:
     void loadedDialog()
     {
         const OptionsBoxes shown = LoadOptions(m_form->settings().StartCode, m_form->settings().AutoInterval);
-        m_boxText[0] = {QString::fromStdString(shown.row), Kind::Coordinate};
-        m_boxText[1] = {QString::fromStdString(shown.column), Kind::Coordinate};
-        m_boxText[2] = {QString::fromStdString(shown.interval), Kind::Interval};
+        m_boxText[0] = QString::fromStdString(shown.row);
+        m_boxText[1] = QString::fromStdString(shown.column);
+        m_boxText[2] = QString::fromStdString(shown.interval);
     }
 
     static std::string shown(const QString& text)
@@ -503,71 +472,47 @@ private:
         if (!useDialog())
             return;
         const int n = 1 + int(m_rng() % 3);
-        Typed typed;
-        const int pick = int(m_rng() % 10);
-        if (pick < 4) {
-            const auto& texts = n == 3 ? IntervalTexts() : CoordinateTexts();
-            typed = texts[m_rng() % texts.size()];
-        } else if (pick < 6) {
-            const auto& texts = n == 3 ? CoordinateTexts() : IntervalTexts();
-            typed = texts[m_rng() % texts.size()];
-            typed.kind = Kind::Unknown;
-            for (const Typed& t : n == 3 ? IntervalTexts() : CoordinateTexts())
-                if (t.text == typed.text)
-                    typed.kind = t.kind;
-        } else {
-            typed = {Soup(m_rng), Kind::Unknown};
-        }
+        QString typed = m_rng() % 2 == 0 ? TypedTexts()[m_rng() % TypedTexts().size()] : Soup(m_rng);
         QLineEdit* edit = box(n);
-        const bool plain = std::all_of(typed.text.begin(), typed.text.end(),
+        const bool plain = std::all_of(typed.begin(), typed.end(),
                                        [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
         const int how = int(m_rng() % 4);
-        if (how == 0 && plain && typed.text.size() < 40) {
-            log("types " + shown(typed.text) + " over Text" + std::to_string(n));
+        if (how == 0 && plain && typed.size() < 40) {
+            log("types " + shown(typed) + " over Text" + std::to_string(n));
             edit->setFocus();
             edit->selectAll();
-            if (typed.text.isEmpty())
+            if (typed.isEmpty())
                 QTest::keyClick(edit, Qt::Key_Delete);
-            QTest::keyClicks(edit, typed.text);
-        } else if (how == 1 && plain && typed.text.size() < 40) {
-            log("types " + shown(typed.text) + " at the end of Text" + std::to_string(n));
+            QTest::keyClicks(edit, typed);
+        } else if (how == 1 && plain && typed.size() < 40) {
+            log("types " + shown(typed) + " at the end of Text" + std::to_string(n));
             edit->setFocus();
             edit->end(false);
-            QTest::keyClicks(edit, typed.text);
-            typed = {m_boxText[n - 1].text + typed.text, Kind::Unknown};
-        } else if (how == 2 && !m_boxText[n - 1].text.isEmpty()) {
+            QTest::keyClicks(edit, typed);
+            typed = m_boxText[n - 1] + typed;
+        } else if (how == 2 && !m_boxText[n - 1].isEmpty()) {
             log("Backspace in Text" + std::to_string(n));
             edit->setFocus();
             edit->end(false);
             QTest::keyClick(edit, Qt::Key_Backspace);
             // One character, which may be two UTF-16 units.
-            const QString before = m_boxText[n - 1].text;
+            const QString before = m_boxText[n - 1];
             expect(edit->text().size() < before.size() && before.startsWith(edit->text()),
                    "Backspace did not take the last character away");
-            typed = {edit->text(), Kind::Unknown};
+            typed = edit->text();
         } else {
-            log("pastes " + shown(typed.text) + " over Text" + std::to_string(n));
+            log("pastes " + shown(typed) + " over Text" + std::to_string(n));
             edit->selectAll();
-            edit->insert(typed.text);
+            edit->insert(typed);
         }
         m_boxText[n - 1] = typed;
     }
 
-    // The outcome the program's documented reading of numbers gives, when the test knows it.
-    std::optional<OptionsDecision::Outcome> expectedOutcome() const
+    // What OK must make of the boxes as they were typed.
+    OptionsDecision expectedDecision() const
     {
-        const Kind a = m_boxText[0].kind;
-        const Kind b = m_boxText[1].kind;
-        const Kind c = m_boxText[2].kind;
-        if (a == Kind::Wrong || b == Kind::Wrong)
-            return OptionsDecision::Outcome::BadCoordinates;
-        if (a != Kind::Coordinate || b != Kind::Coordinate)
-            return std::nullopt;
-        if (c == Kind::Interval)
-            return OptionsDecision::Outcome::Accepted;
-        if (c == Kind::Wrong)
-            return OptionsDecision::Outcome::BadInterval;
-        return std::nullopt;
+        return DecideOptions(
+            {m_boxText[0].toStdString(), m_boxText[1].toStdString(), m_boxText[2].toStdString()});
     }
 
     void pressOk()
@@ -598,7 +543,7 @@ private:
             break;
         }
         flush();
-        const auto expected = expectedOutcome();
+        const OptionsDecision expected = expectedDecision();
         const bool warned = std::any_of(m_boxes.shown.begin() + shownBefore, m_boxes.shown.end(),
                                         [&](const auto& s) { return s.parent == d.data() && d; });
         const Snapshot after = snapshot();
@@ -607,12 +552,8 @@ private:
             ++m_warnings;
             expect(warned, "OK neither accepted nor warned");
             const std::string text = warningText(shownBefore, d.data());
-            expect(text == kCoordinatesMessage || text == kIntervalMessage, "OK warned with another text");
-            if (expected)
-                expect(text == (*expected == OptionsDecision::Outcome::BadCoordinates ? kCoordinatesMessage
-                                : *expected == OptionsDecision::Outcome::BadInterval ? kIntervalMessage
-                                                                                     : "(accepted)"),
-                       "OK gave the wrong answer for what was typed");
+            expect(expected.outcome != OptionsDecision::Outcome::Accepted, "OK refused what it must accept");
+            expect(text == expected.Warning(), "OK warned with another text than what was typed calls for");
             expect(after.startCode == before.startCode && after.autoInterval == before.autoInterval,
                    "a refused OK wrote a setting");
             if (m_ticksWhileWarned == ticksBefore)
@@ -621,15 +562,9 @@ private:
         } else {
             ++m_accepted;
             expect(!warned, "an accepted OK also warned");
-            if (expected)
-                expect(*expected == OptionsDecision::Outcome::Accepted, "OK accepted what it must refuse");
-            expect(RestartPending(after.startCode), "an accepted OK left no restart pending");
-            const StartSquare start = UnpackStartCode(after.startCode);
-            const auto row = ReadNumber(m_boxText[0].text.toStdString());
-            const auto col = ReadNumber(m_boxText[1].text.toStdString());
-            expect(row && col && start.row == *row - 1 && start.col == *col - 1,
-                   "an accepted OK wrote another square than the one typed");
-            expect(after.autoInterval == m_boxText[2].text.toStdString(), "the interval was not kept as typed");
+            expect(expected.outcome == OptionsDecision::Outcome::Accepted, "OK accepted what it must refuse");
+            expect(after.startCode == expected.startCode, "an accepted OK wrote another square than the one typed");
+            expect(after.autoInterval == expected.autoInterval, "the interval was not kept as typed");
             expect(after.sameTourAs(before) || m_ticksWhileWarned != ticksBefore,
                    "OK restarted before the main window was active");
             dialogClosed();
@@ -1029,7 +964,7 @@ private:
         if (Dialog* d = m_form->openDialog()) {
             expect(d->isVisible(), "a closed Options dialog lives on");
             for (int n = 1; n <= 3; ++n)
-                expect(box(n)->text() == m_boxText[n - 1].text, "a box does not hold what was typed");
+                expect(box(n)->text() == m_boxText[n - 1], "a box does not hold what was typed");
         }
         if (FrmAbout* a = m_form->openAbout())
             expect(a->isVisible(), "a closed About box lives on");
@@ -1045,7 +980,7 @@ private:
 
     Active m_active = Active::None;
     int m_interval = 0;  // what the commands have made the timer's interval
-    std::array<Typed, 3> m_boxText{};
+    std::array<QString, 3> m_boxText{};
     Snapshot m_before;
     int m_goMessagesBefore = 0;
     QPointer<Dialog> m_dialogBefore;
@@ -1085,14 +1020,12 @@ void RandomActionsTest::stateStaysWholeThroughRandomActions()
 {
     const bool replay = qEnvironmentVariableIsSet("TOVREK_RANDOM_SEED");
     const quint64 base = replay ? EnvNumber("TOVREK_RANDOM_SEED", 0) : EnvNumber("TOVREK_RANDOM_BASE_SEED", kDefaultBaseSeed);
-    const qint64 budgetMs = qint64(EnvNumber("TOVREK_RANDOM_SECONDS", 3)) * 1000;
+    const quint64 count = replay ? 1 : EnvNumber("TOVREK_RANDOM_SEQUENCES", kDefaultSequences);
 
-    QElapsedTimer clock;
-    clock.start();
     int sequences = 0;
     long actions = 0, completed = 0, deadEnds = 0, restarts = 0, warnings = 0, accepted = 0;
-    do {
-        const quint64 seed = base + sequences;
+    for (quint64 n = 0; n < count; ++n) {
+        const quint64 seed = base + n;
         Sequence sequence(seed, replay);
         try {
             sequence.run(kActionsPerSequence);
@@ -1107,7 +1040,7 @@ void RandomActionsTest::stateStaysWholeThroughRandomActions()
         restarts += sequence.restarts();
         warnings += sequence.warnings();
         accepted += sequence.accepted();
-    } while (!replay && clock.elapsed() < budgetMs);
+    }
 
     qInfo("%d sequences from seed %llu, %ld actions: %ld tours completed, %ld dead ends, %ld restarts, "
           "%ld options accepted, %ld refused",

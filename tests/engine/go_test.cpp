@@ -8,6 +8,7 @@
 #include "numbers.h"
 #include "random.h"
 #include "recording_view.h"
+#include "step_rule.h"
 
 namespace tovrek {
 namespace {
@@ -181,6 +182,18 @@ private:
     std::mt19937 m_generator;
 };
 
+testing::StepBoard BoardOf(const Tour& tour)
+{
+    testing::StepBoard board;
+    board.knight = SquareIndex(tour.State().CurRow, tour.State().CurCol);
+    board.moveCount = tour.State().MoveCount;
+    for (int i = 0; i < kSquareCount; ++i) {
+        board.visited[i] = !tour.IsFree(i);
+        board.numbers[i] = tour.CellDegree(i);
+    }
+    return board;
+}
+
 // Plays one tour to its end, checking every step against the rule; returns the squares visited.
 int PlayCheckedTour(int start, RandomSource& random, bool* firstToB3 = nullptr)
 {
@@ -191,43 +204,27 @@ int PlayCheckedTour(int start, RandomSource& random, bool* firstToB3 = nullptr)
     std::string expectedList = MoveEntry(RowOf(start), ColOf(start));
 
     while (view.messages.empty()) {
-        const TourState before = tour.State();
-        double smallest = 1000;
-        std::set<int> free;
-        WalkKnightMoves(before.CurRow, before.CurCol, [&](int r, int c, bool onBoard) {
-            if (onBoard && tour.IsFree(SquareIndex(r, c))) {
-                free.insert(SquareIndex(r, c));
-                smallest = std::min(smallest, tour.CellDegree(SquareIndex(r, c)));
-            }
-        });
-        std::vector<double> shown(kSquareCount);
-        for (int i = 0; i < kSquareCount; ++i)
-            shown[i] = tour.CellDegree(i);
-
+        const testing::StepBoard before = BoardOf(tour);
         tour.Go();
-        const TourState& after = tour.State();
-        if (free.empty()) {
-            EXPECT_EQ(after.MoveCount, before.MoveCount);
+        const testing::StepBoard after = BoardOf(tour);
+        EXPECT_EQ(testing::StepFault(before, after), "");
+        if (!testing::CanMove(before)) {
             EXPECT_EQ(view.messages.back().text, "And What Will You Do Now");
             break;
         }
-        const int to = SquareIndex(after.CurRow, after.CurCol);
-        EXPECT_TRUE(free.count(to)) << "not a free knight's move";
-        EXPECT_EQ(shown[to], smallest) << "not the smallest number";
-        EXPECT_EQ(after.MoveCount, before.MoveCount + 1);
-        if (firstToB3 && after.MoveCount == 2)
+        const int to = after.knight;
+        if (firstToB3 && after.moveCount == 2)
             *firstToB3 = to == SquareIndex(5, 1);
-        expectedList += MoveEntry(after.CurRow, after.CurCol);
-        int marks = 0, fills = 0;
+        expectedList += MoveEntry(RowOf(to), ColOf(to));
+        int fills = 0;
         for (int i = 0; i < kSquareCount; ++i) {
-            marks += !tour.IsFree(i);
             fills += view.fillVisible[i];
+            EXPECT_EQ(view.visited[i], after.visited[i]) << "what a screen reader is told of square " << i;
         }
-        EXPECT_EQ(marks, after.MoveCount);
-        EXPECT_EQ(fills, after.MoveCount);
+        EXPECT_EQ(fills, after.moveCount);
         EXPECT_EQ(view.moveList, expectedList);
         EXPECT_EQ(view.markerSquare, to);
-        EXPECT_EQ(view.fillGreen[to], FillGreen(after.MoveCount));
+        EXPECT_EQ(view.fillGreen[to], FillGreen(after.moveCount));
         if (::testing::Test::HasFailure())
             return -1;
     }

@@ -84,6 +84,7 @@ void PrintTo(const OkCase& c, std::ostream* out)
 const std::string kThousandsOfZerosThenEight = std::string(3000, '0') + "8";
 const std::string kEightThenThousandsOfZeros = std::string("8").append(3000, '0').append("e-3000");
 const std::string kThousandsOfNines(5000, '9');
+const std::string kThousandsOfZerosThenTen = std::string(3000, '0') + "10";
 
 INSTANTIATE_TEST_SUITE_P(
     Boxes, DecideOptionsTest,
@@ -131,7 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"8", "1", "-0", Outcome::BadInterval, ""}, OkCase{"8", "1", "3\n00", Outcome::BadInterval, ""},
         OkCase{"8", "1", "\u0663\u0660\u0660", Outcome::BadInterval, ""},
         OkCase{"8", "1", kThousandsOfNines.c_str(), Outcome::BadInterval, ""},
-        OkCase{"8", "1", "10000.0000000000000000001", Outcome::Accepted, "701"}));
+        OkCase{"8", "1", "10000.0000000000000000001", Outcome::Accepted, "701"},
+        OkCase{"7.9999", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"1e-400", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"8", "1", "10000.001", Outcome::BadInterval, ""}, OkCase{"8", "1", "0.5", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "1e5", Outcome::BadInterval, ""}, OkCase{"8", "1", "300ms", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "9999.9999", Outcome::Accepted, "701"}, OkCase{"8", "1", "1.5", Outcome::Accepted, "701"},
+        OkCase{"0.5E+1", "50e-1", "0.5e0001", Outcome::Accepted, "441"},
+        OkCase{"   ", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{kThousandsOfZerosThenTen.c_str(), "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"8", "1", "1,000", Outcome::BadInterval, ""}, OkCase{"8", "1", "-300", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "0x10", Outcome::BadInterval, ""}, OkCase{"8", "1", "1e400", Outcome::BadInterval, ""}));
 
 }  // namespace
 }  // namespace tovrek
