@@ -262,8 +262,9 @@ void Form1::ClearMoveList()
 void Form1::DrawD(int row, int col)
 {
     const double pitch = layout::kSquarePitchTwips;
-    m_shape1->moveTwips(pitch * col + BoardLeft() + (pitch - m_shape1->WidthTwips()) / 2,
-                        pitch * row + BoardTop() + (pitch - m_shape1->HeightTwips()) / 2);
+    const QRectF marker = m_shape1->twipsGeometry();
+    m_shape1->moveTwips(pitch * col + BoardLeft() + (pitch - marker.width()) / 2,
+                        pitch * row + BoardTop() + (pitch - marker.height()) / 2);
     m_shape1->setAccessibleDescription(
         QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(row, col))));
 }

@@ -22,13 +22,11 @@ public:
     QColor fillColour() const { return m_fill; }
     QColor borderColour() const { return m_border; }
 
-    // Place and size in twips; the box covers the pixels between the converted edges.
+    // Place and size in twips; the box covers the pixels between the converted edges. The twips are
+    // kept as they were given, unrounded (WidthTwips() in twips.h measures the box in pixels).
     void setTwipsGeometry(double left, double top, double width, double height);
     void moveTwips(double left, double top);
-    double LeftTwips() const { return m_twips.left(); }
-    double TopTwips() const { return m_twips.top(); }
-    double WidthTwips() const { return m_twips.width(); }
-    double HeightTwips() const { return m_twips.height(); }
+    QRectF twipsGeometry() const { return m_twips; }
 
     void paint(QPainter& painter) const override;
 
