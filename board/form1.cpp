@@ -1,16 +1,11 @@
 #include "form1.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextDocument>
-#include <QTextLayout>
 
 #include "about.h"
 #include "captions.h"
@@ -20,6 +15,7 @@
 #include "labels.h"
 #include "layout.h"
 #include "linecontrol.h"
+#include "movelist.h"
 #include "random.h"
 #include "shapecontrol.h"
 #include "twips.h"
@@ -148,23 +144,9 @@ void Form1::buildControls(Canvas* client)
         m_label1[i] = label;
     }
 
-    m_text1 = new QPlainTextEdit(client);
-    m_text1->setObjectName(QStringLiteral("Text1"));
-    m_text1->setFont(BoardFont(layout::kMoveListPoints, true));
+    m_text1 = new MoveList(client, BoardFont(layout::kMoveListPoints, true));
     m_text1->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips,
                                    layout::kMoveListWidthTwips, layout::kMoveListHeightTwips));
-    m_text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_text1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    m_text1->setWordWrapMode(QTextOption::WordWrap);
-    m_text1->setFocusPolicy(Qt::NoFocus);
-    // The sunken two-pixel border of a classic text box. It also keeps the text area inside the
-    // border on fractionally scaled screens, where a one-pixel frame would be painted over.
-    m_text1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_text1->setLineWidth(2);
-    m_text1->setEnabled(false);
-    m_text1->setAccessibleName(QStringLiteral("Move list"));
-    m_text1->setAccessibleDescription(QStringLiteral("The squares the knight has visited, in order"));
 }
 
 void Form1::buildMenu()
@@ -269,38 +251,9 @@ void Form1::DrawD(int row, int col)
         QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(row, col))));
 }
 
-void Form1::appendToMoveList(const QString& entry)
-{
-    // The list is one paragraph, which its document lays out and repaints whole after every
-    // change. An entry only ever goes at the end and lines break at blanks, so the lines above the
-    // last one stay as they are: the repaint is narrowed to the old last line and any new one.
-    QTextDocument* document = m_text1->document();
-    QAbstractTextDocumentLayout* paragraphs = document->documentLayout();
-    QTextCursor end(document);
-    end.movePosition(QTextCursor::End);
-    const int changedTop = m_text1->cursorRect(end).top();
-    const QSizeF sizeBefore = paragraphs->documentSize();
-    {
-        const QSignalBlocker wholeParagraphRepaint(paragraphs);
-        // Inside an edit block the cursor does not lay the paragraph out to find its place; the
-        // document lays it out once, when the block ends, and keeps the shaped text for the paint.
-        end.beginEditBlock();
-        end.insertText(entry);
-        end.block().layout()->setCacheEnabled(true);
-        end.endEditBlock();
-    }
-    if (paragraphs->documentSize() != sizeBefore)
-        emit paragraphs->documentSizeChanged(paragraphs->documentSize());  // the box's scrolling range follows
-    // From the old last line down to the new one, a pixel more on each side for the glyphs that
-    // reach past their line, as the box's own updates allow.
-    const int changedBottom = m_text1->cursorRect(end).bottom();
-    QWidget* viewport = m_text1->viewport();
-    viewport->update(0, changedTop - 1, viewport->width(), changedBottom - changedTop + 3);
-}
-
 void Form1::DrawA(int row, int col, int moveCount)
 {
-    appendToMoveList(QString::fromStdString(MoveEntry(row, col)));
+    m_text1->addEntry(QString::fromStdString(MoveEntry(row, col)));
 
     ShapeControl* fill = m_shape3[SquareIndex(row, col)];
     const double pitch = layout::kSquarePitchTwips;

@@ -16,13 +16,13 @@
 #include "tour.h"
 
 class QAction;
-class QPlainTextEdit;
 
 namespace tovrek {
 
 class Canvas;
 class LabelControl;
 class LineControl;
+class MoveList;
 class ShapeControl;
 
 class Form1 : public QMainWindow, private TourView {
@@ -69,7 +69,6 @@ private:
 
     void buildControls(Canvas* client);
     void describeSquare(int square, bool visited);
-    void appendToMoveList(const QString& entry);
     void buildMenu();
     bool autoPlayRunning() const;
     void setTimerInterval(int ms);
@@ -82,7 +81,7 @@ private:
     Settings m_settings;
     Tour m_tour;
 
-    QPlainTextEdit* m_text1 = nullptr;
+    MoveList* m_text1 = nullptr;
     std::array<LineControl*, 18> m_line{};  // m_line[n - 1] is LineN
     ShapeControl* m_shape1 = nullptr;
     ShapeControl* m_shape2 = nullptr;
