@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include "buildinfo.h"
 #include "captions.h"
 #include "firstframe.h"
 #include "layout.h"
@@ -14,7 +15,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tovrek"));
+    QApplication::setApplicationName(QString::fromLatin1(tovrek::build::kProgramName));
     QMainWindow window;
     auto* client = new QWidget(&window);
     client->setFixedSize(tovrek::TwipsToPixels(tovrek::layout::kClientWidthTwips),

@@ -9,18 +9,18 @@
 
 #include "about.h"
 #include "captions.h"
-#include "dialog.h"
 #include "drawing.h"
+#include "fonts.h"
 #include "labelcontrol.h"
-#include "labels.h"
 #include "layout.h"
 #include "linecontrol.h"
 #include "movelist.h"
+#include "optionsdialog.h"
 #include "random.h"
 #include "shapecontrol.h"
+#include "toplevel.h"
 #include "twips.h"
 #include "vbcolor.h"
-#include "windows.h"
 
 namespace tovrek {
 
@@ -34,15 +34,6 @@ QString IndexedName(const char* name, int index)
 QString NumberedName(const char* name, int number)
 {
     return QLatin1String(name) + QString::number(number);
-}
-
-// The board writes only the letters A to H, digits, a point and blanks, which every face has: no
-// other font is merged in for missing characters, so none has to be looked for at start-up.
-QFont BoardFont(double points, bool bold)
-{
-    QFont font = DesignFont(points, bold);
-    font.setStyleStrategy(QFont::NoFontMerging);
-    return font;
 }
 
 }  // namespace

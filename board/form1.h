@@ -10,8 +10,8 @@
 #include <memory>
 
 #include "about.h"
-#include "dialog.h"
 #include "messageboxes.h"
+#include "optionsdialog.h"
 #include "squares.h"
 #include "tour.h"
 

@@ -13,9 +13,9 @@ namespace {
 
 // A windowless control as a screen reader finds it: a child of its canvas, with the control's
 // role, name and description, and its box on the screen.
-class ControlAccessibility : public QAccessibleObject {
+class ControlForScreenReaders : public QAccessibleObject {
 public:
-    explicit ControlAccessibility(GraphicControl* control) : QAccessibleObject(control) {}
+    explicit ControlForScreenReaders(GraphicControl* control) : QAccessibleObject(control) {}
 
     QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(control()->canvas()); }
     int childCount() const override { return 0; }
@@ -50,9 +50,9 @@ private:
 };
 
 // The canvas lists its widgets and then its windowless controls as its children.
-class CanvasAccessibility : public QAccessibleWidget {
+class CanvasForScreenReaders : public QAccessibleWidget {
 public:
-    explicit CanvasAccessibility(Canvas* canvas) : QAccessibleWidget(canvas, QAccessible::Client) {}
+    explicit CanvasForScreenReaders(Canvas* canvas) : QAccessibleWidget(canvas, QAccessible::Client) {}
 
     int childCount() const override { return QAccessibleWidget::childCount() + int(controls().size()); }
 
@@ -77,12 +77,13 @@ private:
     const std::vector<GraphicControl*>& controls() const { return static_cast<Canvas*>(widget())->controls(); }
 };
 
-QAccessibleInterface* Accessibility(const QString& className, QObject* object)
+// Qt asks this for the screen readers' view of an object it has no interface for.
+QAccessibleInterface* ScreenReaderInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String(GraphicControl::staticMetaObject.className()))
-        return new ControlAccessibility(static_cast<GraphicControl*>(object));
+        return new ControlForScreenReaders(static_cast<GraphicControl*>(object));
     if (className == QLatin1String(Canvas::staticMetaObject.className()))
-        return new CanvasAccessibility(static_cast<Canvas*>(object));
+        return new CanvasForScreenReaders(static_cast<Canvas*>(object));
     return nullptr;
 }
 
@@ -99,8 +100,8 @@ void Notify(QObject* object, QAccessible::Event event)
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
-    static std::once_flag accessibility;
-    std::call_once(accessibility, [] { QAccessible::installFactory(Accessibility); });
+    static std::once_flag screenReaders;
+    std::call_once(screenReaders, [] { QAccessible::installFactory(ScreenReaderInterface); });
 }
 
 Canvas::~Canvas()

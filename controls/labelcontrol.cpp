@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "labels.h"
+#include "fonts.h"
 
 namespace tovrek {
 

@@ -1,67 +1,8 @@
 #include "labels.h"
 
-#include <QtCore/qapplicationstatic.h>
-#include <QFontDatabase>
-#include <QFontMetrics>
-#include <QHash>
-#include <algorithm>
-#include <vector>
+#include "fonts.h"
 
 namespace tovrek {
-
-namespace {
-
-constexpr double kDesignDotsPerInch = 96;
-constexpr double kPointsPerInch = 72;
-
-// Measuring a text shapes it afresh every time, and the board measures the same few captions over
-// and over (a recount sets dozens of numbers per step), so advances are remembered, per font. The
-// board's fonts are sized in pixels, so an advance does not change with the screen. The memory goes
-// with the application, before the fonts it refers to.
-struct MeasuredFont {
-    QFont font;
-    QHash<QString, int> advances;
-};
-using MeasuredFonts = std::vector<MeasuredFont>;  // the board has two fonts
-Q_APPLICATION_STATIC(MeasuredFonts, s_measuredFonts)
-
-int Advance(const QFont& font, const QString& text)
-{
-    MeasuredFonts& fonts = *s_measuredFonts;
-    auto entry = std::find_if(fonts.begin(), fonts.end(), [&](const MeasuredFont& m) { return m.font == font; });
-    if (entry == fonts.end())
-        entry = fonts.insert(fonts.end(), MeasuredFont{font, {}});
-    const auto known = entry->advances.constFind(text);
-    if (known != entry->advances.constEnd())
-        return *known;
-    const int advance = QFontMetrics(font).horizontalAdvance(text);
-    entry->advances.insert(text, advance);
-    return advance;
-}
-
-}  // namespace
-
-QSize FittedSize(const QFont& font, const QString& caption)
-{
-    return {Advance(font, caption) + 1, QFontMetrics(font).height()};
-}
-
-QFont DesignFont(double points, bool bold)
-{
-    // Naming the face that is there spares the font database a search for stand-ins of one that is
-    // not, a good part of the program's start. The installed families are looked through as they
-    // are: asking the font configuration for the name's aliases would cost more than the search.
-    static const QString face =
-        QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)
-            ? QStringLiteral("MS Sans Serif")
-            : QStringLiteral("Liberation Sans");
-    QFont font(face);
-    // Pixel sizes keep the text in proportion with a layout that is fixed in pixels, whatever DPI
-    // the desktop reports; Qt still scales them on dense screens.
-    font.setPixelSize(static_cast<int>(points * kDesignDotsPerInch / kPointsPerInch + 0.5));
-    font.setBold(bold);
-    return font;
-}
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
                   QColor textColour, bool opaque)

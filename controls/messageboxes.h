@@ -5,13 +5,15 @@
 #include <QString>
 #include <string>
 
+#include "buildinfo.h"
 #include "tourview.h"
 
 class QWidget;
 
 namespace tovrek {
 
-inline const QString kProgramTitle = QStringLiteral("Tovrek");
+// The title of every message box, and part of the About box's caption.
+inline const QString kProgramTitle = QString::fromLatin1(build::kProgramName);
 
 enum class MessageButtons { Ok, OkCancel };
 

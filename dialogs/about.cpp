@@ -5,12 +5,12 @@
 #include <QPushButton>
 
 #include "buildinfo.h"
+#include "fonts.h"
 #include "labels.h"
 #include "messageboxes.h"
 #include "programicon.h"
-#include "taskbar.h"
+#include "toplevel.h"
 #include "twips.h"
-#include "windows.h"
 
 namespace tovrek {
 

@@ -31,12 +31,12 @@
 #include <vector>
 
 #include "about.h"
-#include "dialog.h"
 #include "drawing.h"
 #include "form1.h"
 #include "labelcontrol.h"
 #include "numbers.h"
 #include "options.h"
+#include "optionsdialog.h"
 #include "recording_boxes.h"
 #include "settings.h"
 #include "shapecontrol.h"

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "dialog.h"
 #include "form1_fixture.h"
+#include "optionsdialog.h"
 
 using namespace tovrek;
 using tovrek::testing::Form1Fixture;

@@ -6,14 +6,15 @@ set -euo pipefail
 src="$1" work="$2"
 rm -rf "$work" && mkdir -p "$work"
 write() {
-  cmake -DTEMPLATE="$src/dialogs/buildinfo.h.in" -DOUTPUT="$work/$1" -DDESKTOP_ID=io.example.Id \
-        -DCONTACT_EMAIL="$2" -DBUILD_PLACE="$3" -P "$src/dialogs/buildinfo.cmake"
+  cmake -DTEMPLATE="$src/program/buildinfo.h.in" -DOUTPUT="$work/$1" -DPROGRAM_NAME=Tovrek -DDESKTOP_ID=io.example.Id \
+        -DCONTACT_EMAIL="$2" -DBUILD_PLACE="$3" -P "$src/program/buildinfo.cmake"
 }
 
 SOURCE_DATE_EPOCH=1700000000 write a.h someone@example.org 'Room "7" \ east'
 grep -qF 'kDate[] = "2023-11-14";' "$work/a.h" || { echo "date is not SOURCE_DATE_EPOCH's:" >&2; cat "$work/a.h" >&2; exit 1; }
 grep -qF 'kPlace[] = "Room \"7\" \\ east";' "$work/a.h" || { echo "place not escaped:" >&2; cat "$work/a.h" >&2; exit 1; }
 grep -qF 'kDesktopId[] = "io.example.Id";' "$work/a.h"
+grep -qF 'kProgramName[] = "Tovrek";' "$work/a.h"
 
 # The same inputs give the same file, byte for byte.
 SOURCE_DATE_EPOCH=1700000000 write b.h someone@example.org 'Room "7" \ east'

@@ -21,9 +21,9 @@
 #include <functional>
 #include <string>
 
-#include "dialog.h"
 #include "form1.h"
 #include "messageboxes.h"
+#include "optionsdialog.h"
 #include "squares.h"
 #include "tour.h"
 

@@ -10,7 +10,7 @@ namespace tovrek {
 
 void SetUpApplication()
 {
-    QApplication::setApplicationName(QStringLiteral("Tovrek"));
+    QApplication::setApplicationName(QString::fromLatin1(build::kProgramName));
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::kDesktopId));
     // Every window takes the application's icon unless it sets its own.

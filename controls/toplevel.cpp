@@ -1,9 +1,11 @@
-#include "taskbar.h"
+#include "toplevel.h"
 
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
 #include <xcb/xcb.h>
+
+#include "twips.h"
 
 namespace tovrek {
 
@@ -19,6 +21,20 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 }
 
 }  // namespace
+
+void ShowModeless(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void PlaceClientAtTwips(QWidget* window, double left, double top)
+{
+    // QWidget::move places the frame; the client area starts where the frame's decoration ends,
+    // which is only known once the window manager has framed it. setGeometry places the client.
+    window->setGeometry(QRect(QPoint(TwipsToPixels(left), TwipsToPixels(top)), window->size()));
+}
 
 void KeepOffTaskbar(QWidget* window)
 {

@@ -1,4 +1,4 @@
-#include "dialog.h"
+#include "optionsdialog.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -6,14 +6,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "fonts.h"
 #include "labels.h"
 #include "messageboxes.h"
 #include "options.h"
 #include "programicon.h"
 #include "settings.h"
-#include "taskbar.h"
+#include "toplevel.h"
 #include "twips.h"
-#include "windows.h"
 
 namespace tovrek {
 

@@ -4,13 +4,13 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "dialog.h"
 #include "form1_fixture.h"
+#include "optionsdialog.h"
 
 using namespace tovrek;
 using tovrek::testing::Form1Fixture;
 
-class AccessibilityTest : public QObject {
+class ScreenReaderTest : public QObject {
     Q_OBJECT
 private slots:
     void squaresSayTheirNameNumberAndStateAndFollowTheTour();
@@ -29,7 +29,7 @@ private:
     }
 };
 
-void AccessibilityTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
+void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
 {
     Form1Fixture f;
     const struct {
@@ -74,7 +74,7 @@ void AccessibilityTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
     QCOMPARE(name(f.label1(63)), QStringLiteral("H1, 2, visited"));
 }
 
-void AccessibilityTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
+void ScreenReaderTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
 {
     Form1Fixture f;
     QCOMPARE(name(f.marker()), QStringLiteral("Knight"));
@@ -108,5 +108,5 @@ void AccessibilityTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
         QVERIFY2(!name(d->findChild<QWidget*>(box)).isEmpty(), box);
 }
 
-QTEST_MAIN(AccessibilityTest)
-#include "accessibility_test.moc"
+QTEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"

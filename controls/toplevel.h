@@ -1,5 +1,6 @@
 #pragma once
-// Secondary windows: modeless, without an owner, kept off the taskbar.
+// Top-level windows: secondary windows that are modeless, without an owner and kept off the
+// taskbar, and placing a window on the screen in twips.
 
 #include <Qt>
 
@@ -19,5 +20,10 @@ void ShowModeless(QWidget* window);
 
 // Places a window so that its client area's top-left corner lies at (left, top) twips on the screen.
 void PlaceClientAtTwips(QWidget* window, double left, double top);
+
+// Keeps a window without an owner off the taskbar. Call before the window is first shown. On X11
+// the window asks for _NET_WM_STATE_SKIP_TASKBAR, the one hint that every EWMH taskbar honours;
+// other platforms are left as they are.
+void KeepOffTaskbar(QWidget* window);
 
 }  // namespace tovrek

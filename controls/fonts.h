@@ -1,0 +1,24 @@
+#pragma once
+// The program's fonts: the design face at a size in points, and the box a caption in one of them is
+// fitted to.
+
+#include <QFont>
+#include <QSize>
+#include <QString>
+
+namespace tovrek {
+
+// The design face "MS Sans Serif" at a size in points, as it measures on a 96-dpi screen. Where the
+// face is missing (always, on Linux) the metric-compatible Liberation Sans stands in.
+QFont DesignFont(double points, bool bold);
+
+// A font of the board, which writes only the letters A to H, digits, a point and blanks: every face
+// has those, so no other font is merged in for missing characters, and none has to be looked for at
+// start-up.
+QFont BoardFont(double points, bool bold);
+
+// The box a one-line caption in this font is fitted to: one pixel wider than the caption's advance,
+// as the design's auto-sized labels measure, and one line high.
+QSize FittedSize(const QFont& font, const QString& caption);
+
+}  // namespace tovrek
