@@ -508,6 +508,25 @@ private:
         m_boxText[n - 1] = typed;
     }
 
+    // A button of the dialog pressed one of three ways: clicked, by its key in a box (Enter for OK,
+    // Esc for Cancel), or by Enter with the focus on it.
+    void pressButton(const char* name, const char* caption, int way, Qt::Key boxKey)
+    {
+        if (way == 0) {
+            log(std::string("clicks ") + caption);
+            button(name)->click();
+        } else if (way == 1) {
+            const int n = 1 + int(m_rng() % 3);
+            log(keyName(boxKey, Qt::NoModifier) + " in Text" + std::to_string(n));
+            box(n)->setFocus();
+            QTest::keyClick(box(n), boxKey);
+        } else {
+            log(std::string("Enter on ") + caption);
+            button(name)->setFocus();
+            QTest::keyClick(button(name), Qt::Key_Return);
+        }
+    }
+
     // What OK must make of the boxes as they were typed.
     OptionsDecision expectedDecision() const
     {
@@ -524,24 +543,7 @@ private:
         const std::size_t shownBefore = m_boxes.shown.size();
         const int ticksBefore = m_ticksWhileWarned;
         QPointer<Dialog> d = dialog();
-        switch (way) {
-        case 0:
-            log("clicks OK");
-            button("OKButton")->click();
-            break;
-        case 1: {
-            const int n = 1 + int(m_rng() % 3);
-            log("Enter in Text" + std::to_string(n));
-            box(n)->setFocus();
-            QTest::keyClick(box(n), Qt::Key_Return);
-            break;
-        }
-        default:
-            log("Enter on OK");
-            button("OKButton")->setFocus();
-            QTest::keyClick(button("OKButton"), Qt::Key_Return);
-            break;
-        }
+        pressButton("OKButton", "OK", way, Qt::Key_Return);
         flush();
         const OptionsDecision expected = expectedDecision();
         const bool warned = std::any_of(m_boxes.shown.begin() + shownBefore, m_boxes.shown.end(),
@@ -586,23 +588,7 @@ private:
         const std::string codeBefore = m_form->settings().StartCode;
         const std::string intervalBefore = m_form->settings().AutoInterval;
         QPointer<Dialog> d = dialog();
-        switch (m_rng() % 3) {
-        case 0:
-            log("clicks Cancel");
-            button("CancelButton")->click();
-            break;
-        case 1: {
-            const int n = 1 + int(m_rng() % 3);
-            log("Esc in Text" + std::to_string(n));
-            QTest::keyClick(box(n), Qt::Key_Escape);
-            break;
-        }
-        default:
-            log("Enter on Cancel");
-            button("CancelButton")->setFocus();
-            QTest::keyClick(button("CancelButton"), Qt::Key_Return);
-            break;
-        }
+        pressButton("CancelButton", "Cancel", int(m_rng() % 3), Qt::Key_Escape);
         flush();
         expect(!d, "Cancel left the dialog open");
         expect(m_form->settings().StartCode == ClearedStartCode(codeBefore), "Cancel did more than clear the flag");
