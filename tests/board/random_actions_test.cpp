@@ -910,13 +910,11 @@ private:
     {
         const Tour& t = m_form->tour();
         const Settings& settings = m_form->settings();
-        const std::optional<double> code = ReadNumber(settings.StartCode);
-        expect(code && *code == std::floor(*code) && *code >= 0, "StartCode is not a whole number");
-        expect(settings.StartCode == NumberText(*code), "StartCode is not written as a plain number");
         const auto [row, col] = UnpackStartCode(settings.StartCode);
         const bool pending = RestartPending(settings.StartCode);
         expect(OnBoard(row) && OnBoard(col), "StartCode decodes to a square off the board");
-        expect(settings.StartCode == PackStartCode(row, col, pending), "StartCode's flag is neither 0 nor 1");
+        expect(settings.StartCode == PackStartCode(row, col, pending),
+               "StartCode is not the plain number of a square and a flag of 0 or 1");
         if (!pending)
             expect(row == t.State().StartRow && col == t.State().StartCol,
                    "with no restart pending the tour's start differs from StartCode");
