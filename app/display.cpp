@@ -117,33 +117,27 @@ std::optional<QString> MissingDisplay(const QString& platform, const QString& di
 
     QStringList missing;
     QStringList variables;
+    // Notes why one display server is out of reach; true when it is within reach.
+    const auto reached = [&](Reach reach, const char* server, const char* variable, const QString& name) {
+        if (reach == Reach::Reachable)
+            return true;
+        const QString serverName = QLatin1String(server);
+        const QString variableName = QLatin1String(variable);
+        missing << (reach == Reach::Unset
+                        ? QStringLiteral("no %1 display (%2 is not set)").arg(serverName, variableName)
+                        : QStringLiteral("the %1 display \"%2\" cannot be reached").arg(serverName, name));
+        variables << variableName;
+        return false;
+    };
     if (wantsX) {
         const QString name = display.isEmpty() ? Env("DISPLAY") : display;
-        switch (ReachX(name)) {
-        case Reach::Reachable:
+        if (reached(ReachX(name), "X", "DISPLAY", name))
             return std::nullopt;
-        case Reach::Unset:
-            missing << QStringLiteral("no X display (DISPLAY is not set)");
-            break;
-        case Reach::Unreachable:
-            missing << QStringLiteral("the X display \"%1\" cannot be reached").arg(name);
-            break;
-        }
-        variables << QStringLiteral("DISPLAY");
     }
     if (wantsWayland) {
         const QString name = Env("WAYLAND_DISPLAY");
-        switch (ReachWayland(name)) {
-        case Reach::Reachable:
+        if (reached(ReachWayland(name), "Wayland", "WAYLAND_DISPLAY", name))
             return std::nullopt;
-        case Reach::Unset:
-            missing << QStringLiteral("no Wayland display (WAYLAND_DISPLAY is not set)");
-            break;
-        case Reach::Unreachable:
-            missing << QStringLiteral("the Wayland display \"%1\" cannot be reached").arg(name);
-            break;
-        }
-        variables << QStringLiteral("WAYLAND_DISPLAY");
     }
     return QStringLiteral("tovrek: %1; set %2 to a running display, or run script/run from Tovrek's source "
                           "tree, which starts a virtual one")
