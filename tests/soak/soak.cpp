@@ -1,8 +1,8 @@
 // The soak: the real program's main window on a real X server, auto-play at 1 ms, through many
-// tours, each started again as a user would once its message has been shown and answered: F2 (New), then Enter
-// (auto-play on again, since the end of a tour switched it off). Reports the resident memory after
-// the first tours and after the last, and every tour that went wrong; exits non-zero on a failure
-// or on memory growth of 2 MB or more.
+// tours, each started again as a user would once its message has been painted and answered: F2
+// (New), then Enter (auto-play on again, since the end of a tour switched it off). Reports the
+// resident memory after the first tours and after the last, and every tour that went wrong; exits
+// non-zero on a failure or on memory growth of 2 MB or more.
 //
 // Usage: tovrek_soak [TOURS]     (default 500; needs a display, see script/soak)
 
