@@ -115,30 +115,30 @@ std::optional<QString> MissingDisplay(const QString& platform, const QString& di
             return std::nullopt;  // offscreen, vnc, eglfs, ...: no display server to look for
     }
 
+    // Wayland first, as Qt tries it: in a Wayland session an X connection could start XWayland.
+    const QString waylandName = Env("WAYLAND_DISPLAY");
+    const Reach wayland = wantsWayland ? ReachWayland(waylandName) : Reach::Unset;
+    if (wayland == Reach::Reachable)
+        return std::nullopt;
+    const QString xName = display.isEmpty() ? Env("DISPLAY") : display;
+    const Reach x = wantsX ? ReachX(xName) : Reach::Unset;
+    if (x == Reach::Reachable)
+        return std::nullopt;
+
     QStringList missing;
     QStringList variables;
-    // Notes why one display server is out of reach; true when it is within reach.
-    const auto reached = [&](Reach reach, const char* server, const char* variable, const QString& name) {
-        if (reach == Reach::Reachable)
-            return true;
+    const auto note = [&](Reach reach, const char* server, const char* variable, const QString& name) {
         const QString serverName = QLatin1String(server);
         const QString variableName = QLatin1String(variable);
         missing << (reach == Reach::Unset
                         ? QStringLiteral("no %1 display (%2 is not set)").arg(serverName, variableName)
                         : QStringLiteral("the %1 display \"%2\" cannot be reached").arg(serverName, name));
         variables << variableName;
-        return false;
     };
-    if (wantsX) {
-        const QString name = display.isEmpty() ? Env("DISPLAY") : display;
-        if (reached(ReachX(name), "X", "DISPLAY", name))
-            return std::nullopt;
-    }
-    if (wantsWayland) {
-        const QString name = Env("WAYLAND_DISPLAY");
-        if (reached(ReachWayland(name), "Wayland", "WAYLAND_DISPLAY", name))
-            return std::nullopt;
-    }
+    if (wantsX)
+        note(x, "X", "DISPLAY", xName);
+    if (wantsWayland)
+        note(wayland, "Wayland", "WAYLAND_DISPLAY", waylandName);
     return QStringLiteral("tovrek: %1; set %2 to a running display, or run script/run from Tovrek's source "
                           "tree, which starts a virtual one")
         .arg(missing.join(QLatin1String(" and ")), variables.join(QLatin1String(" or ")));
