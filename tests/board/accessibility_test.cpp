@@ -27,6 +27,12 @@ private:
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
         return a ? a->text(QAccessible::Description) : QString();
     }
+    // A square's own reading: its name, or on the knight's square, its description.
+    static QString reading(QObject* square)
+    {
+        const QString n = name(square);
+        return n.startsWith(QLatin1String("Knight")) ? description(square) : n;
+    }
 };
 
 void AccessibilityTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
@@ -45,33 +51,46 @@ void AccessibilityTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
         {24, "A5, 4, free", "A5, 4, free"},
     };
     for (const auto& s : squares)
-        QCOMPARE(name(f.label1(s.square)), QLatin1String(s.before));
-    // A screen reader walking the window's tree reaches the squares through the board they are
-    // drawn on.
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.form->centralWidget());
+        QCOMPARE(reading(f.label1(s.square)), QLatin1String(s.before));
+    // The knight's square says where the tour stands first.
+    QCOMPARE(name(f.label1(56)), QStringLiteral("Knight on A1, move 1"));
+    // A screen reader walking the window's tree reaches the squares as the cells of the board
+    // they are drawn on, row by row from A8.
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.form->centralWidget());
     QAccessibleInterface* b3 = QAccessible::queryAccessibleInterface(f.label1(41));
-    QVERIFY(board && b3);
-    QCOMPARE(b3->parent(), board);
-    QVERIFY(board->indexOfChild(b3) >= 0);
-    QCOMPARE(board->child(board->indexOfChild(b3)), b3);
-    QCOMPARE(b3->role(), QAccessible::StaticText);
+    QVERIFY(client && b3);
+    QAccessibleInterface* board = b3->parent();
+    QVERIFY(board);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+    QCOMPARE(board->parent(), client);
+    QVERIFY(client->indexOfChild(board) >= 0);
+    QCOMPARE(client->child(client->indexOfChild(board)), board);
+    QCOMPARE(board->childCount(), 64);
+    QCOMPARE(board->indexOfChild(b3), 41);
+    QCOMPARE(board->child(41), b3);
+    QCOMPARE(b3->role(), QAccessible::Cell);
 
     f.random.values = {0.2f};
     f.form->One_Step_Click();
 
     for (const auto& s : squares)
-        QCOMPARE(name(f.label1(s.square)), QLatin1String(s.after));
+        QCOMPARE(reading(f.label1(s.square)), QLatin1String(s.after));
+    QCOMPARE(name(f.label1(41)), QStringLiteral("Knight on B3, move 2"));
+    QCOMPARE(name(f.label1(56)), QStringLiteral("A1, 2, visited"));
+    QCOMPARE(description(f.label1(56)), QString());
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on B3"));
 
     f.form->New_Click();
     QCOMPARE(name(f.label1(41)), QStringLiteral("B3, 6.5, free"));
+    QCOMPARE(name(f.label1(56)), QStringLiteral("Knight on A1, move 1"));
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on A1"));
 
     // A tour from H1 frees A1, whose number stays 2: its state must change all the same.
     f.form->tour().SetStartCode("770");
     f.form->New_Click();
     QCOMPARE(name(f.label1(56)), QStringLiteral("A1, 2, free"));
-    QCOMPARE(name(f.label1(63)), QStringLiteral("H1, 2, visited"));
+    QCOMPARE(reading(f.label1(63)), QStringLiteral("H1, 2, visited"));
 }
 
 void AccessibilityTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
