@@ -11,6 +11,8 @@ namespace tovrek {
 
 namespace {
 
+void (*s_testReader)(QAccessibleEvent*) = nullptr;
+
 QAccessibleInterface* InterfaceOf(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
@@ -167,13 +169,26 @@ QAccessibleInterface* Accessibility(const QString& className, QObject* object)
 // Tells a screen reader, if one listens: asking for the interface creates it.
 void Notify(QObject* object, QAccessible::Event event)
 {
-    if (!QAccessible::isActive())
+    if (!ReaderListens())
         return;
     QAccessibleEvent e(object, event);
-    QAccessible::updateAccessibility(&e);
+    if (s_testReader)
+        s_testReader(&e);
+    else
+        QAccessible::updateAccessibility(&e);
 }
 
 }  // namespace
+
+bool ReaderListens()
+{
+    return s_testReader || QAccessible::isActive();
+}
+
+void SetReaderForTesting(void (*reader)(QAccessibleEvent* event))
+{
+    s_testReader = reader;
+}
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
@@ -288,7 +303,7 @@ void GraphicControl::setAccessibleDescription(const QString& description)
 void GraphicControl::holdNotice(Notice notice)
 {
     // With no reader listening there is no one to tell, and nothing to remember.
-    if (!QAccessible::isActive())
+    if (!ReaderListens())
         return;
     m_noticesHeld |= notice;
     m_canvas->holdNotice(this);
@@ -337,7 +352,7 @@ void ControlTable::setCurrent(GraphicControl* cell)
 {
     GraphicControl* left = m_current;
     m_current = cell;
-    if (!QAccessible::isActive())
+    if (!ReaderListens())
         return;
     // A change of the cell that keeps the focus waits until the focus moves on: Qt tells it without
     // the new name, which a reader holding that cell then tries to say. A reader that asks reads

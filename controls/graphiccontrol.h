@@ -24,6 +24,12 @@ namespace tovrek {
 class ControlTable;
 class GraphicControl;
 
+// Whether a screen reader listens, so that changes are worth telling.
+bool ReaderListens();
+// A test stands in for the screen reader: what the controls tell goes to `reader` (nullptr: to
+// Qt's bridge again). Qt passes nothing on while no bridge is active, as on the offscreen platform.
+void SetReaderForTesting(void (*reader)(QAccessibleEvent* event));
+
 class Canvas : public QWidget {
     Q_OBJECT
 public:
