@@ -421,6 +421,8 @@ void Form1::One_Step_Click()
     m_tour.Go();
     if (m_readerBehind)
         tellReader();
+    else if (m_tourOver)
+        m_board->canvas()->sendAccessibilityNotices();  // the recount after the end's message
 }
 
 void Form1::Goo_Click()
@@ -463,7 +465,10 @@ void Form1::About_Click()
 void Form1::Timer1_Timer()
 {
     m_tour.Go();
-    tellReaderPaced();
+    if (m_tourOver)
+        m_board->canvas()->sendAccessibilityNotices();  // the recount after the end's message
+    else
+        tellReaderPaced();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)

@@ -213,15 +213,14 @@ void Canvas::holdNotice(GraphicControl* control)
 
 void Canvas::sendAccessibilityNotices()
 {
-    sendNoticesExcept(nullptr);
-}
-
-void Canvas::sendNoticesExcept(GraphicControl* kept)
-{
+    // A change of a cell that has the focus waits until the focus moves on: Qt tells it without the
+    // new name, which a reader holding that cell then tries to say. A reader that asks reads the
+    // name as it is.
     std::vector<GraphicControl*> held;
     held.swap(m_noticesHeld);
     for (GraphicControl* control : held) {
-        if (control == kept)
+        const ControlTable* table = control->table();
+        if (table && table->current() == control && table->hasFocus())
             m_noticesHeld.push_back(control);
         else
             control->sendNotices();
@@ -354,21 +353,15 @@ void ControlTable::setCurrent(GraphicControl* cell)
     m_current = cell;
     if (!ReaderListens())
         return;
-    // A change of the cell that keeps the focus waits until the focus moves on: Qt tells it without
-    // the new name, which a reader holding that cell then tries to say. A reader that asks reads
-    // the name as it is.
-    GraphicControl* keep = nullptr;
     if (cell && hasFocus()) {
-        if (cell == left) {
-            keep = cell;
-        } else {
+        if (cell != left) {
             auto& held = m_canvas->m_noticesHeld;
             held.erase(std::remove(held.begin(), held.end(), cell), held.end());
             cell->sendNotices();
         }
         Notify(cell, QAccessible::Focus);
     }
-    m_canvas->sendNoticesExcept(keep);
+    m_canvas->sendAccessibilityNotices();
 }
 
 }  // namespace tovrek

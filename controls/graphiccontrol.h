@@ -40,7 +40,8 @@ public:
     const std::vector<GraphicControl*>& controls() const { return m_controls; }
     const std::vector<ControlTable*>& tables() const { return m_tables; }
 
-    // Tells a listening screen reader of every name and description changed since the last time.
+    // Tells a listening screen reader of every name and description changed since the last time,
+    // but for a table's current cell while it has the focus (see ControlTable::setCurrent).
     void sendAccessibilityNotices();
 
 protected:
@@ -50,7 +51,6 @@ private:
     friend class ControlTable;
     friend class GraphicControl;
     void holdNotice(GraphicControl* control);
-    void sendNoticesExcept(GraphicControl* kept);
     std::vector<GraphicControl*> m_controls;
     std::vector<ControlTable*> m_tables;
     std::vector<GraphicControl*> m_noticesHeld;
@@ -148,7 +148,8 @@ public:
     // Makes the cell current and tells a listening reader, if the window is active: the cell's own
     // changes first, then its focus, then every other change the canvas holds. A reader thus reads
     // the cell afresh as it takes the focus, and hears of no change of the cell it leaves while
-    // that one still has it.
+    // that one still has it. A change of the cell while it stays current is told once the focus
+    // has moved on.
     void setCurrent(GraphicControl* cell);
 
 private:
