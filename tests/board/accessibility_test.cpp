@@ -283,11 +283,32 @@ void AccessibilityTest::theEndIsToldBeforeItsMessageAndNotAfter()
     listen(f);
     f.random.values.assign(200, 0.0f);
     QStringList toldAtTheMessage;
-    f.boxes.onShow = [&](const RecordingBoxes::Shown&) { toldAtTheMessage = focused(); };
+    QStringList namesAtTheMessage;
+    std::size_t toldBeforeTheBoxCloses = 0;
+    const auto names = [&] {
+        QStringList all;
+        for (int i = 0; i < kSquareCount; ++i)
+            all << name(f.label1(i));
+        return all;
+    };
+    f.boxes.onShow = [&](const RecordingBoxes::Shown&) {
+        toldAtTheMessage = focused();
+        namesAtTheMessage = names();
+        toldBeforeTheBoxCloses = s_told.size();
+    };
     f.form->Goo_Click();
     f.form->Timer1().stop();
     while (f.boxes.shown.empty())
         f.form->Timer1_Timer();
+    // The numbers counted once more after a complete tour's message reach the reader too.
+    const QStringList after = names();
+    for (int i = 0; i < kSquareCount; ++i) {
+        if (after[i] == namesAtTheMessage[i])
+            continue;
+        QVERIFY2(std::any_of(s_told.begin() + std::ptrdiff_t(toldBeforeTheBoxCloses), s_told.end(),
+                             [&](const Told& t) { return t.type == QAccessible::NameChanged && t.name == after[i]; }),
+                 qPrintable(after[i]));
+    }
     const int squares = f.form->tour().State().MoveCount;
     const QString where = QString::fromStdString(SquareName(f.form->tour().State().CurRow, f.form->tour().State().CurCol));
     QVERIFY(!toldAtTheMessage.isEmpty());
