@@ -3,6 +3,7 @@
 // the auto-play timer. It owns the tour and shows what the tour tells it; closing it ends the
 // program.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -20,6 +21,7 @@ class QAction;
 namespace tovrek {
 
 class Canvas;
+class ControlTable;
 class LabelControl;
 class LineControl;
 class MoveList;
@@ -69,6 +71,12 @@ private:
 
     void buildControls(Canvas* client);
     void describeSquare(int square, bool visited);
+    // Where the tour stands, as a screen reader says it: the knight's square and the move.
+    QString tourStatus() const;
+    // Tells a listening screen reader where the tour stands, if anything changed since it was last
+    // told: at once, or during auto-play no sooner than a listener can follow.
+    void tellReader();
+    void tellReaderPaced();
     void buildMenu();
     bool autoPlayRunning() const;
     void setTimerInterval(int ms);
@@ -92,8 +100,20 @@ private:
     struct Described {
         QString number;
         bool visited = false;
+        bool knight = false;
     };
     std::array<Described, kSquareCount> m_described{};
+    ControlTable* m_board = nullptr;  // the squares, as a screen reader reads them
+    // Where the tour stands, as the tour last drew it.
+    int m_knightRow = 0;
+    int m_knightCol = 0;
+    int m_moveCount = 0;
+    int m_knightSquare = -1;          // the square whose name says where the tour stood when told
+    QString m_toldStatus;
+    bool m_tourOver = false;          // the tour has shown its end message since the last set-up
+    bool m_readerBehind = true;       // the knight has moved since the reader was last told
+    QElapsedTimer m_readerTold;
+    QTimer m_readerPace;
     QTimer m_timer1;
 
     QAction* m_oneStep = nullptr;

@@ -7,7 +7,7 @@
 
 namespace tovrek {
 
-MoveList::MoveList(QWidget* parent, const QFont& font) : QPlainTextEdit(parent)
+MoveList::MoveList(QWidget* parent, const QFont& font, QColor textColour) : QPlainTextEdit(parent)
 {
     setObjectName(QStringLiteral("Text1"));
     setFont(font);
@@ -21,6 +21,9 @@ MoveList::MoveList(QWidget* parent, const QFont& font) : QPlainTextEdit(parent)
     setFrameStyle(QFrame::Panel | QFrame::Sunken);
     setLineWidth(2);
     setEnabled(false);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Disabled, QPalette::Text, textColour);
+    setPalette(colours);
     setAccessibleName(QStringLiteral("Move list"));
     setAccessibleDescription(QStringLiteral("The squares the knight has visited, in order"));
 }

@@ -10,7 +10,8 @@ namespace tovrek {
 class MoveList : public QPlainTextEdit {
     Q_OBJECT
 public:
-    MoveList(QWidget* parent, const QFont& font);
+    // The text in the disabled look, in the colour given, on the face colour.
+    MoveList(QWidget* parent, const QFont& font, QColor textColour);
 
     // Adds an entry at the end of the one paragraph the list is.
     void addEntry(const QString& entry);
