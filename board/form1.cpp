@@ -14,12 +14,12 @@
 #include "labelcontrol.h"
 #include "layout.h"
 #include "linecontrol.h"
-#include "menuaccessibility.h"
+#include "menureading.h"
 #include "movelist.h"
 #include "optionsdialog.h"
 #include "random.h"
 #include "shapecontrol.h"
-#include "textboxaccessibility.h"
+#include "textboxreading.h"
 #include "toplevel.h"
 #include "twips.h"
 #include "vbcolor.h"
@@ -55,7 +55,7 @@ Form1::Form1(RandomSource* random, MessageBoxes* boxes)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
-    InstallTextBoxAccessibility();
+    InstallTextBoxReading();
 
     auto* client = new Canvas(this);
     client->setObjectName(QStringLiteral("client"));
@@ -365,7 +365,7 @@ void Form1::One_Step_Click()
     if (m_readerBehind)
         tellReader();
     else if (m_tourOver)
-        m_board->canvas()->sendAccessibilityNotices();  // the recount after the end's message
+        m_board->canvas()->sendScreenReaderNotices();  // the recount after the end's message
 }
 
 void Form1::Goo_Click()
@@ -408,7 +408,7 @@ void Form1::Timer1_Timer()
 {
     m_tour.Go();
     if (m_tourOver)
-        m_board->canvas()->sendAccessibilityNotices();  // the recount after the end's message
+        m_board->canvas()->sendScreenReaderNotices();  // the recount after the end's message
     else
         tellReaderPaced();
 }

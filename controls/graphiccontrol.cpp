@@ -212,7 +212,7 @@ void Canvas::holdNotice(GraphicControl* control)
         m_noticesHeld.push_back(control);
 }
 
-void Canvas::sendAccessibilityNotices()
+void Canvas::sendScreenReaderNotices()
 {
     // A change of a cell that has the focus waits until the focus moves on: Qt tells it without the
     // new name, which a reader holding that cell then tries to say. A reader that asks reads the
@@ -362,7 +362,7 @@ void ControlTable::setCurrent(GraphicControl* cell)
         }
         Notify(cell, QAccessible::Focus);
     }
-    m_canvas->sendAccessibilityNotices();
+    m_canvas->sendScreenReaderNotices();
 }
 
 }  // namespace tovrek

@@ -42,7 +42,7 @@ public:
 
     // Tells a listening screen reader of every name and description changed since the last time,
     // but for a table's current cell while it has the focus (see ControlTable::setCurrent).
-    void sendAccessibilityNotices();
+    void sendScreenReaderNotices();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

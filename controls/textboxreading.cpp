@@ -1,4 +1,4 @@
-#include "textboxaccessibility.h"
+#include "textboxreading.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
@@ -13,7 +13,7 @@ namespace tovrek {
 namespace {
 
 // What both kinds of box share: the parts inside are not read, and the text is one run.
-class TextBoxAccessibility : public QAccessibleWidget, public QAccessibleTextInterface {
+class TextBoxForScreenReaders : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     using QAccessibleWidget::QAccessibleWidget;
 
@@ -54,9 +54,9 @@ protected:
 };
 
 // The move list and any other multi-line box.
-class PlainTextAccessibility : public TextBoxAccessibility {
+class PlainTextForScreenReaders : public TextBoxForScreenReaders {
 public:
-    explicit PlainTextAccessibility(QPlainTextEdit* edit) : TextBoxAccessibility(edit, QAccessible::EditableText) {}
+    explicit PlainTextForScreenReaders(QPlainTextEdit* edit) : TextBoxForScreenReaders(edit, QAccessible::EditableText) {}
 
     QAccessible::State state() const override
     {
@@ -139,18 +139,18 @@ private:
     QPlainTextEdit* edit() const { return static_cast<QPlainTextEdit*>(widget()); }
 };
 
-class LineEditAccessibility : public TextBoxAccessibility, public QAccessibleEditableTextInterface {
+class LineEditForScreenReaders : public TextBoxForScreenReaders, public QAccessibleEditableTextInterface {
 public:
-    explicit LineEditAccessibility(QLineEdit* edit) : TextBoxAccessibility(edit, QAccessible::EditableText) {}
+    explicit LineEditForScreenReaders(QLineEdit* edit) : TextBoxForScreenReaders(edit, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::EditableTextInterface)
             return static_cast<QAccessibleEditableTextInterface*>(this);
-        return TextBoxAccessibility::interface_cast(type);
+        return TextBoxForScreenReaders::interface_cast(type);
     }
 
-    using TextBoxAccessibility::text;
+    using TextBoxForScreenReaders::text;
 
     void setText(QAccessible::Text t, const QString& text) override
     {
@@ -235,21 +235,21 @@ private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-QAccessibleInterface* Accessibility(const QString& className, QObject* object)
+QAccessibleInterface* ScreenReaderInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QLineEdit"))
-        return new LineEditAccessibility(static_cast<QLineEdit*>(object));
+        return new LineEditForScreenReaders(static_cast<QLineEdit*>(object));
     if (className == QLatin1String("QPlainTextEdit"))
-        return new PlainTextAccessibility(static_cast<QPlainTextEdit*>(object));
+        return new PlainTextForScreenReaders(static_cast<QPlainTextEdit*>(object));
     return nullptr;
 }
 
 }  // namespace
 
-void InstallTextBoxAccessibility()
+void InstallTextBoxReading()
 {
     static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(Accessibility); });
+    std::call_once(installed, [] { QAccessible::installFactory(ScreenReaderInterface); });
 }
 
 }  // namespace tovrek

@@ -12,6 +12,6 @@ namespace tovrek {
 
 // Installs the interfaces for every QLineEdit and QPlainTextEdit of the program; once is enough,
 // more does no harm.
-void InstallTextBoxAccessibility();
+void InstallTextBoxReading();
 
 }  // namespace tovrek

@@ -1,4 +1,4 @@
-#include "menuaccessibility.h"
+#include "menureading.h"
 
 #include <QAccessibleObject>
 #include <QAction>
@@ -18,9 +18,9 @@ QString CommandKey(const QAction* action)
 }
 
 // A command of a menu bar, with its key as the accelerator and as the key binding of its one action.
-class CommandAccessibility : public QAccessibleObject, public QAccessibleActionInterface {
+class CommandForScreenReaders : public QAccessibleObject, public QAccessibleActionInterface {
 public:
-    explicit CommandAccessibility(QAction* action) : QAccessibleObject(action) {}
+    explicit CommandForScreenReaders(QAction* action) : QAccessibleObject(action) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -81,14 +81,14 @@ private:
     QMenuBar* bar() const { return qobject_cast<QMenuBar*>(action()->parent()); }
 };
 
-QAccessibleInterface* Accessibility(const QString& className, QObject* object)
+QAccessibleInterface* ScreenReaderInterface(const QString& className, QObject* object)
 {
     if (className != QLatin1String("QAction"))
         return nullptr;
     auto* action = static_cast<QAction*>(object);
     if (CommandKey(action).isEmpty() || !qobject_cast<QMenuBar*>(action->parent()))
         return nullptr;
-    return new CommandAccessibility(action);
+    return new CommandForScreenReaders(action);
 }
 
 }  // namespace
@@ -96,7 +96,7 @@ QAccessibleInterface* Accessibility(const QString& className, QObject* object)
 void SetCommandKey(QAction* action, const QString& key)
 {
     static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(Accessibility); });
+    std::call_once(installed, [] { QAccessible::installFactory(ScreenReaderInterface); });
     action->setProperty(kKeyProperty, key);
 }
 
