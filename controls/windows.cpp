@@ -1,16 +1,64 @@
 #include "windows.h"
 
+#include <QEvent>
 #include <QWidget>
 
 #include "twips.h"
+#include "x11.h"
 
 namespace tovrek {
+
+namespace {
+
+constexpr const char* kShadedState = "_NET_WM_STATE_SHADED";
+constexpr Qt::WindowStates kStretchedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Sits on a window and answers each change of its state that stretches it.
+class FixedSizeKeeper : public QObject {
+public:
+    explicit FixedSizeKeeper(QWidget* window) : QObject(window), m_window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::WindowStateChange &&
+            (m_window->windowState() & kStretchedStates)) {
+            // Not from inside the change itself: Qt is still taking the window manager's word.
+            QMetaObject::invokeMethod(
+                m_window, [w = m_window] { w->setWindowState(w->windowState() & ~kStretchedStates); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+
+}  // namespace
 
 void ShowModeless(QWidget* window)
 {
     window->show();
+    BringToFront(window);
+}
+
+void BringToFront(QWidget* window)
+{
+    // Qt maps a minimised window again, which takes it out of its icon (ICCCM); it then
+    // activates the window once the window manager has mapped it.
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    // Qt knows nothing of a rolled-up (shaded) window, and not every window manager unrolls the
+    // window it activates.
+    if (x11::HasState(window, kShadedState))
+        x11::RemoveState(window, kShadedState);
     window->raise();
     window->activateWindow();
+}
+
+void KeepFixedSize(QWidget* window)
+{
+    window->installEventFilter(new FixedSizeKeeper(window));
 }
 
 void PlaceClientAtTwips(QWidget* window, double left, double top)

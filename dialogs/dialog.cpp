@@ -65,6 +65,7 @@ Dialog::Dialog(Tour& tour, MessageBoxes& boxes) : m_tour(tour), m_boxes(boxes)
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(DesignFont(kFontPoints, false));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    KeepFixedSize(this);
 
     const QFont heading = DesignFont(kFontPoints, true);
     const QColor text = palette().color(QPalette::WindowText);
