@@ -58,6 +58,7 @@ void BringToFront(QWidget* window)
 
 void KeepFixedSize(QWidget* window)
 {
+    x11::AskForFixedFrame(window, window->windowFlags() & Qt::WindowMinimizeButtonHint);
     window->installEventFilter(new FixedSizeKeeper(window));
 }
 

@@ -24,8 +24,10 @@ void ShowModeless(QWidget* window);
 // requests are made, so that it works alike under every window manager.
 void BringToFront(QWidget* window);
 
-// Keeps a window of fixed size at its size: a maximise or full-screen request, which some window
-// managers offer whatever the window asks, is taken back as soon as it comes.
+// Keeps a window of fixed size at its size. It asks the window manager for a frame without resize
+// handles and without a maximise button (and a minimise button only if its flags have one); a
+// maximise or full-screen request, which some window managers offer whatever the window asks, is
+// taken back as soon as it comes. Call once its flags and size are set, before it is first shown.
 void KeepFixedSize(QWidget* window);
 
 // Places a window so that its client area's top-left corner lies at (left, top) twips on the screen.

@@ -68,4 +68,29 @@ void RemoveState(const QWidget* window, const char* state)
     xcb_flush(connection);
 }
 
+void AskForFixedFrame(QWidget* window, bool minimiseButton)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    // The Motif window manager hints: flags, functions, decorations, input mode, status.
+    enum : uint32_t {
+        kFunctionsGiven = 1 << 0,
+        kDecorationsGiven = 1 << 1,
+        kMove = 1 << 2,
+        kMinimise = 1 << 3,
+        kClose = 1 << 5,
+        kBorder = 1 << 1,
+        kTitle = 1 << 3,
+        kMenu = 1 << 4,
+        kMinimiseButton = 1 << 5,
+    };
+    const uint32_t hints[5] = {kFunctionsGiven | kDecorationsGiven, kMove | kClose | (minimiseButton ? kMinimise : 0u),
+                               kBorder | kTitle | kMenu | (minimiseButton ? kMinimiseButton : 0u), 0, 0};
+    const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif, motif,
+                        32, 5, hints);
+    xcb_flush(connection);
+}
+
 }  // namespace tovrek::x11

@@ -20,4 +20,9 @@ bool HasState(const QWidget* window, const char* state);
 // Asks the window manager to take the state off the window, as a pager or a taskbar would.
 void RemoveState(const QWidget* window, const char* state);
 
+// Sets the window's Motif hints for a fixed frame: a title bar with its menu and close box, a
+// minimise button only where asked, and neither resize handles nor a maximise button. Qt's own ask
+// for resizing whatever the size hints say. Call before the window is first shown.
+void AskForFixedFrame(QWidget* window, bool minimiseButton);
+
 }  // namespace tovrek::x11

@@ -281,8 +281,8 @@ void WindowsOnScreen::windowsAskForTheirButtons()
     const qulonglong window = key.isEmpty() ? main : OpenByKey(main, key, title);
     QVERIFY(window);
 
-    // The Motif hints: flags, functions, decorations. Functions: 8 minimise, 16 maximise, 32 close;
-    // decorations: 32 minimise button, 64 maximise button.
+    // The Motif hints: flags, functions, decorations. Functions: 2 resize, 8 minimise, 16 maximise,
+    // 32 close; decorations: 4 resize handles, 32 minimise button, 64 maximise button.
     const QString motif = Property(window, "_MOTIF_WM_HINTS");
     const QStringList fields = motif.section('=', 1).split(',');
     QVERIFY2(fields.size() >= 3, qPrintable(motif));
@@ -293,6 +293,7 @@ void WindowsOnScreen::windowsAskForTheirButtons()
     QCOMPARE(bool(functions & 8), minimiseButton);
     QCOMPARE(bool(decorations & 32), minimiseButton);
     QVERIFY2(!(functions & 16) && !(decorations & 64), qPrintable(motif));
+    QVERIFY2(!(functions & 2) && !(decorations & 4), qPrintable(motif));
     QVERIFY2(functions & 32, qPrintable(motif));
 
     // The size hints: a fixed size, the same least and greatest.
