@@ -35,6 +35,21 @@ const QString kOptionsTitle = QStringLiteral("^Options$");
 const QString kAboutTitle = QStringLiteral("^About Tovrek\\.\\.\\.$");
 const QString kMessageTitle = QStringLiteral("^Tovrek$");
 
+// The started program, its main window, and where the board's client area is on the screen.
+struct Board {
+    Program program{ProgramPath()};
+    qulonglong window = program.mainWindow();
+    QPoint client = window ? program.clientOrigin() : QPoint(-1, -1);
+    bool ready() const { return window && client.y() >= 0; }
+};
+
+// The window that the key opens from the main window, once it is the active one; 0 otherwise.
+qulonglong OpenActive(qulonglong mainWindow, const QString& key, const QString& title)
+{
+    const qulonglong window = OpenByKey(mainWindow, key, title);
+    return window && WaitActive(window) ? window : 0;
+}
+
 // Keys to whichever window has the keyboard, as a user types them.
 void Press(const QString& keys)
 {
@@ -113,14 +128,12 @@ void WindowsOnScreen::closedWarningGivesTheKeyboardBackToTheDialog_data()
 void WindowsOnScreen::closedWarningGivesTheKeyboardBackToTheDialog()
 {
     QFETCH(QString, answer);
-    Program program(ProgramPath());
-    const qulonglong window = program.mainWindow();
-    QVERIFY(window);
-    const QPoint client = program.clientOrigin();
-    QVERIFY(client.y() >= 0);
-    const qulonglong options = OpenOptions(window);
+    Board board;
+    QVERIFY(board.ready());
+    const qulonglong window = board.window;
+    const QPoint client = board.client;
+    const qulonglong options = OpenActive(window, "F3", kOptionsTitle);
     QVERIFY(options);
-    QVERIFY(WaitActive(options));
 
     Press("Tab Tab 9 Return");  // to the column box, no such column, OK
     const qulonglong warning = FindWindow(kMessageTitle);
@@ -158,18 +171,15 @@ void WindowsOnScreen::closedDialogLeavesTheMainWindowActive()
 {
     QFETCH(QString, how);
     QFETCH(int, startSquare);
-    Program program(ProgramPath());
-    const qulonglong window = program.mainWindow();
-    QVERIFY(window);
-    const QPoint client = program.clientOrigin();
-    QVERIFY(client.y() >= 0);
+    Board board;
+    QVERIFY(board.ready());
+    const qulonglong window = board.window;
+    const QPoint client = board.client;
     // With the About box open too, the window manager has another window to hand the keyboard to.
-    const qulonglong about = OpenByKey(window, "F1", kAboutTitle);
+    const qulonglong about = OpenActive(window, "F1", kAboutTitle);
     QVERIFY(about);
-    QVERIFY(WaitActive(about));
-    const qulonglong options = OpenOptions(window);
+    const qulonglong options = OpenActive(window, "F3", kOptionsTitle);
     QVERIFY(options);
-    QVERIFY(WaitActive(options));
 
     if (how == "close")
         CloseByWindowManager(options);
@@ -187,22 +197,19 @@ void WindowsOnScreen::closedDialogLeavesTheMainWindowActive()
 
 void WindowsOnScreen::endOfTourMessageGivesTheKeyboardBackToTheMainWindow()
 {
-    Program program(ProgramPath());
-    const qulonglong window = program.mainWindow();
-    QVERIFY(window);
-    const QPoint client = program.clientOrigin();
-    QVERIFY(client.y() >= 0);
-    const qulonglong options = OpenOptions(window);
+    Board board;
+    QVERIFY(board.ready());
+    const qulonglong window = board.window;
+    const QPoint client = board.client;
+    const qulonglong options = OpenActive(window, "F3", kOptionsTitle);
     QVERIFY(options);
-    QVERIFY(WaitActive(options));
     Press("Tab Tab Tab Tab 100 Return");  // an interval of 100 ms: a tour takes a few seconds
     QVERIFY(WaitGone(options));
     QVERIFY(WaitActive(window));
     Press("Return");  // auto-play
     // The About box is the active window when the tour ends.
-    const qulonglong about = OpenByKey(window, "F1", kAboutTitle);
+    const qulonglong about = OpenActive(window, "F1", kAboutTitle);
     QVERIFY(about);
-    QVERIFY(WaitActive(about));
 
     const qulonglong message = FindWindow(kMessageTitle, 60000);
     QVERIFY(message);
@@ -231,9 +238,8 @@ void WindowsOnScreen::dialogsComeBackByTheirKeys()
     Program program(ProgramPath());
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
-    const qulonglong dialog = OpenByKey(window, key, title);
+    const qulonglong dialog = OpenActive(window, key, title);
     QVERIFY(dialog);
-    QVERIFY(WaitActive(dialog));
 
     if (put == "minimised") {
         Run("xdotool", {"windowminimize", QString::number(dialog)});
@@ -330,11 +336,10 @@ void WindowsOnScreen::stretchingLeavesTheMainWindowAtItsSize_data()
 void WindowsOnScreen::stretchingLeavesTheMainWindowAtItsSize()
 {
     QFETCH(QString, change);
-    Program program(ProgramPath());
-    const qulonglong window = program.mainWindow();
-    QVERIFY(window);
-    const QPoint client = program.clientOrigin();
-    QVERIFY(client.y() >= 0);
+    Board board;
+    QVERIFY(board.ready());
+    const qulonglong window = board.window;
+    const QPoint client = board.client;
     const QSize size = WindowSize(window);
 
     ChangeState(window, change);
@@ -345,7 +350,7 @@ void WindowsOnScreen::stretchingLeavesTheMainWindowAtItsSize()
     QVERIFY2(WaitFor([&] { return !State(window).contains(QRegularExpression("_FULLSCREEN|_MAXIMIZED")); }, 15000),
              qPrintable(State(window)));
     QVERIFY(WaitFor([&] { return WindowSize(window) == size; }, 15000));
-    QCOMPARE(program.clientOrigin(), client);
+    QCOMPARE(board.program.clientOrigin(), client);
     Key(window, "space");
     QTRY_COMPARE_WITH_TIMEOUT(VisibleFills(Screenshot(), client), 2, 15000);
 }
