@@ -20,9 +20,11 @@
 #include "labels.h"
 #include "layout.h"
 #include "linecontrol.h"
+#include "menuaccessibility.h"
 #include "numbers.h"
 #include "random.h"
 #include "shapecontrol.h"
+#include "textboxaccessibility.h"
 #include "twips.h"
 #include "vbcolor.h"
 #include "windows.h"
@@ -50,6 +52,10 @@ QFont BoardFont(double points, bool bold)
     return font;
 }
 
+// During auto-play a screen reader hears of the knight no more often than this: about the time it
+// takes to say where it stands, so that each announcement is heard before the next one.
+constexpr int kReaderPaceMs = 2000;
+
 }  // namespace
 
 Form1::Form1(RandomSource* random, MessageBoxes* boxes)
@@ -63,22 +69,28 @@ Form1::Form1(RandomSource* random, MessageBoxes* boxes)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
+    InstallTextBoxAccessibility();
 
     auto* client = new Canvas(this);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(TwipsToPixels(layout::kClientWidthTwips), TwipsToPixels(layout::kClientHeightTwips));
     client->setFocusPolicy(Qt::NoFocus);
+    client->setAccessibleName(QStringLiteral("Knight's tour"));
     setCentralWidget(client);
     buildControls(client);
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     KeepFixedSize(this);
 
+    m_readerPace.setSingleShot(true);
+    connect(&m_readerPace, &QTimer::timeout, this, &Form1::tellReader);
+
     m_timer1.setObjectName(QStringLiteral("Timer1"));
     m_timer1.setTimerType(Qt::PreciseTimer);
     connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
     m_tour.Load();
+    tellReader();
 }
 
 Form1::~Form1()
@@ -144,10 +156,13 @@ void Form1::buildControls(Canvas* client)
     QFont numberFont = BoardFont(layout::kDefaultFontPoints, false);
     numberFont.setStyleStrategy(QFont::StyleStrategy(numberFont.styleStrategy() | QFont::PreferNoShaping));
     const QColor textColour = QApplication::palette().color(QPalette::WindowText);
+    m_board = new ControlTable(client, QStringLiteral("Board"), kBoardSize, kBoardSize);
+    m_board->setAccessibleName(QStringLiteral("Board"));
     for (int i = 0; i < kSquareCount; ++i) {
         auto* label = new LabelControl(client, IndexedName("Label1", i), QStringLiteral("0"), numberFont, textColour, false);
         MoveTwips(label, layout::kNumberLabelDesignLeftTwips, layout::kNumberLabelDesignTopTwips);
         m_label1[i] = label;
+        m_board->setCell(RowOf(i), ColOf(i), label);
     }
 
     m_text1 = new QPlainTextEdit(client);
@@ -165,6 +180,10 @@ void Form1::buildControls(Canvas* client)
     m_text1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_text1->setLineWidth(2);
     m_text1->setEnabled(false);
+    // The disabled look, grey on the face colour, in a grey dark enough to read.
+    QPalette list = m_text1->palette();
+    list.setColor(QPalette::Disabled, QPalette::Text, QColor(FromBgr(layout::kMoveListTextColour)));
+    m_text1->setPalette(list);
     m_text1->setAccessibleName(QStringLiteral("Move list"));
     m_text1->setAccessibleDescription(QStringLiteral("The squares the knight has visited, in order"));
 }
@@ -174,17 +193,20 @@ void Form1::buildMenu()
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
     bar->setFocusPolicy(Qt::NoFocus);
-    const auto add = [&](const char* name, const QString& caption, void (Form1::*click)()) {
+    bar->setAccessibleName(QStringLiteral("Commands"));
+    // Each item also names, to a screen reader, the key of the window that runs the same command.
+    const auto add = [&](const char* name, const QString& caption, const char* key, void (Form1::*click)()) {
         QAction* action = bar->addAction(caption);
         action->setObjectName(QLatin1String(name));
+        SetCommandKey(action, QLatin1String(key));
         connect(action, &QAction::triggered, this, click);
         return action;
     };
-    m_oneStep = add("One_Step", captions::kOneStep, &Form1::One_Step_Click);
-    m_goo = add("Goo", captions::kAutoGoOn, &Form1::Goo_Click);
-    m_new = add("New", captions::kNew, &Form1::New_Click);
-    m_options = add("Options", captions::kOptions, &Form1::Options_Click);
-    m_aboutAction = add("About", captions::kAbout, &Form1::About_Click);
+    m_oneStep = add("One_Step", captions::kOneStep, "Space", &Form1::One_Step_Click);
+    m_goo = add("Goo", captions::kAutoGoOn, "Enter", &Form1::Goo_Click);
+    m_new = add("New", captions::kNew, "F2", &Form1::New_Click);
+    m_options = add("Options", captions::kOptions, "F3", &Form1::Options_Click);
+    m_aboutAction = add("About", captions::kAbout, "F1", &Form1::About_Click);
 }
 
 double Form1::BoardLeft() const
@@ -240,16 +262,56 @@ void Form1::describeSquare(int square)
     // What a screen reader says of a square: its name, its number, and whether it is visited.
     // Every recount asks for all 64; building a name costs more than the recount, and a step
     // changes the number or the state of only a few squares.
+    // The knight's square says where the tour stands first, and its own reading after.
     const QString number = m_label1[square]->text();
     const bool visited = !m_tour.IsFree(square);
     Described& described = m_described[square];
-    if (described.number == number && described.visited == visited)
+    const bool knight = square == m_knightSquare;
+    if (described.number == number && described.visited == visited && !knight && !described.knight)
         return;
-    described = {number, visited};
-    const QString name = QStringLiteral("%1, %2, %3")
-                             .arg(QString::fromStdString(SquareName(RowOf(square), ColOf(square))), number,
-                                  visited ? QStringLiteral("visited") : QStringLiteral("free"));
-    m_label1[square]->setAccessibleName(name);
+    described = {number, visited, knight};
+    const QString reading = QStringLiteral("%1, %2, %3")
+                                .arg(QString::fromStdString(SquareName(RowOf(square), ColOf(square))), number,
+                                     visited ? QStringLiteral("visited") : QStringLiteral("free"));
+    m_label1[square]->setAccessibleName(knight ? m_toldStatus : reading);
+    m_label1[square]->setAccessibleDescription(knight ? reading : QString());
+}
+
+QString Form1::tourStatus() const
+{
+    const TourState& s = m_tour.State();
+    const QString square = QString::fromStdString(SquareName(s.CurRow, s.CurCol));
+    if (m_tourOver)
+        return QStringLiteral("Knight stopped on %1, %2 squares visited").arg(square).arg(s.MoveCount);
+    return QStringLiteral("Knight on %1, move %2").arg(square).arg(s.MoveCount);
+}
+
+void Form1::tellReader()
+{
+    m_readerPace.stop();
+    m_readerTold.start();
+    m_readerBehind = false;
+    // The square told keeps what it was told until the next time: a reader may read it a moment
+    // later, when auto-play has moved the knight on.
+    const TourState& s = m_tour.State();
+    const int left = m_knightSquare;
+    m_knightSquare = SquareIndex(s.CurRow, s.CurCol);
+    m_toldStatus = tourStatus();
+    if (left >= 0 && left != m_knightSquare)
+        describeSquare(left);
+    describeSquare(m_knightSquare);
+    m_board->setCurrent(m_label1[m_knightSquare]);
+}
+
+void Form1::tellReaderPaced()
+{
+    if (!m_readerBehind || m_readerPace.isActive())
+        return;
+    const qint64 since = m_readerTold.isValid() ? m_readerTold.elapsed() : kReaderPaceMs;
+    if (since >= kReaderPaceMs)
+        tellReader();
+    else
+        m_readerPace.start(int(kReaderPaceMs - since));
 }
 
 void Form1::HideFill(int square)
@@ -260,6 +322,7 @@ void Form1::HideFill(int square)
 void Form1::ClearMoveList()
 {
     m_text1->clear();
+    m_tourOver = false;
 }
 
 void Form1::DrawD()
@@ -270,6 +333,7 @@ void Form1::DrawD()
                         pitch * s.CurRow + BoardTop() + (pitch - m_shape1->HeightTwips()) / 2);
     m_shape1->setAccessibleDescription(
         QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(s.CurRow, s.CurCol))));
+    m_readerBehind = true;
 }
 
 void Form1::appendToMoveList(const QString& entry)
@@ -332,6 +396,10 @@ void Form1::SetAutoPlayInterval(int ms)
 
 void Form1::Message(const std::string& text, MessageIcon icon)
 {
+    // The tour has ended: the reader hears where the knight stopped before the message, and finds
+    // it there when the window is active again.
+    m_tourOver = true;
+    tellReader();
     m_boxes.Show(this, text, icon, MessageButtons::Ok);
 }
 
@@ -352,6 +420,10 @@ void Form1::One_Step_Click()
     if (AutoPlayRunning())
         return;
     m_tour.Go();
+    if (m_readerBehind)
+        tellReader();
+    else if (m_tourOver)
+        m_board->canvas()->sendAccessibilityNotices();  // the recount after the end's message
 }
 
 void Form1::Goo_Click()
@@ -362,12 +434,19 @@ void Form1::Goo_Click()
     } else {
         setTimerInterval(0);
         m_goo->setText(captions::kAutoGoOn);
+        // Stopped: where the knight is now, not where it was at the last announcement.
+        if (m_readerBehind)
+            tellReader();
     }
 }
 
 void Form1::New_Click()
 {
     m_tour.New();
+    if (AutoPlayRunning())
+        tellReaderPaced();
+    else
+        tellReader();
 }
 
 void Form1::Options_Click()
@@ -391,6 +470,10 @@ void Form1::About_Click()
 void Form1::Timer1_Timer()
 {
     m_tour.Go();
+    if (m_tourOver)
+        m_board->canvas()->sendAccessibilityNotices();  // the recount after the end's message
+    else
+        tellReaderPaced();
 }
 
 void Form1::keyPressEvent(QKeyEvent* event)
@@ -412,8 +495,12 @@ void Form1::keyPressEvent(QKeyEvent* event)
 
 bool Form1::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         m_tour.GotFocus();
+        // After the toolkit has told the reader that the window has the focus, which it does once
+        // this event is handled: the reader then hears where the tour stands.
+        QMetaObject::invokeMethod(this, &Form1::tellReader, Qt::QueuedConnection);
+    }
     return QMainWindow::event(event);
 }
 

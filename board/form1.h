@@ -3,6 +3,7 @@
 // the auto-play timer. It owns the tour and shows what the tour tells it; closing it ends the
 // program.
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -21,6 +22,7 @@ class QPlainTextEdit;
 namespace tovrek {
 
 class Canvas;
+class ControlTable;
 class LabelControl;
 class LineControl;
 class ShapeControl;
@@ -68,6 +70,12 @@ private:
 
     void buildControls(Canvas* client);
     void describeSquare(int square);
+    // Where the tour stands, as a screen reader says it: the knight's square and the move.
+    QString tourStatus() const;
+    // Tells a listening screen reader where the tour stands, if anything changed since it was last
+    // told: at once, or during auto-play no sooner than a listener can follow.
+    void tellReader();
+    void tellReaderPaced();
     void appendToMoveList(const QString& entry);
     void buildMenu();
     void setTimerInterval(int ms);
@@ -90,8 +98,16 @@ private:
     struct Described {
         QString number;
         bool visited = false;
+        bool knight = false;
     };
     std::array<Described, kSquareCount> m_described{};
+    ControlTable* m_board = nullptr;  // the squares, as a screen reader reads them
+    int m_knightSquare = -1;          // the square whose name says where the tour stood when told
+    QString m_toldStatus;
+    bool m_tourOver = false;          // the tour has shown its end message since the last set-up
+    bool m_readerBehind = true;       // the knight has moved since the reader was last told
+    QElapsedTimer m_readerTold;
+    QTimer m_readerPace;
     QTimer m_timer1;
 
     QAction* m_oneStep = nullptr;

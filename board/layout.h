@@ -72,5 +72,7 @@ inline constexpr double kMoveListTopTwips = 120;
 inline constexpr double kMoveListWidthTwips = 2535;
 inline constexpr double kMoveListHeightTwips = 4815;
 inline constexpr double kMoveListPoints = 9.75;
+// Grey text of a disabled box that still reads at 4.5 to 1 on the face colour (#EFEFEF).
+inline constexpr std::uint32_t kMoveListTextColour = 0x006C6C6C;
 
 }  // namespace tovrek::layout

@@ -13,10 +13,25 @@ set(id ${TOVREK_DESKTOP_ID})
 
 configure_file(${data}/tovrek.desktop.in ${PROJECT_BINARY_DIR}/data/${id}.desktop @ONLY)
 configure_file(${data}/tovrek.metainfo.xml.in ${PROJECT_BINARY_DIR}/data/${id}.metainfo.xml @ONLY)
+configure_file(${data}/tovrek.6.in ${PROJECT_BINARY_DIR}/data/tovrek.6 @ONLY)
+
+# The manual page and the changelog go out compressed, as Debian keeps them; -n leaves the name and
+# time out of the archive, so the same sources give the same files.
+set(compressed)
+foreach(file ${PROJECT_BINARY_DIR}/data/tovrek.6 ${data}/changelog)
+  get_filename_component(name ${file} NAME)
+  set(gz ${PROJECT_BINARY_DIR}/data/${name}.gz)
+  add_custom_command(OUTPUT ${gz} COMMAND gzip -9n -c ${file} > ${gz} DEPENDS ${file} VERBATIM)
+  list(APPEND compressed ${gz})
+endforeach()
+add_custom_target(tovrek_compressed_docs ALL DEPENDS ${compressed})
 
 # The binary links no library of ours, so it needs no run path.
 set_target_properties(tovrek PROPERTIES INSTALL_RPATH "")
-install(TARGETS tovrek RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A game, so it goes where Debian keeps games: /usr/games, or /usr/local/games, both on the PATH.
+set(TOVREK_INSTALL_GAMESDIR games CACHE PATH "Where the program is installed, under the prefix")
+install(TARGETS tovrek RUNTIME DESTINATION ${TOVREK_INSTALL_GAMESDIR})
+install(FILES ${PROJECT_BINARY_DIR}/data/tovrek.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${PROJECT_BINARY_DIR}/data/${id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_BINARY_DIR}/data/${id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(size 32 48 128 256)
@@ -25,7 +40,8 @@ foreach(size 32 48 128 256)
 endforeach()
 install(FILES ${data}/icons/tovrek.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME ${id}.svg)
-install(FILES ${data}/copyright DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${TOVREK_PACKAGE_NAME})
+install(FILES ${data}/copyright ${PROJECT_BINARY_DIR}/data/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${TOVREK_PACKAGE_NAME})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${TOVREK_PACKAGE_NAME})

@@ -3,6 +3,12 @@
 // its own: the canvas draws its controls in the order they were made, each clipped to its box,
 // and its child widgets over them all. A board of some 180 controls would otherwise be as many
 // widgets to make, show and paint one by one.
+//
+// A screen reader finds the canvas's widgets and those of its controls that have a name (a control
+// without one, a line or a fill, means nothing read aloud), and reads a grid of controls gathered in
+// a ControlTable as a table. Changes of names and descriptions are told to a listening reader only
+// when the canvas's owner says that a change is complete, so that a reader hears of each control
+// once, in an order that keeps what it has in focus right.
 
 #include <QAccessible>
 #include <QObject>
@@ -15,7 +21,14 @@ class QPainter;
 
 namespace tovrek {
 
+class ControlTable;
 class GraphicControl;
+
+// Whether a screen reader listens, so that changes are worth telling.
+bool ReaderListens();
+// A test stands in for the screen reader: what the controls tell goes to `reader` (nullptr: to
+// Qt's bridge again). Qt passes nothing on while no bridge is active, as on the offscreen platform.
+void SetReaderForTesting(void (*reader)(QAccessibleEvent* event));
 
 class Canvas : public QWidget {
     Q_OBJECT
@@ -25,13 +38,22 @@ public:
 
     // Bottom first, as they were made.
     const std::vector<GraphicControl*>& controls() const { return m_controls; }
+    const std::vector<ControlTable*>& tables() const { return m_tables; }
+
+    // Tells a listening screen reader of every name and description changed since the last time,
+    // but for a table's current cell while it has the focus (see ControlTable::setCurrent).
+    void sendAccessibilityNotices();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    friend class ControlTable;
     friend class GraphicControl;
+    void holdNotice(GraphicControl* control);
     std::vector<GraphicControl*> m_controls;
+    std::vector<ControlTable*> m_tables;
+    std::vector<GraphicControl*> m_noticesHeld;
 };
 
 class GraphicControl : public QObject {
@@ -73,16 +95,70 @@ public:
     virtual QAccessible::Role accessibleRole() const { return QAccessible::Graphic; }
     // The name when none was given.
     virtual QString accessibleText() const { return {}; }
+    // Whether a screen reader finds the control: only if it has a name to say.
+    bool isReadable() const { return !m_accessibleName.isEmpty() || !accessibleText().isEmpty(); }
+    // The table the control is a cell of, and its place there (row * columns + column); -1 if none.
+    ControlTable* table() const { return m_table; }
+    int cellIndex() const { return m_cellIndex; }
 
     // Draws the control with the painter's origin at its top-left corner, clipped to its box.
     virtual void paint(QPainter& painter) const = 0;
 
 private:
+    friend class Canvas;
+    friend class ControlTable;
+    enum Notice { NoNotice = 0, NameNotice = 1, DescriptionNotice = 2 };
+    void holdNotice(Notice notice);
+    void sendNotices();
+
     Canvas* m_canvas;
     QRect m_geometry;
     bool m_visible = true;
     QString m_accessibleName;
     QString m_accessibleDescription;
+    int m_noticesHeld = NoNotice;
+    ControlTable* m_table = nullptr;
+    int m_cellIndex = -1;
+};
+
+// Controls of a canvas read as the cells of a table, row by row. One cell may be the current one:
+// while the canvas's window is active a screen reader is told that this cell has the focus,
+// although the keyboard focus stays where it is. That is how a reader follows a place that moves
+// on a board that takes no keys of its own.
+class ControlTable : public QObject {
+    Q_OBJECT
+public:
+    ControlTable(Canvas* canvas, const QString& name, int rows, int columns);
+    ~ControlTable() override;
+
+    Canvas* canvas() const { return m_canvas; }
+    int rowCount() const { return m_rows; }
+    int columnCount() const { return m_columns; }
+    // A control becomes the cell at (row, column); each control is a cell of one table at most.
+    void setCell(int row, int column, GraphicControl* control);
+    GraphicControl* cell(int index) const { return m_cells[std::size_t(index)]; }
+    GraphicControl* cell(int row, int column) const { return cell(row * m_columns + column); }
+
+    QString accessibleName() const { return m_accessibleName; }
+    void setAccessibleName(const QString& name) { m_accessibleName = name; }
+
+    GraphicControl* current() const { return m_current; }
+    // Whether a reader is told the current cell has the focus: while the window is active.
+    bool hasFocus() const;
+    // Makes the cell current and tells a listening reader, if the window is active: the cell's own
+    // changes first, then its focus, then every other change the canvas holds. A reader thus reads
+    // the cell afresh as it takes the focus, and hears of no change of the cell it leaves while
+    // that one still has it. A change of the cell while it stays current is told once the focus
+    // has moved on.
+    void setCurrent(GraphicControl* cell);
+
+private:
+    Canvas* m_canvas;
+    int m_rows;
+    int m_columns;
+    std::vector<GraphicControl*> m_cells;
+    GraphicControl* m_current = nullptr;
+    QString m_accessibleName;
 };
 
 }  // namespace tovrek

@@ -1,7 +1,11 @@
 #include "messageboxes.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QHash>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStyle>
 
 #include "windows.h"
 
@@ -22,6 +26,22 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
     return QMessageBox::NoIcon;
 }
 
+// Where the style gives dialog buttons icons, every new box's buttons take fresh copies of them, and
+// Qt's pixmap cache keeps the pixmap drawn from each copy under a key of its own until its 10 MB are
+// full: a kilobyte or more for every box shown. The same icon, kept here, is drawn once and found in
+// the cache for every later box.
+QIcon KeptButtonIcon(QMessageBox::StandardButton button)
+{
+    // Kept until the process ends, past the application: no pixmap outlives Qt's own clean-up.
+    static auto* const kept = new QHash<int, QIcon>;
+    const QStyle::StandardPixmap pixmap =
+        button == QMessageBox::Cancel ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogOkButton;
+    auto found = kept->find(pixmap);
+    if (found == kept->end())
+        found = kept->insert(pixmap, QApplication::style()->standardIcon(pixmap));
+    return *found;
+}
+
 }  // namespace
 
 void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons)
@@ -31,6 +51,10 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     QMessageBox box(BoxIcon(icon), kProgramTitle, QString::fromStdString(text), standard, parent);
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowModality(Qt::ApplicationModal);
+    for (QAbstractButton* button : box.buttons()) {
+        if (!button->icon().isNull())
+            button->setIcon(KeptButtonIcon(box.standardButton(button)));
+    }
     QPointer<QWidget> window = parent ? parent->window() : nullptr;
     QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
     box.exec();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "labels.h"
+#include "textboxaccessibility.h"
 #include "messageboxes.h"
 #include "options.h"
 #include "programicon.h"
@@ -58,6 +59,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, double left, double top)
 
 Dialog::Dialog(Tour& tour, MessageBoxes& boxes) : m_tour(tour), m_boxes(boxes)
 {
+    InstallTextBoxAccessibility();  // so that a screen reader reads each box's whole value
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(kSecondaryWindowFlags);

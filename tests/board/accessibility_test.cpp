@@ -1,22 +1,67 @@
 // What a screen reader hears of the board, read through Qt's accessibility interfaces.
 
 #include <QAccessible>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QtTest>
 
 #include "dialog.h"
 #include "form1_fixture.h"
+#include "graphiccontrol.h"
 
 using namespace tovrek;
 using tovrek::testing::Form1Fixture;
+using tovrek::testing::RecordingBoxes;
 
 class AccessibilityTest : public QObject {
     Q_OBJECT
 private slots:
     void squaresSayTheirNameNumberAndStateAndFollowTheTour();
     void markerMoveListMenuAndButtonsReadAsWhatTheyAre();
+    void onlyWhatCarriesMeaningIsInTheTree();
+    void aStepTellsTheNewSquareAsTheFocusAndItsNameFirst();
+    void autoPlayIsToldAtAPaceAndStoppingTellsTheLatest();
+    void theEndIsToldBeforeItsMessageAndNotAfter();
+    void nothingIsToldAsTheFocusWhileTheWindowIsInactive();
+    void textBoxesAnswerWithOneRunOverTheirWholeText();
+    void moveListTextReadsAtFourAndAHalfToOne();
 
 private:
+    // What the program told a screen reader, in order: the event and whose it was.
+    struct Told {
+        QAccessible::Event type;
+        QString name;
+    };
+    static inline std::vector<Told> s_told;
+    static void record(QAccessibleEvent* event)
+    {
+        QAccessibleInterface* a = event->accessibleInterface();
+        s_told.push_back({event->type(), a ? a->text(QAccessible::Name) : QString()});
+    }
+    static QStringList focused()
+    {
+        QStringList names;
+        for (const Told& t : s_told)
+            if (t.type == QAccessible::Focus && t.name.startsWith(QLatin1String("Knight")))
+                names << t.name;
+        return names;
+    }
+    // A screen reader listens from here on; the window is shown and active.
+    static void listen(Form1Fixture& f)
+    {
+        f.form->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        SetReaderForTesting(record);
+        QCoreApplication::processEvents();
+        s_told.clear();
+    }
+    void cleanup()
+    {
+        SetReaderForTesting(nullptr);
+        s_told.clear();
+    }
+
     static QString name(QObject* object)
     {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
@@ -26,6 +71,12 @@ private:
     {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
         return a ? a->text(QAccessible::Description) : QString();
+    }
+    // A square's own reading: its name, or on the knight's square, its description.
+    static QString reading(QObject* square)
+    {
+        const QString n = name(square);
+        return n.startsWith(QLatin1String("Knight")) ? description(square) : n;
     }
 };
 
@@ -45,33 +96,46 @@ void AccessibilityTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
         {24, "A5, 4, free", "A5, 4, free"},
     };
     for (const auto& s : squares)
-        QCOMPARE(name(f.label1(s.square)), QLatin1String(s.before));
-    // A screen reader walking the window's tree reaches the squares through the board they are
-    // drawn on.
-    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.form->centralWidget());
+        QCOMPARE(reading(f.label1(s.square)), QLatin1String(s.before));
+    // The knight's square says where the tour stands first.
+    QCOMPARE(name(f.label1(56)), QStringLiteral("Knight on A1, move 1"));
+    // A screen reader walking the window's tree reaches the squares as the cells of the board
+    // they are drawn on, row by row from A8.
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.form->centralWidget());
     QAccessibleInterface* b3 = QAccessible::queryAccessibleInterface(f.label1(41));
-    QVERIFY(board && b3);
-    QCOMPARE(b3->parent(), board);
-    QVERIFY(board->indexOfChild(b3) >= 0);
-    QCOMPARE(board->child(board->indexOfChild(b3)), b3);
-    QCOMPARE(b3->role(), QAccessible::StaticText);
+    QVERIFY(client && b3);
+    QAccessibleInterface* board = b3->parent();
+    QVERIFY(board);
+    QCOMPARE(board->role(), QAccessible::Table);
+    QCOMPARE(board->text(QAccessible::Name), QStringLiteral("Board"));
+    QCOMPARE(board->parent(), client);
+    QVERIFY(client->indexOfChild(board) >= 0);
+    QCOMPARE(client->child(client->indexOfChild(board)), board);
+    QCOMPARE(board->childCount(), 64);
+    QCOMPARE(board->indexOfChild(b3), 41);
+    QCOMPARE(board->child(41), b3);
+    QCOMPARE(b3->role(), QAccessible::Cell);
 
     f.random.values = {0.2f};
     f.form->One_Step_Click();
 
     for (const auto& s : squares)
-        QCOMPARE(name(f.label1(s.square)), QLatin1String(s.after));
+        QCOMPARE(reading(f.label1(s.square)), QLatin1String(s.after));
+    QCOMPARE(name(f.label1(41)), QStringLiteral("Knight on B3, move 2"));
+    QCOMPARE(name(f.label1(56)), QStringLiteral("A1, 2, visited"));
+    QCOMPARE(description(f.label1(56)), QString());
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on B3"));
 
     f.form->New_Click();
     QCOMPARE(name(f.label1(41)), QStringLiteral("B3, 6.5, free"));
+    QCOMPARE(name(f.label1(56)), QStringLiteral("Knight on A1, move 1"));
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on A1"));
 
     // A tour from H1 frees A1, whose number stays 2: its state must change all the same.
     f.form->tour().SetStartCode("770");
     f.form->New_Click();
     QCOMPARE(name(f.label1(56)), QStringLiteral("A1, 2, free"));
-    QCOMPARE(name(f.label1(63)), QStringLiteral("H1, 2, visited"));
+    QCOMPARE(reading(f.label1(63)), QStringLiteral("H1, 2, visited"));
 }
 
 void AccessibilityTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
@@ -92,11 +156,25 @@ void AccessibilityTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
     QVERIFY(text && text->textInterface());
     QCOMPARE(text->textInterface()->text(0, text->textInterface()->characterCount()), QStringLiteral("A1  "));
 
+    // The commands read as menu items with the keys of the window that run them; the actions
+    // themselves have no shortcut, so the keys still reach the window as they did.
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.form->menuBar());
     QStringList items;
-    for (int i = 0; i < bar->childCount(); ++i)
-        items << bar->child(i)->text(QAccessible::Name);
-    QCOMPARE(items, QStringList({"One Step", "Auto Go On", "New", "Options...", "About..."}));
+    for (int i = 0; i < bar->childCount(); ++i) {
+        QAccessibleInterface* item = bar->child(i);
+        QCOMPARE(item->role(), QAccessible::MenuItem);
+        QCOMPARE(item->parent(), bar);
+        QVERIFY(item->actionInterface());
+        const QString press = QAccessibleActionInterface::pressAction();
+        items << item->text(QAccessible::Name) + QLatin1Char('/') + item->text(QAccessible::Accelerator) +
+                     QLatin1Char('/') + item->actionInterface()->keyBindingsForAction(press).join(QLatin1Char(','));
+        QVERIFY(qobject_cast<QAction*>(item->object())->shortcut().isEmpty());
+    }
+    QCOMPARE(items, QStringList({"One Step/Space/;;Space", "Auto Go On/Enter/;;Enter", "New/F2/;;F2",
+                                 "Options.../F3/;;F3", "About.../F1/;;F1"}));
+    f.random.values = {0.2f};
+    bar->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(f.form->tour().State().MoveCount, 2);
     f.form->Goo_Click();
     QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Auto Go Off"));
 
@@ -106,6 +184,232 @@ void AccessibilityTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
     QCOMPARE(name(d->findChild<QWidget*>("CancelButton")), QStringLiteral("Cancel"));
     for (const char* box : {"Text1", "Text2", "Text3"})
         QVERIFY2(!name(d->findChild<QWidget*>(box)).isEmpty(), box);
+}
+
+void AccessibilityTest::onlyWhatCarriesMeaningIsInTheTree()
+{
+    Form1Fixture f;
+    // Everything a reader can reach from the window has a name: no line, frame or fill, and no
+    // inner part of the move list.
+    QStringList nameless;
+    int cells = 0;
+    std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+        if (a->text(QAccessible::Name).isEmpty())
+            nameless << QStringLiteral("%1 (%2)").arg(a->role()).arg(a->object() ? a->object()->objectName() : QString());
+        cells += a->role() == QAccessible::Cell;
+        for (int i = 0; i < a->childCount(); ++i) {
+            QAccessibleInterface* child = a->child(i);
+            QVERIFY(child);
+            QCOMPARE(child->parent(), a);
+            QCOMPARE(a->indexOfChild(child), i);
+            walk(child);
+        }
+    };
+    walk(QAccessible::queryAccessibleInterface(f.form.get()));
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
+    QCOMPARE(cells, 64);
+    for (const char* hidden : {"Line1", "Shape2", "Shape3(56)"}) {
+        QObject* control = f.child<QObject>(QLatin1String(hidden));
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.form->centralWidget());
+        QCOMPARE(client->indexOfChild(QAccessible::queryAccessibleInterface(control)), -1);
+    }
+}
+
+void AccessibilityTest::aStepTellsTheNewSquareAsTheFocusAndItsNameFirst()
+{
+    Form1Fixture f;
+    listen(f);
+    f.random.values = {0.2f, 0.2f};
+    f.form->One_Step_Click();
+    QCOMPARE(focused(), QStringList{"Knight on B3, move 2"});
+    // The new square's name is told before its focus, so a reader reads it afresh; the square
+    // left is told after, once it no longer has the focus.
+    const auto at = [&](QAccessible::Event type, const QString& name) {
+        for (std::size_t i = 0; i < s_told.size(); ++i)
+            if (s_told[i].type == type && s_told[i].name == name)
+                return int(i);
+        return -1;
+    };
+    const int renamed = at(QAccessible::NameChanged, QStringLiteral("Knight on B3, move 2"));
+    const int focus = at(QAccessible::Focus, QStringLiteral("Knight on B3, move 2"));
+    const int left = at(QAccessible::NameChanged, QStringLiteral("A1, 2, visited"));
+    QVERIFY(renamed >= 0 && focus > renamed && left > focus);
+    // Each square's change is told once, however often the step touched it.
+    QStringList names;
+    for (const Told& t : s_told)
+        if (t.type == QAccessible::NameChanged)
+            names << t.name;
+    QCOMPARE(names.removeDuplicates(), 0);
+
+    f.form->One_Step_Click();
+    QCOMPARE(focused().size(), 2);
+    QVERIFY(focused().last().endsWith(QLatin1String(", move 3")));
+}
+
+void AccessibilityTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
+{
+    Form1Fixture f;
+    listen(f);
+    f.random.values.assign(200, 0.5f);
+    f.form->Goo_Click();
+    f.form->Timer1().stop();  // the ticks come from the test
+    // Ticks in quick succession: the reader is told of the latest move when the pace allows, not
+    // of every one.
+    for (int i = 0; i < 10; ++i)
+        f.form->Timer1_Timer();
+    QTRY_COMPARE_WITH_TIMEOUT(focused().size(), 1, 5000);
+    QCOMPARE(focused().first(), QStringLiteral("Knight on %1, move 11").arg(QString::fromStdString(
+                                    SquareName(f.form->tour().State().CurRow, f.form->tour().State().CurCol))));
+    QTest::qWait(2500);
+    QCOMPARE(focused().size(), 1);  // nothing new, nothing told
+
+    // After a quiet while the next move is told at once; one right after it waits its turn, and
+    // switching auto-play off tells it at once, where the knight stopped.
+    f.form->Timer1_Timer();
+    QCOMPARE(focused().size(), 2);
+    QVERIFY(focused().last().endsWith(QLatin1String(", move 12")));
+    f.form->Timer1_Timer();
+    QCOMPARE(focused().size(), 2);
+    f.form->Goo_Click();
+    QCOMPARE(focused().size(), 3);
+    QVERIFY(focused().last().endsWith(QLatin1String(", move 13")));
+    QTest::qWait(2500);
+    QCOMPARE(focused().size(), 3);
+}
+
+void AccessibilityTest::theEndIsToldBeforeItsMessageAndNotAfter()
+{
+    Form1Fixture f;
+    listen(f);
+    f.random.values.assign(200, 0.0f);
+    QStringList toldAtTheMessage;
+    QStringList namesAtTheMessage;
+    std::size_t toldBeforeTheBoxCloses = 0;
+    const auto names = [&] {
+        QStringList all;
+        for (int i = 0; i < kSquareCount; ++i)
+            all << name(f.label1(i));
+        return all;
+    };
+    f.boxes.onShow = [&](const RecordingBoxes::Shown&) {
+        toldAtTheMessage = focused();
+        namesAtTheMessage = names();
+        toldBeforeTheBoxCloses = s_told.size();
+    };
+    f.form->Goo_Click();
+    f.form->Timer1().stop();
+    while (f.boxes.shown.empty())
+        f.form->Timer1_Timer();
+    // The numbers counted once more after a complete tour's message reach the reader too.
+    const QStringList after = names();
+    for (int i = 0; i < kSquareCount; ++i) {
+        if (after[i] == namesAtTheMessage[i])
+            continue;
+        QVERIFY2(std::any_of(s_told.begin() + std::ptrdiff_t(toldBeforeTheBoxCloses), s_told.end(),
+                             [&](const Told& t) { return t.type == QAccessible::NameChanged && t.name == after[i]; }),
+                 qPrintable(after[i]));
+    }
+    const int squares = f.form->tour().State().MoveCount;
+    const QString where = QString::fromStdString(SquareName(f.form->tour().State().CurRow, f.form->tour().State().CurCol));
+    QVERIFY(!toldAtTheMessage.isEmpty());
+    QCOMPARE(toldAtTheMessage.last(), QStringLiteral("Knight stopped on %1, %2 squares visited").arg(where).arg(squares));
+    // Nothing runs on after the end.
+    const int told = int(focused().size());
+    QTest::qWait(2500);
+    QCOMPARE(int(focused().size()), told);
+    QCOMPARE(name(f.label1(SquareIndex(f.form->tour().State().CurRow, f.form->tour().State().CurCol))),
+             toldAtTheMessage.last());
+    // A new tour says so again.
+    f.form->New_Click();
+    QVERIFY(name(f.label1(56)).startsWith(QLatin1String("Knight on A1, move 1")));
+}
+
+void AccessibilityTest::nothingIsToldAsTheFocusWhileTheWindowIsInactive()
+{
+    Form1Fixture f;
+    listen(f);
+    f.form->Options_Click();
+    QVERIFY(QTest::qWaitForWindowActive(f.form->openDialog()));
+    QCoreApplication::processEvents();
+    s_told.clear();
+    f.random.values = {0.2f};
+    f.form->One_Step_Click();
+    QVERIFY(focused().isEmpty());
+    // The square's name follows all the same, for a reader that looks.
+    QCOMPARE(name(f.label1(41)), QStringLiteral("Knight on B3, move 2"));
+    QVERIFY(std::any_of(s_told.begin(), s_told.end(), [](const Told& t) {
+        return t.type == QAccessible::NameChanged && t.name == QLatin1String("Knight on B3, move 2");
+    }));
+}
+
+void AccessibilityTest::textBoxesAnswerWithOneRunOverTheirWholeText()
+{
+    Form1Fixture f;
+    f.form->Options_Click();
+    Dialog* d = f.form->openDialog();
+    const struct {
+        QWidget* box;
+        const char* text;
+    } boxes[] = {
+        {d->findChild<QLineEdit*>("Text3"), "300"},
+        {d->findChild<QLineEdit*>("Text1"), "8"},
+        {f.child("Text1"), "A1  "},
+    };
+    for (const auto& b : boxes) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(b.box);
+        QVERIFY(a && a->textInterface());
+        QAccessibleTextInterface* text = a->textInterface();
+        QCOMPARE(text->text(0, text->characterCount()), QLatin1String(b.text));
+        // Wherever it is asked, the run is the whole text, which a reader builds the line from.
+        for (int offset = 0; offset < text->characterCount(); ++offset) {
+            int start = -1;
+            int end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, text->characterCount());
+        }
+        QCOMPARE(a->childCount(), 0);
+        QVERIFY(!a->text(QAccessible::Name).isEmpty());
+    }
+    QAccessibleInterface* interval = QAccessible::queryAccessibleInterface(boxes[0].box);
+    QCOMPARE(interval->role(), QAccessible::EditableText);
+    QCOMPARE(interval->text(QAccessible::Value), QStringLiteral("300"));
+    QVERIFY(interval->state().editable);
+    QVERIFY(QAccessible::queryAccessibleInterface(boxes[2].box)->state().readOnly);
+}
+
+void AccessibilityTest::moveListTextReadsAtFourAndAHalfToOne()
+{
+    Form1Fixture f;
+    f.random.values.assign(20, 0.3f);
+    for (int i = 0; i < 8; ++i)
+        f.form->One_Step_Click();
+    auto* list = f.child<QPlainTextEdit>(QStringLiteral("Text1"));
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    // Still the disabled look: no focus, no selection, grey text on the window's face colour.
+    QVERIFY(!list->isEnabled());
+    QCOMPARE(list->focusPolicy(), Qt::NoFocus);
+    const QImage shot = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QColor face = f.form->palette().color(QPalette::Window);
+    QRgb darkest = face.rgb();
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (qGray(shot.pixel(x, y)) < qGray(darkest))
+                darkest = shot.pixel(x, y);
+    QCOMPARE(shot.pixel(shot.width() - 3, shot.height() - 3), face.rgb());
+    QVERIFY(qRed(darkest) == qGreen(darkest) && qGreen(darkest) == qBlue(darkest));
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double contrast = (luminance(face.rgb()) + 0.05) / (luminance(darkest) + 0.05);
+    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 to 1")
+                                             .arg(QColor(darkest).name(), face.name())
+                                             .arg(contrast)));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -10,9 +10,9 @@ debs=("$work"/tovrek_*.deb)
 deb="${debs[0]}"
 
 contents=$(dpkg-deb -c "$deb" | awk '{print $NF}')
-for f in ./usr/bin/tovrek "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+for f in ./usr/games/tovrek "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
          "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
-         ./usr/share/doc/tovrek/copyright; do
+         ./usr/share/man/man6/tovrek.6.gz ./usr/share/doc/tovrek/copyright ./usr/share/doc/tovrek/changelog.gz; do
   grep -qxF "$f" <<<"$contents" || { echo "not in the package: $f" >&2; exit 1; }
 done
 
@@ -22,4 +22,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for d in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
   grep -qE "(^|, )$d( |,|$)" <<<"$depends" || { echo "Depends lacks $d: $depends" >&2; exit 1; }
 done
+# Debian's own checks find no error and no warning (its notes, level I, are not findings).
+if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
+  echo "lintian finds errors or warnings in the package:" >&2
+  grep -v 'root privileges' <<<"$report" >&2
+  exit 1
+fi
 echo "package: ok ($(basename "$deb"))"

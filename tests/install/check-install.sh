@@ -9,15 +9,22 @@ cd "$work/usr"
 
 desktop="share/applications/$id.desktop"
 metainfo="share/metainfo/$id.metainfo.xml"
-for f in bin/tovrek "$desktop" "$metainfo" share/doc/tovrek/copyright \
+page=share/man/man6/tovrek.6.gz
+for f in games/tovrek "$desktop" "$metainfo" "$page" share/doc/tovrek/copyright share/doc/tovrek/changelog.gz \
          "share/icons/hicolor/32x32/apps/$id.png" "share/icons/hicolor/48x48/apps/$id.png" \
          "share/icons/hicolor/scalable/apps/$id.svg"; do
   [ -f "$f" ] || { echo "not installed: $f" >&2; exit 1; }
 done
-[ -x bin/tovrek ] || { echo "bin/tovrek is not executable" >&2; exit 1; }
+[ -x games/tovrek ] || { echo "games/tovrek is not executable" >&2; exit 1; }
 
 desktop-file-validate "$desktop"
 appstreamcli validate --no-net "$metainfo"
+
+# The manual page renders without a warning from man or groff, and says what the program is.
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>&1 >"$work/page.txt") ||
+  { echo "man -l failed: $warnings" >&2; exit 1; }
+[ -z "$warnings" ] || { echo "man -l warns:" >&2; echo "$warnings" >&2; exit 1; }
+grep -q "tovrek - watch a knight tour" "$work/page.txt" || { echo "the manual page has no NAME line" >&2; exit 1; }
 
 # The pieces name each other: the entry runs the installed binary and shows the installed icon, and
 # the metainfo launches the entry.

@@ -1,8 +1,8 @@
 // The soak: the real program's main window on a real X server, auto-play at 1 ms, through many
-// tours, each started again as a user would once its message is answered: F2 (New), then Enter
-// (auto-play on again, since the end of a tour switched it off). Reports the resident memory after
-// the first tours and after the last, and every tour that went wrong; exits non-zero on a failure
-// or on memory growth of 2 MB or more.
+// tours, each started again as a user would once its message has been painted and answered: F2
+// (New), then Enter (auto-play on again, since the end of a tour switched it off). Reports the
+// resident memory after the first tours and after the last, and every tour that went wrong; exits
+// non-zero on a failure or on memory growth of 2 MB or more.
 //
 // Usage: tovrek_soak [TOURS]     (default 500; needs a display, see script/soak)
 
@@ -21,6 +21,7 @@
 #include <functional>
 #include <string>
 
+#include "application.h"
 #include "dialog.h"
 #include "form1.h"
 #include "messageboxes.h"
@@ -58,26 +59,47 @@ void Key(QWidget* target, Qt::Key key)
     QCoreApplication::sendEvent(target, &release);
 }
 
-// The program's own modal boxes, answered with OK as soon as they are up, like a quick user.
+// The program's own modal boxes, each answered with OK once it has been painted on the screen, as a
+// user answers what they have seen.
 class AnsweredBoxes : public MessageBoxes {
 public:
     std::function<void(const std::string&)> onAnswered;
 
     void Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) override
     {
-        QTimer::singleShot(0, &Answer);
+        QTimer::singleShot(0, &AnswerOncePainted);
         m_real.Show(parent, text, icon, buttons);
         if (onAnswered)
             onAnswered(text);
     }
 
 private:
-    static void Answer()
+    // Clicks OK after the box's first paint has gone to the screen.
+    class PaintWatch : public QObject {
+    public:
+        explicit PaintWatch(QMessageBox* box) : QObject(box), m_box(box) { box->installEventFilter(this); }
+
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (watched == m_box && event->type() == QEvent::Paint && !m_painted) {
+                m_painted = true;
+                // After this event the paint is flushed to the window; answer on the next turn.
+                QTimer::singleShot(0, m_box, [box = m_box] { box->button(QMessageBox::Ok)->click(); });
+            }
+            return false;
+        }
+
+    private:
+        QMessageBox* m_box;
+        bool m_painted = false;
+    };
+
+    static void AnswerOncePainted()
     {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
-            box->button(QMessageBox::Ok)->click();
+            new PaintWatch(box);
         else
-            QTimer::singleShot(1, &Answer);
+            QTimer::singleShot(1, &AnswerOncePainted);
     }
 
     ModalMessageBoxes m_real;
@@ -211,6 +233,7 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    SetUpApplication();
     const int tours = argc > 1 ? std::max(kWarmUpTours + 1, std::atoi(argv[1])) : 500;
     Soak soak(tours);
     return soak.run();

@@ -1,0 +1,36 @@
+# The release the sources are: its version and its day, read from the newest entry of
+# data/changelog, so that a release is made by writing one new entry there and the metainfo, the
+# manual page and the package all follow. Included before project(), which takes the version.
+#
+# Sets TOVREK_RELEASE_VERSION (1.2.3) and TOVREK_RELEASE_DATE (YYYY-MM-DD).
+
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../data/changelog entry_lines REGEX "^(tovrek \\(| -- )")
+list(GET entry_lines 0 heading)
+list(GET entry_lines 1 trailer)
+if(NOT heading MATCHES "^tovrek \\(([0-9]+\\.[0-9]+\\.[0-9]+)\\) ")
+  message(FATAL_ERROR "data/changelog: the newest entry does not start 'tovrek (X.Y.Z) ': ${heading}")
+endif()
+set(TOVREK_RELEASE_VERSION ${CMAKE_MATCH_1})
+if(NOT trailer MATCHES ">  [A-Z][a-z][a-z], ([0-9]?[0-9]) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "data/changelog: the newest entry's date is not 'Day, DD Mon YYYY': ${trailer}")
+endif()
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+if(month LESS 0)
+  message(FATAL_ERROR "data/changelog: no such month in the newest entry's date: ${trailer}")
+endif()
+math(EXPR month "${month} + 1")
+if(month LESS 10)
+  set(month 0${month})
+endif()
+if(day LESS 10)
+  math(EXPR day "${day}")
+  set(day 0${day})
+endif()
+set(TOVREK_RELEASE_DATE ${year}-${month}-${day})
+unset(entry_lines)
+unset(heading)
+unset(trailer)
+unset(months)

@@ -1,0 +1,112 @@
+// The program's real modal message boxes, each answered from a timer once it is up.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+#include "messageboxes.h"
+
+using namespace tovrek;
+
+namespace {
+
+// The desktops whose style puts icons on dialog buttons (the offscreen platform's does not).
+class ButtonsWithIcons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
+// Shows one real box; look sees it while it is up, then it is answered with OK.
+void ShowAndLook(const std::string& text, MessageIcon icon, MessageButtons buttons,
+                 const std::function<void(QMessageBox*)>& look)
+{
+    QWidget parent;
+    parent.show();
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = true;
+        look(box);
+        box->button(QMessageBox::Ok)->click();
+    });
+    ModalMessageBoxes().Show(&parent, text, icon, buttons);
+    QVERIFY2(seen, "no modal box came up");
+}
+
+}  // namespace
+
+class MessageBoxesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QApplication::setStyle(new ButtonsWithIcons); }
+    void showsTextTitleIconAndButtons_data();
+    void showsTextTitleIconAndButtons();
+    void everyBoxShowsTheSameButtonIcons();
+};
+
+void MessageBoxesTest::showsTextTitleIconAndButtons_data()
+{
+    QTest::addColumn<MessageIcon>("icon");
+    QTest::addColumn<MessageButtons>("buttons");
+    QTest::addColumn<int>("boxIcon");
+    QTest::addColumn<int>("standardButtons");
+    QTest::newRow("information, OK") << MessageIcon::Information << MessageButtons::Ok
+                                     << int(QMessageBox::Information) << int(QMessageBox::Ok);
+    QTest::newRow("question, OK and Cancel") << MessageIcon::Question << MessageButtons::OkCancel
+                                             << int(QMessageBox::Question)
+                                             << int(QMessageBox::Ok | QMessageBox::Cancel);
+    QTest::newRow("exclamation, OK") << MessageIcon::Exclamation << MessageButtons::Ok << int(QMessageBox::Warning)
+                                     << int(QMessageBox::Ok);
+}
+
+void MessageBoxesTest::showsTextTitleIconAndButtons()
+{
+    QFETCH(MessageIcon, icon);
+    QFETCH(MessageButtons, buttons);
+    QFETCH(int, boxIcon);
+    QFETCH(int, standardButtons);
+    ShowAndLook("My Congratulations", icon, buttons, [&](QMessageBox* box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("Tovrek"));
+        QCOMPARE(box->text(), QStringLiteral("My Congratulations"));
+        QCOMPARE(int(box->icon()), boxIcon);
+        QCOMPARE(int(box->standardButtons()), standardButtons);
+        QCOMPARE(box->windowModality(), Qt::ApplicationModal);
+    });
+}
+
+// Qt's pixmap cache keeps what each icon was drawn as; fresh icons for every box would grow it by a
+// kilobyte or more with every box shown through a long session.
+void MessageBoxesTest::everyBoxShowsTheSameButtonIcons()
+{
+    QHash<int, qint64> first;
+    for (int round = 0; round < 2; ++round) {
+        ShowAndLook("And What Will You Do Now", MessageIcon::Question, MessageButtons::OkCancel,
+                    [&](QMessageBox* box) {
+                        for (QAbstractButton* button : box->buttons()) {
+                            const int which = box->standardButton(button);
+                            QVERIFY2(!button->icon().isNull(), "the style gives the buttons icons");
+                            if (round == 0)
+                                first.insert(which, button->icon().cacheKey());
+                            else
+                                QCOMPARE(button->icon().cacheKey(), first.value(which));
+                        }
+                    });
+    }
+    QCOMPARE(first.size(), 2);
+    QVERIFY(first.value(QMessageBox::Ok) != first.value(QMessageBox::Cancel));
+}
+
+QTEST_MAIN(MessageBoxesTest)
+#include "message_boxes_test.moc"

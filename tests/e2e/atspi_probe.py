@@ -1,0 +1,125 @@
+#!/usr/bin/python3
+"""What a screen reader finds of Tovrek through the AT-SPI bus, printed as JSON for atspi_e2e.
+
+Usage: atspi_probe.py STEPS
+Listens to the events a screen reader listens to, presses Space STEPS times on the active window
+(xdotool), a second apart, noting the events that follow each press; then walks the application's
+accessible tree. Prints {"steps": [[event, ...], ...], "tree": [object, ...]}; each object with
+its role, name, description, states, text (for text objects), key binding and depth.
+"""
+
+import json
+import subprocess
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+EVENTS = [
+    "focus:",
+    "object:state-changed:focused",
+    "object:property-change:accessible-name",
+    "object:property-change:accessible-description",
+    "object:text-changed:insert",
+    "object:text-changed:delete",
+    "object:children-changed",
+    "object:visible-data-changed",
+    "object:state-changed:showing",
+    "object:state-changed:visible",
+]
+
+
+def find_app():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == "Tovrek":
+            return app
+    return None
+
+
+def describe(obj, depth):
+    entry = {
+        "depth": depth,
+        "role": obj.getRoleName(),
+        "name": obj.name or "",
+        "description": obj.description or "",
+        "states": sorted(pyatspi.stateToString(s) for s in obj.getState().getStates()),
+    }
+    try:
+        text = obj.queryText()
+        entry["text"] = text.getText(0, text.characterCount)
+    except NotImplementedError:
+        pass
+    try:
+        action = obj.queryAction()
+        entry["keyBinding"] = action.getKeyBinding(0) if action.nActions else ""
+    except NotImplementedError:
+        pass
+    return entry
+
+
+def walk(obj, depth, out):
+    out.append(describe(obj, depth))
+    for i in range(obj.childCount):
+        child = obj.getChildAtIndex(i)
+        if child is not None:
+            walk(child, depth + 1, out)
+
+
+def main():
+    steps = int(sys.argv[1]) if len(sys.argv) > 1 else 3
+    app = None
+    for _ in range(100):
+        app = find_app()
+        if app is not None:
+            break
+        GLib.usleep(100000)
+    if app is None:
+        print(json.dumps({"error": "no application named Tovrek on the bus"}))
+        return 1
+
+    noted = []  # one list of events per step
+
+    def on_event(event):
+        if not noted:
+            return
+        try:
+            source = event.source.name or ""
+            role = event.source.getRoleName()
+        except Exception:  # an object gone meanwhile
+            source, role = "", ""
+        data = event.any_data
+        noted[-1].append({
+            "type": event.type,
+            "source": source,
+            "role": role,
+            "detail1": event.detail1,
+            "data": data if isinstance(data, str) else "",
+        })
+
+    pyatspi.Registry.registerEventListener(on_event, *EVENTS)
+    pending = [steps]
+
+    def press():
+        if pending[0] == 0:
+            pyatspi.Registry.stop()
+            return False
+        pending[0] -= 1
+        noted.append([])
+        subprocess.run(["xdotool", "key", "space"], check=False)
+        return True
+
+    # The first press once the listeners are in place; each next one a second later, which is
+    # ample for a step's events to arrive.
+    GLib.timeout_add(1000, press)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_event, *EVENTS)
+
+    tree = []
+    walk(app, 0, tree)
+    print(json.dumps({"steps": noted, "tree": tree}))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,188 @@
+// What a blind user hears, checked with Orca itself: the program driven by keys in a real X server,
+// and every utterance read back from Orca's debug log. The session (buses, Orca, its settings) is
+// the test's own.
+
+#include <QtTest>
+
+#include "desktop.h"
+#include "screenreader.h"
+
+using namespace tovrek::e2e;
+
+class OrcaReads : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void openingSaysWhereTheTourStands();
+    void aStepSaysTheNewSquareAndMove();
+    void optionsBoxesReadWholeAndTheWarningIsAnAlert();
+    void autoPlayIsFollowedAtAPaceAndItsEndIsTold();
+    void cleanupTestCase();
+
+private:
+    // Waits for an utterance from `from` on, failing with what was said instead.
+    int expectSpeech(const QString& pattern, int from, int timeoutMs = 20000);
+    int said() const { return int(m_session->spoken().size()); }
+
+    std::unique_ptr<ReaderSession> m_session;
+    std::unique_ptr<Program> m_program;
+    qulonglong m_window = 0;
+};
+
+namespace {
+
+const QString kMoveSaid = QStringLiteral(R"(^Knight on ([A-H][1-8]), move (\d+)\.?$)");
+
+// The first match of the pattern among the utterances from `from` on, before `to` (-1: the end).
+QStringList MatchingFrom(const QStringList& said, const QString& pattern, int from, int to = -1)
+{
+    const QRegularExpression expression(pattern);
+    QStringList found;
+    for (int i = from; i < (to < 0 ? said.size() : to); ++i)
+        if (expression.match(said[i]).hasMatch())
+            found << said[i];
+    return found;
+}
+
+}  // namespace
+
+int OrcaReads::expectSpeech(const QString& pattern, int from, int timeoutMs)
+{
+    const int at = m_session->waitForSpeech(QRegularExpression(pattern), from, timeoutMs);
+    if (at < 0)
+        qWarning("Orca did not say /%s/; it said: %s", qPrintable(pattern),
+                 qPrintable(m_session->spoken().mid(from).join(QStringLiteral(" | "))));
+    return at;
+}
+
+void OrcaReads::initTestCase()
+{
+    m_session = std::make_unique<ReaderSession>();
+    QVERIFY2(m_session->isReady(), qPrintable(m_session->error()));
+    if (!m_session->startOrca()) {
+        if (m_session->otherOrcaRuns())
+            QSKIP(qPrintable(m_session->error()));
+        QFAIL(qPrintable(m_session->error()));
+    }
+}
+
+void OrcaReads::openingSaysWhereTheTourStands()
+{
+    const int from = said();
+    m_program = std::make_unique<Program>(ProgramPath(), m_session->environmentEntries());
+    m_window = m_program->mainWindow();
+    QVERIFY(m_window);
+    Activate(m_window);
+    const int title = expectSpeech(QStringLiteral("^One Of Velnor's Programs +frame"), from, 30000);
+    QVERIFY(title >= 0);
+    QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, move 1\\.?$"), title) > title);
+}
+
+void OrcaReads::aStepSaysTheNewSquareAndMove()
+{
+    m_session->waitForQuiet();
+    const int from = said();
+    Key(m_window, QStringLiteral("space"));
+    QVERIFY(expectSpeech(QStringLiteral("^Knight on (B3|C2), move 2\\.?$"), from) >= 0);
+}
+
+void OrcaReads::optionsBoxesReadWholeAndTheWarningIsAnAlert()
+{
+    m_session->waitForQuiet();
+    int from = said();
+    const qulonglong options = OpenOptions(m_window);
+    QVERIFY(options);
+    QVERIFY(expectSpeech(QStringLiteral("^OK push button"), from) >= 0);
+    // Through the tab order: Cancel, the column (1), the row (8), the interval (300), each box read
+    // with the whole of its selected value.
+    const struct {
+        const char* said;
+    } stops[] = {{"^Cancel push button"}, {"^1 selected\\.?$"}, {"^8 selected\\.?$"}, {"^300 selected\\.?$"}};
+    for (const auto& stop : stops) {
+        from = said();
+        Run("xdotool", {"key", "Tab"});
+        QVERIFY(expectSpeech(QLatin1String(stop.said), from) >= 0);
+    }
+    m_session->waitForQuiet();
+
+    // An interval of 0 brings the warning, read as an alert with its text.
+    from = said();
+    Run("xdotool", {"type", "--delay", "50", "0"});
+    Run("xdotool", {"key", "Return"});
+    const int alert = expectSpeech(QStringLiteral("^alert Tovrek"), from);
+    QVERIFY(alert >= 0);
+    QVERIFY(expectSpeech(QStringLiteral("^Time interval must be number 1-10000\\.?$"), alert) >= 0);
+    m_session->waitForQuiet();
+    Run("xdotool", {"key", "Return"});  // the warning's OK
+
+    // Back in the box (the window manager may not give the dialog the focus again by itself): a
+    // good interval, and OK restarts the tour, which the reader is told.
+    QTRY_VERIFY_WITH_TIMEOUT(FindWindow(QStringLiteral("^Tovrek$"), 100) == 0, 10000);
+    Activate(options);
+    m_session->waitForQuiet();
+    from = said();
+    Run("xdotool", {"key", "ctrl+a"});
+    Run("xdotool", {"type", "--delay", "50", "100"});
+    Run("xdotool", {"key", "Return"});
+    QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, move 1\\.?$"), from) >= 0);
+}
+
+void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
+{
+    m_session->waitForQuiet();
+    const int from = said();
+    QElapsedTimer clock;
+    clock.start();
+    Key(m_window, QStringLiteral("Return"));  // auto-play at 100 ms: about 6 s for a whole tour
+    const int alert = expectSpeech(QStringLiteral("^alert Tovrek"), from, 60000);
+    QVERIFY(alert >= 0);
+    const double seconds = clock.elapsed() / 1000.0;
+    const int message =
+        expectSpeech(QStringLiteral("^(My Congratulations|And What Will You Do Now)\\.?$"), alert);
+    QVERIFY(message > alert);
+
+    // The moves heard while it ran: some, each later than the one before, and no more than one
+    // every two seconds or so, not all 63.
+    const QStringList moves = MatchingFrom(m_session->spoken(), kMoveSaid, from, alert);
+    QVERIFY2(!moves.isEmpty(), "auto-play was silent");
+    QVERIFY2(moves.size() <= int(seconds / 2) + 2,
+             qPrintable(QStringLiteral("%1 moves told in %2 s: %3").arg(moves.size()).arg(seconds).arg(moves.join(" | "))));
+    int last = 1;
+    for (const QString& move : moves) {
+        const int number = QRegularExpression(kMoveSaid).match(move).captured(2).toInt();
+        QVERIFY2(number > last, qPrintable(moves.join(" | ")));
+        last = number;
+    }
+
+    // Nothing of the board runs on after the end while the message is open.
+    m_session->waitForQuiet(2500);
+    const int afterAlert = said();
+    QVERIFY2(MatchingFrom(m_session->spoken(), QStringLiteral("^Knight"), alert).isEmpty(),
+             qPrintable(m_session->spoken().mid(alert).join(" | ")));
+
+    // Once the message is closed, the reader learns where the knight stopped and how far it came.
+    Run("xdotool", {"key", "Return"});
+    const int stopped = expectSpeech(QStringLiteral(R"(^Knight stopped on [A-H][1-8], (\d+) squares visited\.?$)"),
+                                     afterAlert);
+    QVERIFY(stopped >= 0);
+    const int squares = QRegularExpression(QStringLiteral(R"((\d+) squares)"))
+                            .match(m_session->spoken().at(stopped))
+                            .captured(1)
+                            .toInt();
+    if (m_session->spoken().at(message).startsWith(QLatin1String("My Congratulations")))
+        QCOMPARE(squares, 64);
+    else
+        QVERIFY(squares >= last && squares < 64);
+}
+
+void OrcaReads::cleanupTestCase()
+{
+    // What a listener heard, for a person reading the test's output.
+    if (m_session)
+        qInfo("Orca said: %s", qPrintable(m_session->spoken().join(QStringLiteral(" | "))));
+    m_program.reset();
+    m_session.reset();
+}
+
+QTEST_GUILESS_MAIN(OrcaReads)
+#include "orca_e2e.moc"
