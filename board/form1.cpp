@@ -66,6 +66,7 @@ Form1::Form1(RandomSource* random, MessageBoxes* boxes)
     buildControls(client);
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    KeepFixedSize(this);
 
     m_readerPace.setSingleShot(true);
     connect(&m_readerPace, &QTimer::timeout, this, &Form1::tellReader);
@@ -392,8 +393,12 @@ void Form1::New_Click()
 
 void Form1::Options_Click()
 {
-    if (!m_dialog)
+    if (!m_dialog) {
         m_dialog = new Dialog(m_settings, m_boxes);
+        // However it closes, the main window is the active one again, which carries out a restart
+        // that OK left pending: window managers do not all hand the keyboard back to it.
+        connect(m_dialog, &QDialog::finished, this, [this] { BringToFront(this); });
+    }
     ShowModeless(m_dialog);
 }
 

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QHash>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyle>
+
+#include "toplevel.h"
 
 namespace tovrek {
 
@@ -52,7 +55,17 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
         if (!button->icon().isNull())
             button->setIcon(KeptButtonIcon(box.standardButton(button)));
     }
+    QPointer<QWidget> window = parent ? parent->window() : nullptr;
+    QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
     box.exec();
+    // Where the keyboard goes when a window closes is the window manager's choice, and some give it
+    // to another window than the one the box was opened over: ask for that one back, with the
+    // focus on the control that had it.
+    if (!window || !window->isVisible())
+        return;
+    BringToFront(window);
+    if (focus && focus->window() == window)
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 }  // namespace tovrek

@@ -24,7 +24,8 @@ public:
     virtual void Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) = 0;
 };
 
-// The program's own: a real modal QMessageBox over the parent.
+// The program's own: a real modal QMessageBox over the parent, which is the active window again
+// when the box closes.
 class ModalMessageBoxes final : public MessageBoxes {
 public:
     void Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) override;

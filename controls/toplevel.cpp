@@ -1,32 +1,65 @@
 #include "toplevel.h"
 
-#include <QGuiApplication>
+#include <QEvent>
 #include <QWidget>
-#include <cstdlib>
-#include <xcb/xcb.h>
 
 #include "twips.h"
+#include "x11.h"
 
 namespace tovrek {
 
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(qstrlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-    std::free(reply);
-    return atom;
-}
+constexpr const char* kShadedState = "_NET_WM_STATE_SHADED";
+constexpr Qt::WindowStates kStretchedStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Sits on a window and answers each change of its state that stretches it.
+class FixedSizeKeeper : public QObject {
+public:
+    explicit FixedSizeKeeper(QWidget* window) : QObject(window), m_window(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_window && event->type() == QEvent::WindowStateChange &&
+            (m_window->windowState() & kStretchedStates)) {
+            // Not from inside the change itself: Qt is still taking the window manager's word.
+            QMetaObject::invokeMethod(
+                m_window, [w = m_window] { w->setWindowState(w->windowState() & ~kStretchedStates); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
 
 }  // namespace
 
 void ShowModeless(QWidget* window)
 {
     window->show();
+    BringToFront(window);
+}
+
+void BringToFront(QWidget* window)
+{
+    // Qt maps a minimised window again, which takes it out of its icon (ICCCM); it then
+    // activates the window once the window manager has mapped it.
+    if (window->windowState() & Qt::WindowMinimized)
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    // Qt knows nothing of a rolled-up (shaded) window, and not every window manager unrolls the
+    // window it activates.
+    if (x11::HasState(window, kShadedState))
+        x11::RemoveState(window, kShadedState);
     window->raise();
     window->activateWindow();
+}
+
+void KeepFixedSize(QWidget* window)
+{
+    x11::AskForFixedFrame(window, window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    window->installEventFilter(new FixedSizeKeeper(window));
 }
 
 void PlaceClientAtTwips(QWidget* window, double left, double top)
@@ -38,16 +71,12 @@ void PlaceClientAtTwips(QWidget* window, double left, double top)
 
 void KeepOffTaskbar(QWidget* window)
 {
-    // Other platforms (the offscreen one included, which may offer an X11 interface with no
-    // connection behind it) keep their own ways.
-    if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    // Other platforms keep their own ways.
+    xcb_connection_t* connection = x11::Connection();
     if (!connection)
         return;
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = x11::Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = x11::Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
         return;
     // An unmapped window states its own _NET_WM_STATE; Qt merges its hints into what it finds there

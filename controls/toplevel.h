@@ -1,6 +1,6 @@
 #pragma once
 // Top-level windows: secondary windows that are modeless, without an owner and kept off the
-// taskbar, and placing a window on the screen in twips.
+// taskbar, and what every window of the program asks of the window manager, whichever one runs.
 
 #include <Qt>
 
@@ -10,13 +10,25 @@ namespace tovrek {
 
 // A window of its own with a title bar and a close box only. Not Qt::Dialog: Qt makes a parentless
 // dialog transient for the whole program, and window managers then keep it above the main window,
-// where a window without an owner may fall behind it.
+// where a window without an owner may fall behind it. The dialog window type does the same under
+// some window managers, so these windows keep the normal one.
 inline constexpr Qt::WindowFlags kSecondaryWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
                                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                                          Qt::WindowCloseButtonHint;
 
 // Shows the window if it is hidden, and brings it to the front and activates it either way.
 void ShowModeless(QWidget* window);
+
+// Brings a shown window back to the user: out of the minimised (or rolled-up) state that some
+// window managers allow whatever the window asks, to the front, and active. Only the standard
+// requests are made, so that it works alike under every window manager.
+void BringToFront(QWidget* window);
+
+// Keeps a window of fixed size at its size. It asks the window manager for a frame without resize
+// handles and without a maximise button (and a minimise button only if its flags have one); a
+// maximise or full-screen request, which some window managers offer whatever the window asks, is
+// taken back as soon as it comes. Call once its flags and size are set, before it is first shown.
+void KeepFixedSize(QWidget* window);
 
 // Places a window so that its client area's top-left corner lies at (left, top) twips on the screen.
 void PlaceClientAtTwips(QWidget* window, double left, double top);

@@ -57,6 +57,7 @@ FrmAbout::FrmAbout()
     setWindowFlags(kSecondaryWindowFlags);
     setAttribute(Qt::WA_DeleteOnClose);
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    KeepFixedSize(this);
 
     const QFont font = DesignFont(kDialogFontPoints, false);
     const QColor black(Qt::black);

@@ -67,6 +67,7 @@ Dialog::Dialog(Settings& settings, MessageBoxes& boxes) : m_settings(settings), 
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(DesignFont(kFontPoints, false));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    KeepFixedSize(this);
 
     const QFont heading = DesignFont(kFontPoints, true);
     const QColor text = palette().color(QPalette::WindowText);

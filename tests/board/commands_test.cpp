@@ -20,6 +20,8 @@ private slots:
     void intervalIsReadAfreshAndRoundedHalfToEven();
     void dialogsOpenOnceAndComeToTheFront();
     void closingTheMainWindowEndsTheProgramWithDialogsOpen();
+    void keysBringMinimisedDialogsBack();
+    void windowsTakeBackMaximiseAndFullScreen();
 };
 
 namespace {
@@ -243,6 +245,48 @@ void CommandsTest::closingTheMainWindowEndsTheProgramWithDialogsOpen()
     watchdog.start(10000);
     QCOMPARE(QCoreApplication::exec(), 0);
     QVERIFY(!f.form->Timer1().isActive());
+}
+
+void CommandsTest::keysBringMinimisedDialogsBack()
+{
+    const struct {
+        Qt::Key key;
+        QWidget* (*window)(Form1&);
+    } rows[] = {
+        {Qt::Key_F3, [](Form1& form) -> QWidget* { return form.openDialog(); }},
+        {Qt::Key_F1, [](Form1& form) -> QWidget* { return form.openAbout(); }},
+    };
+    for (const auto& row : rows) {
+        Form1Fixture f;
+        f.form->show();
+        Press(*f.form, row.key);
+        QWidget* window = row.window(*f.form);
+        QVERIFY(window);
+        window->setWindowState(Qt::WindowMinimized);
+        f.form->activateWindow();
+        QTRY_VERIFY(f.form->isActiveWindow());
+        Press(*f.form, row.key);
+        QCOMPARE(row.window(*f.form), window);
+        QTRY_VERIFY(!window->isMinimized());
+        QTRY_VERIFY(window->isActiveWindow());
+    }
+}
+
+void CommandsTest::windowsTakeBackMaximiseAndFullScreen()
+{
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        Form1Fixture f;
+        f.form->show();
+        f.form->Options_Click();
+        f.form->About_Click();
+        for (QWidget* window : {static_cast<QWidget*>(f.form.get()), static_cast<QWidget*>(f.form->openDialog()),
+                                static_cast<QWidget*>(f.form->openAbout())}) {
+            const QSize size = window->size();
+            window->setWindowState(state);
+            QTRY_COMPARE(window->windowState(), Qt::WindowNoState);
+            QTRY_COMPARE(window->size(), size);
+        }
+    }
 }
 
 QTEST_MAIN(CommandsTest)

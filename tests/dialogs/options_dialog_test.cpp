@@ -5,10 +5,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include "form1_fixture.h"
+#include "messageboxes.h"
 #include "optionsdialog.h"
+#include "toplevel.h"
 
 using namespace tovrek;
 using tovrek::testing::Form1Fixture;
@@ -24,6 +27,8 @@ private slots:
     void everySpellingOfANumberRestartsOnItsSquare();
     void cancelAndEscClearTheFlagTheCloseBoxChangesNothing();
     void openingAgainKeepsWhatWasTyped();
+    void closingMakesTheMainWindowActive();
+    void closedWarningGivesTheKeyboardBackToTheBoxThatHadIt();
 
 private:
     static Dialog* open(Form1Fixture& f)
@@ -337,6 +342,62 @@ void OptionsDialogTest::openingAgainKeepsWhatWasTyped()
     f.form->Options_Click();
     QCOMPARE(f.form->openDialog(), d);
     QCOMPARE(box(d, "Text1")->text(), QStringLiteral("5"));
+}
+
+void OptionsDialogTest::closingMakesTheMainWindowActive()
+{
+    // Here no window manager hands activation back: the main window asks for it itself, and a
+    // restart that OK left pending happens at once.
+    const struct {
+        const char* name;
+        void (*close)(Dialog*);
+        int loadCount;
+    } rows[] = {
+        {"OK", [](Dialog* d) { QTest::keyClick(box(d, "Text1"), Qt::Key_Return); }, 2},
+        {"Cancel", [](Dialog* d) { button(d, "CancelButton")->click(); }, 1},
+        {"Esc", [](Dialog* d) { QTest::keyClick(box(d, "Text3"), Qt::Key_Escape); }, 1},
+        {"close box", [](Dialog* d) { d->close(); }, 1},
+    };
+    for (const auto& row : rows) {
+        Form1Fixture f;
+        f.form->show();
+        Dialog* dialog = open(f);
+        QVERIFY2(dialog, row.name);
+        QTRY_VERIFY2(dialog->isActiveWindow(), row.name);
+        row.close(dialog);
+        QTRY_VERIFY2(f.form->isActiveWindow(), row.name);
+        QVERIFY2(!f.form->openDialog(), row.name);
+        QVERIFY2(f.form->tour().State().LoadCount == row.loadCount, row.name);
+    }
+}
+
+void OptionsDialogTest::closedWarningGivesTheKeyboardBackToTheBoxThatHadIt()
+{
+    Form1Fixture f;
+    ModalMessageBoxes boxes;
+    Dialog dialog(f.form->settings(), boxes);
+    ShowModeless(&dialog);
+    QTRY_VERIFY(dialog.isActiveWindow());
+    QLineEdit* column = box(&dialog, "Text2");
+    column->setText("9");
+    column->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), column);
+
+    // Answer the warning with Enter once it shows.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        if (QWidget* warning = QApplication::activeModalWidget()) {
+            answer.stop();
+            QTest::keyClick(warning, Qt::Key_Return);
+        }
+    });
+    answer.start(10);
+    QTest::keyClick(column, Qt::Key_Return);
+    QVERIFY(!answer.isActive());
+
+    QTRY_VERIFY(dialog.isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), column);
+    QCOMPARE(column->text(), QStringLiteral("9"));
 }
 
 QTEST_MAIN(OptionsDialogTest)

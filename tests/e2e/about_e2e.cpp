@@ -2,7 +2,6 @@
 // taskbar and carrying the program icon; Esc and Enter close it; closing the main window ends the
 // program with the box still open.
 
-#include <QElapsedTimer>
 #include <QThread>
 #include <QtTest>
 
@@ -20,23 +19,6 @@ private slots:
 namespace {
 
 const QString kAboutTitle = QStringLiteral("^About Tovrek\\.\\.\\.$");
-
-QString Property(qulonglong window, const char* name)
-{
-    return Run("xprop", {"-id", QString::number(window), QLatin1String(name)});
-}
-
-bool WaitGone(qulonglong window, int timeoutMs = 5000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < timeoutMs) {
-        if (!WindowExists(window))
-            return true;
-        QThread::msleep(50);
-    }
-    return false;
-}
 
 int VisibleBoxes()
 {

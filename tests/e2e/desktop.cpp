@@ -69,6 +69,54 @@ qulonglong OpenOptions(qulonglong mainWindow)
     return OpenByKey(mainWindow, "F3", "^Options$");
 }
 
+qulonglong ActiveWindow()
+{
+    const QString out = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}, 5000);
+    const QRegularExpression id(R"(window id # (0x[0-9a-fA-F]+))");
+    return id.match(out).captured(1).toULongLong(nullptr, 16);
+}
+
+bool WaitActive(qulonglong window, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (ActiveWindow() == window)
+            return true;
+        QThread::msleep(50);
+    }
+    qWarning("window %llu is not active under %s; the active one is %llu", window, qPrintable(WindowManager()),
+             ActiveWindow());
+    return false;
+}
+
+bool IsViewable(qulonglong window)
+{
+    return Run("xwininfo", {"-id", QString::number(window)}).contains("Map State: IsViewable");
+}
+
+bool WaitGone(qulonglong window, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        if (!WindowExists(window))
+            return true;
+        QThread::msleep(50);
+    }
+    return false;
+}
+
+QString Property(qulonglong window, const char* name)
+{
+    return Run("xprop", {"-id", QString::number(window), QLatin1String(name)});
+}
+
+QString WindowManager()
+{
+    return qEnvironmentVariable("TOVREK_WM", QStringLiteral("openbox"));
+}
+
 QPoint WindowOrigin(qulonglong window)
 {
     const QString out = Run("xwininfo", {"-id", QString::number(window)});

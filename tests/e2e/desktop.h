@@ -28,6 +28,19 @@ qulonglong OpenByKey(qulonglong mainWindow, const QString& key, const QString& t
 // F3 on the main window, and the Options dialog it opens.
 qulonglong OpenOptions(qulonglong mainWindow);
 
+// The window that the window manager names active in _NET_ACTIVE_WINDOW; 0 if none.
+qulonglong ActiveWindow();
+// Waits up to timeoutMs for the window to be the active one; on a miss, warns which one is.
+bool WaitActive(qulonglong window, int timeoutMs = 15000);
+// Whether the window is mapped and viewable (not minimised, not withdrawn).
+bool IsViewable(qulonglong window);
+// Waits up to timeoutMs until the window no longer exists.
+bool WaitGone(qulonglong window, int timeoutMs = 10000);
+// What xprop prints of one property of the window.
+QString Property(qulonglong window, const char* name);
+// The window manager the test runs under, from TOVREK_WM.
+QString WindowManager();
+
 // The window's top-left on the screen, inside its frame.
 QPoint WindowOrigin(qulonglong window);
 

@@ -141,10 +141,14 @@ bool ReaderSession::startOrca(int timeoutMs)
 {
     if (!isReady())
         return false;
-    // Orca will not start beside another Orca of the same user, and this session never ends one.
+    // Orca will not start beside another Orca of the same user, and this session never ends one. One
+    // that a session just ended may take a few seconds to go: wait for it first.
     const QString user = QString::number(getuid());
-    if (run(QStringLiteral("pgrep"), {QStringLiteral("-u"), user, QStringLiteral("-x"), QStringLiteral("orca")},
-            nullptr) == 0) {
+    const auto otherOrca = [&] {
+        return run(QStringLiteral("pgrep"), {QStringLiteral("-u"), user, QStringLiteral("-x"), QStringLiteral("orca")},
+                   nullptr) == 0;
+    };
+    if (!PollFor([&] { return !otherOrca(); }, 15000)) {
         m_otherOrca = true;
         m_error = QStringLiteral("another Orca runs for this user, and it is not ours to end");
         return false;

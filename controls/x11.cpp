@@ -1,0 +1,96 @@
+#include "x11.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <cstring>
+
+namespace tovrek::x11 {
+
+xcb_connection_t* Connection()
+{
+    // The offscreen platform may offer an X11 interface with no connection behind it.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+{
+    const xcb_intern_atom_cookie_t cookie =
+        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    std::free(reply);
+    return atom;
+}
+
+bool HasState(const QWidget* window, const char* state)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->internalWinId())
+        return false;
+    const xcb_atom_t wanted = Atom(connection, state);
+    const xcb_get_property_cookie_t cookie =
+        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->internalWinId()),
+                         Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    bool found = false;
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+        for (int i = 0; i < count && !found; ++i)
+            found = atoms[i] == wanted;
+    }
+    std::free(reply);
+    return found;
+}
+
+void RemoveState(const QWidget* window, const char* state)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->internalWinId())
+        return;
+    // The client message of the window manager specification: action 0 removes, source 1 is an
+    // application's.
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window->internalWinId());
+    event.type = Atom(connection, "_NET_WM_STATE");
+    event.data.data32[0] = 0;
+    event.data.data32[1] = Atom(connection, state);
+    event.data.data32[3] = 1;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+void AskForFixedFrame(QWidget* window, bool minimiseButton)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    // The Motif window manager hints: flags, functions, decorations, input mode, status.
+    enum : uint32_t {
+        kFunctionsGiven = 1 << 0,
+        kDecorationsGiven = 1 << 1,
+        kMove = 1 << 2,
+        kMinimise = 1 << 3,
+        kClose = 1 << 5,
+        kBorder = 1 << 1,
+        kTitle = 1 << 3,
+        kMenu = 1 << 4,
+        kMinimiseButton = 1 << 5,
+    };
+    const uint32_t hints[5] = {kFunctionsGiven | kDecorationsGiven, kMove | kClose | (minimiseButton ? kMinimise : 0u),
+                               kBorder | kTitle | kMenu | (minimiseButton ? kMinimiseButton : 0u), 0, 0};
+    const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif, motif,
+                        32, 5, hints);
+    xcb_flush(connection);
+}
+
+}  // namespace tovrek::x11

@@ -1,0 +1,28 @@
+#pragma once
+// The few requests to an X11 window manager that Qt does not make itself. Every function does
+// nothing on other platforms (Wayland, the offscreen one of the tests).
+
+#include <xcb/xcb.h>
+
+class QWidget;
+
+namespace tovrek::x11 {
+
+// The program's connection to the X server, or null when it runs on another platform.
+xcb_connection_t* Connection();
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name);
+
+// Whether the window manager lists the state (an atom name such as "_NET_WM_STATE_SHADED") in the
+// window's _NET_WM_STATE.
+bool HasState(const QWidget* window, const char* state);
+
+// Asks the window manager to take the state off the window, as a pager or a taskbar would.
+void RemoveState(const QWidget* window, const char* state);
+
+// Sets the window's Motif hints for a fixed frame: a title bar with its menu and close box, a
+// minimise button only where asked, and neither resize handles nor a maximise button. Qt's own ask
+// for resizing whatever the size hints say. Call before the window is first shown.
+void AskForFixedFrame(QWidget* window, bool minimiseButton);
+
+}  // namespace tovrek::x11
