@@ -12,7 +12,8 @@ namespace {
 
 // What --help says; the options between the lines come from the parser.
 const char kAbout[] = "Tovrek animates a knight's tour on an 8x8 chessboard by Warnsdorff's rule.";
-const char kQtOptions[] = "Qt's own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.";
+const char kQtOptions[] =
+    "Qt's own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.";
 const char kKeys[] = "Keys of the main window:\n"
                      "  Space  One Step: the knight makes one move\n"
                      "  Enter  Auto Go On / Auto Go Off: the knight moves by itself on a timer, or stops\n"
@@ -25,8 +26,8 @@ const char kHint[] = "Try 'tovrek --help' for more information.";
 // QApplication takes out of the arguments. The parser must know them, and which take a value, so
 // that neither they nor their values read as unknown.
 const char* const kQtValueOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "session", "qmljsdebugger", "style", "stylesheet", "display", "geometry", "name",
+    "platform", "platformpluginpath", "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon", "qwindowtitle",
+    "session",  "qmljsdebugger",      "style",         "stylesheet", "display",         "geometry",    "name",
     "visual",
 };
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
@@ -80,9 +81,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         QString options = parser.helpText();
         // The parser's usage line and its options, without the description it has none of.
         options = options.mid(options.indexOf(QLatin1String("Options:")));
-        Print(stdout, QStringLiteral("Usage: tovrek [options]\n%1\n\n%2\n\n%3\n\n%4")
-                          .arg(QLatin1String(kAbout), options.trimmed(), QLatin1String(kQtOptions),
-                               QLatin1String(kKeys)));
+        Print(stdout,
+              QStringLiteral("Usage: tovrek [options]\n%1\n\n%2\n\n%3\n\n%4")
+                  .arg(QLatin1String(kAbout), options.trimmed(), QLatin1String(kQtOptions), QLatin1String(kKeys)));
         result.exitCode = 0;
         return result;
     }

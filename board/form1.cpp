@@ -101,20 +101,19 @@ void Form1::buildControls(Canvas* client)
     m_shape1->setBorder(QApplication::palette().color(QPalette::Active, QPalette::Highlight),
                         layout::kMarkerBorderPixels);
     m_shape1->setFill(QColor(FromBgr(layout::kMarkerFillColour)));
-    m_shape1->setTwipsGeometry(layout::kMarkerDesignLeftTwips, layout::kMarkerDesignTopTwips,
-                               layout::kMarkerSizeTwips, layout::kMarkerSizeTwips);
+    m_shape1->setTwipsGeometry(layout::kMarkerDesignLeftTwips, layout::kMarkerDesignTopTwips, layout::kMarkerSizeTwips,
+                               layout::kMarkerSizeTwips);
     m_shape1->setAccessibleName(QStringLiteral("Knight"));
 
     for (const layout::GridLine& line : layout::kGridLines) {
         const double a = layout::kGridStartTwips;
         const double b = layout::kGridEndTwips;
         const double f = line.fixedTwips;
-        m_line[line.number - 1] =
-            line.horizontal
-                ? new LineControl(client, NumberedName("Line", line.number), a, f, b, f,
-                                  QColor(FromBgr(layout::kGridColour)), layout::kGridWidthPixels)
-                : new LineControl(client, NumberedName("Line", line.number), f, a, f, b,
-                                  QColor(FromBgr(layout::kGridColour)), layout::kGridWidthPixels);
+        m_line[line.number - 1] = line.horizontal
+                                      ? new LineControl(client, NumberedName("Line", line.number), a, f, b, f,
+                                                        QColor(FromBgr(layout::kGridColour)), layout::kGridWidthPixels)
+                                      : new LineControl(client, NumberedName("Line", line.number), f, a, f, b,
+                                                        QColor(FromBgr(layout::kGridColour)), layout::kGridWidthPixels);
     }
 
     m_shape2 = new ShapeControl(client, QStringLiteral("Shape2"), ShapeControl::Kind::Rectangle);
@@ -145,7 +144,8 @@ void Form1::buildControls(Canvas* client)
     m_board = new ControlTable(client, QStringLiteral("Board"), kBoardSize, kBoardSize);
     m_board->setAccessibleName(QStringLiteral("Board"));
     for (int i = 0; i < kSquareCount; ++i) {
-        auto* label = new LabelControl(client, IndexedName("Label1", i), QStringLiteral("0"), numberFont, textColour, false);
+        auto* label = new LabelControl(client, IndexedName("Label1", i), QStringLiteral("0"), numberFont, textColour,
+                                       false);
         MoveTwips(label, layout::kNumberLabelDesignLeftTwips, layout::kNumberLabelDesignTopTwips);
         m_label1[i] = label;
         m_board->setCell(RowOf(i), ColOf(i), label);
@@ -154,8 +154,8 @@ void Form1::buildControls(Canvas* client)
     // The disabled look, grey on the face colour, in a grey dark enough to read.
     m_text1 = new MoveList(client, BoardFont(layout::kMoveListPoints, true),
                            QColor(FromBgr(layout::kMoveListTextColour)));
-    m_text1->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips,
-                                   layout::kMoveListWidthTwips, layout::kMoveListHeightTwips));
+    m_text1->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips, layout::kMoveListWidthTwips,
+                                   layout::kMoveListHeightTwips));
 }
 
 void Form1::buildMenu()

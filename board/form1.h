@@ -108,10 +108,10 @@ private:
     int m_knightRow = 0;
     int m_knightCol = 0;
     int m_moveCount = 0;
-    int m_knightSquare = -1;          // the square whose name says where the tour stood when told
+    int m_knightSquare = -1;  // the square whose name says where the tour stood when told
     QString m_toldStatus;
-    bool m_tourOver = false;          // the tour has shown its end message since the last set-up
-    bool m_readerBehind = true;       // the knight has moved since the reader was last told
+    bool m_tourOver = false;     // the tour has shown its end message since the last set-up
+    bool m_readerBehind = true;  // the knight has moved since the reader was last told
     QElapsedTimer m_readerTold;
     QTimer m_readerPace;
     QTimer m_timer1;

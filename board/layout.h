@@ -14,17 +14,31 @@ inline constexpr double kSquarePitchTwips = 500;
 
 // The grid: every drawing position hangs on the place of Line1 (left edge) and Line2 (top edge).
 struct GridLine {
-    int number;               // LineN
+    int number;  // LineN
     bool horizontal;
-    double fixedTwips;        // Y of a horizontal line, X of a vertical one
+    double fixedTwips;  // Y of a horizontal line, X of a vertical one
 };
 inline constexpr double kGridStartTwips = 555;
 inline constexpr double kGridEndTwips = 4555;
 inline constexpr std::array<GridLine, 18> kGridLines = {{
-    {2, true, 555}, {5, true, 1055}, {6, true, 1555}, {7, true, 2055}, {8, true, 2555},
-    {9, true, 3055}, {10, true, 3555}, {12, true, 4055}, {3, true, 4555},
-    {1, false, 555}, {11, false, 1055}, {13, false, 1555}, {14, false, 2055}, {15, false, 2555},
-    {16, false, 3055}, {17, false, 3555}, {18, false, 4055}, {4, false, 4555},
+    {2, true, 555},
+    {5, true, 1055},
+    {6, true, 1555},
+    {7, true, 2055},
+    {8, true, 2555},
+    {9, true, 3055},
+    {10, true, 3555},
+    {12, true, 4055},
+    {3, true, 4555},
+    {1, false, 555},
+    {11, false, 1055},
+    {13, false, 1555},
+    {14, false, 2055},
+    {15, false, 2555},
+    {16, false, 3055},
+    {17, false, 3555},
+    {18, false, 4055},
+    {4, false, 4555},
 }};
 inline constexpr std::uint32_t kGridColour = 0x00800000;  // RGB 0, 0, 128
 inline constexpr int kGridWidthPixels = 2;

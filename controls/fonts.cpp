@@ -1,9 +1,9 @@
 #include "fonts.h"
 
-#include <QtCore/qapplicationstatic.h>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHash>
+#include <QtCore/qapplicationstatic.h>
 #include <algorithm>
 #include <vector>
 
@@ -51,10 +51,9 @@ QFont DesignFont(double points, bool bold)
     // Naming the face that is there spares the font database a search for stand-ins of one that is
     // not, a good part of the program's start. The installed families are looked through as they
     // are: asking the font configuration for the name's aliases would cost more than the search.
-    static const QString face =
-        QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)
-            ? QStringLiteral("MS Sans Serif")
-            : QStringLiteral("Liberation Sans");
+    static const QString face = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"), Qt::CaseInsensitive)
+                                    ? QStringLiteral("MS Sans Serif")
+                                    : QStringLiteral("Liberation Sans");
     QFont font(face);
     // Pixel sizes keep the text in proportion with a layout that is fixed in pixels, whatever DPI
     // the desktop reports; Qt still scales them on dense screens.

@@ -4,8 +4,8 @@
 
 namespace tovrek {
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
-                  QColor textColour, bool opaque)
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font, QColor textColour,
+                  bool opaque)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(name);

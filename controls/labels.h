@@ -10,7 +10,7 @@ namespace tovrek {
 
 // A label of a dialog: name, caption, font, text colour; opaque labels fill their box with the
 // window's background, transparent ones let what lies below show through.
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font,
-                  QColor textColour, bool opaque);
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font, QColor textColour,
+                  bool opaque);
 
 }  // namespace tovrek

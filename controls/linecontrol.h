@@ -12,8 +12,8 @@ namespace tovrek {
 class LineControl : public GraphicControl {
     Q_OBJECT
 public:
-    LineControl(Canvas* canvas, const QString& name, double x1, double y1, double x2, double y2,
-                QColor colour, int widthPixels);
+    LineControl(Canvas* canvas, const QString& name, double x1, double y1, double x2, double y2, QColor colour,
+                int widthPixels);
 
     double X1() const { return m_x1; }
     double Y1() const { return m_y1; }

@@ -34,8 +34,8 @@ QIcon KeptButtonIcon(QMessageBox::StandardButton button)
 {
     // Kept until the process ends, past the application: no pixmap outlives Qt's own clean-up.
     static auto* const kept = new QHash<int, QIcon>;
-    const QStyle::StandardPixmap pixmap =
-        button == QMessageBox::Cancel ? QStyle::SP_DialogCancelButton : QStyle::SP_DialogOkButton;
+    const QStyle::StandardPixmap pixmap = button == QMessageBox::Cancel ? QStyle::SP_DialogCancelButton
+                                                                        : QStyle::SP_DialogOkButton;
     auto found = kept->find(pixmap);
     if (found == kept->end())
         found = kept->insert(pixmap, QApplication::style()->standardIcon(pixmap));

@@ -6,8 +6,7 @@
 
 namespace tovrek {
 
-ShapeControl::ShapeControl(Canvas* canvas, const QString& name, Kind kind)
-    : GraphicControl(canvas, name), m_kind(kind)
+ShapeControl::ShapeControl(Canvas* canvas, const QString& name, Kind kind) : GraphicControl(canvas, name), m_kind(kind)
 {
 }
 

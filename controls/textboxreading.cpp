@@ -56,7 +56,9 @@ protected:
 // The move list and any other multi-line box.
 class PlainTextForScreenReaders : public TextBoxForScreenReaders {
 public:
-    explicit PlainTextForScreenReaders(QPlainTextEdit* edit) : TextBoxForScreenReaders(edit, QAccessible::EditableText) {}
+    explicit PlainTextForScreenReaders(QPlainTextEdit* edit) : TextBoxForScreenReaders(edit, QAccessible::EditableText)
+    {
+    }
 
     QAccessible::State state() const override
     {

@@ -12,9 +12,8 @@ namespace tovrek {
 // dialog transient for the whole program, and window managers then keep it above the main window,
 // where a window without an owner may fall behind it. The dialog window type does the same under
 // some window managers, so these windows keep the normal one.
-inline constexpr Qt::WindowFlags kSecondaryWindowFlags = Qt::Window | Qt::CustomizeWindowHint |
-                                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                         Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags kSecondaryWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // Shows the window if it is hidden, and brings it to the front and activates it either way.
 void ShowModeless(QWidget* window);

@@ -18,8 +18,8 @@ xcb_connection_t* Connection()
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)),
+                                                            name);
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
     const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     std::free(reply);
@@ -32,9 +32,9 @@ bool HasState(const QWidget* window, const char* state)
     if (!connection || !window->internalWinId())
         return false;
     const xcb_atom_t wanted = Atom(connection, state);
-    const xcb_get_property_cookie_t cookie =
-        xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->internalWinId()),
-                         Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0,
+                                                              static_cast<xcb_window_t>(window->internalWinId()),
+                                                              Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     bool found = false;
     if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
@@ -88,8 +88,8 @@ void AskForFixedFrame(QWidget* window, bool minimiseButton)
     const uint32_t hints[5] = {kFunctionsGiven | kDecorationsGiven, kMove | kClose | (minimiseButton ? kMinimise : 0u),
                                kBorder | kTitle | kMenu | (minimiseButton ? kMinimiseButton : 0u), 0, 0};
     const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif, motif,
-                        32, 5, hints);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif, motif, 32,
+                        5, hints);
     xcb_flush(connection);
 }
 

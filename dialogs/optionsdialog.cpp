@@ -72,12 +72,14 @@ Dialog::Dialog(Settings& settings, MessageBoxes& boxes) : m_settings(settings), 
     const QFont heading = DesignFont(kFontPoints, true);
     const QColor text = palette().color(QPalette::WindowText);
     m_frame1 = MakeFrame(this, "Frame1", 120, 120);
-    m_label1 = MakeLabel(m_frame1, QStringLiteral("Label1"), QStringLiteral("Cordinates Of Start"), heading, text, false);
+    m_label1 = MakeLabel(m_frame1, QStringLiteral("Label1"), QStringLiteral("Cordinates Of Start"), heading, text,
+                         false);
     MoveTwips(m_label1, 240, 240);
     m_text1 = MakeBox(this, "Text1", 360, 720);
     m_text2 = MakeBox(this, "Text2", 1800, 720);
     m_frame2 = MakeFrame(this, "Frame2", 120, 1560);
-    m_label2 = MakeLabel(m_frame2, QStringLiteral("Label2"), QStringLiteral("Auto Go Timer Interval"), heading, text, false);
+    m_label2 = MakeLabel(m_frame2, QStringLiteral("Label2"), QStringLiteral("Auto Go Timer Interval"), heading, text,
+                         false);
     MoveTwips(m_label2, 240, 240);
     m_text3 = MakeBox(m_frame2, "Text3", 240, 600);
     m_okButton = MakeButton(this, "OKButton", QStringLiteral("OK"), 3480, 240);

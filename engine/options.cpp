@@ -52,8 +52,8 @@ OptionsDecision DecideOptions(const OptionsBoxes& boxes)
         return {OptionsDecision::Outcome::BadCoordinates, {}, {}};
     if (!IsInterval(c))
         return {OptionsDecision::Outcome::BadInterval, {}, {}};
-    return {OptionsDecision::Outcome::Accepted,
-            PackStartCode(static_cast<int>(*a) - 1, static_cast<int>(*b) - 1, true), boxes.interval};
+    return {OptionsDecision::Outcome::Accepted, PackStartCode(static_cast<int>(*a) - 1, static_cast<int>(*b) - 1, true),
+            boxes.interval};
 }
 
 }  // namespace tovrek

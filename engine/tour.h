@@ -25,8 +25,8 @@ inline constexpr int kVisited = -1;
 struct TourState {
     int CurRow = 0;
     int CurCol = 0;
-    int MoveCount = 0;   // squares occupied in this tour, the start included
-    int LoadCount = 0;   // set-ups since the program started
+    int MoveCount = 0;  // squares occupied in this tour, the start included
+    int LoadCount = 0;  // set-ups since the program started
     int StartRow = 0;
     int StartCol = 0;
 };

@@ -9,8 +9,7 @@
 namespace {
 
 const QString kHint = QStringLiteral("Try 'tovrek --help' for more information.");
-const QString kVirtualOne =
-    QStringLiteral("or run script/run from Tovrek's source tree, which starts a virtual one");
+const QString kVirtualOne = QStringLiteral("or run script/run from Tovrek's source tree, which starts a virtual one");
 // Exit code of a case whose program is expected to keep running: it opened its window.
 constexpr int kStillRunning = -1;
 
@@ -46,8 +45,8 @@ void CommandLineTest::exitCodeAndFirstLine_data()
 
     QTest::newRow("unknown long option") << QStringList{"--bogus"} << none << 2
                                          << QStringLiteral("tovrek: Unknown option 'bogus'.");
-    QTest::newRow("unknown short option") << QStringList{"-x"} << none << 2
-                                          << QStringLiteral("tovrek: Unknown option 'x'.");
+    QTest::newRow("unknown short option")
+        << QStringList{"-x"} << none << 2 << QStringLiteral("tovrek: Unknown option 'x'.");
     QTest::newRow("an unknown option wins over --help")
         << QStringList{"--help", "--bogus"} << none << 2 << QStringLiteral("tovrek: Unknown option 'bogus'.");
     QTest::newRow("stray argument") << QStringList{"board.txt"} << offscreen << 2
@@ -58,11 +57,13 @@ void CommandLineTest::exitCodeAndFirstLine_data()
     QTest::newRow("no display at all")
         << QStringList{} << none << 1
         << QStringLiteral("tovrek: no X display (DISPLAY is not set) and no Wayland display (WAYLAND_DISPLAY is "
-                          "not set); set DISPLAY or WAYLAND_DISPLAY to a running display, ") + kVirtualOne;
+                          "not set); set DISPLAY or WAYLAND_DISPLAY to a running display, ") +
+               kVirtualOne;
     QTest::newRow("X display set but not there")
         << QStringList{} << QStringList{"DISPLAY=:987"} << 1
         << QStringLiteral("tovrek: the X display \":987\" cannot be reached and no Wayland display (WAYLAND_DISPLAY "
-                          "is not set); set DISPLAY or WAYLAND_DISPLAY to a running display, ") + kVirtualOne;
+                          "is not set); set DISPLAY or WAYLAND_DISPLAY to a running display, ") +
+               kVirtualOne;
     QTest::newRow("-display not there, on X alone")
         << QStringList{"-platform", "xcb", "-display", ":987"} << none << 1
         << QStringLiteral("tovrek: the X display \":987\" cannot be reached; set DISPLAY to a running display, ") +
@@ -70,7 +71,8 @@ void CommandLineTest::exitCodeAndFirstLine_data()
     QTest::newRow("Wayland asked for, compositor not there")
         << QStringList{} << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-987"} << 1
         << QStringLiteral("tovrek: the Wayland display \"wayland-987\" cannot be reached; set WAYLAND_DISPLAY to a "
-                          "running display, ") + kVirtualOne;
+                          "running display, ") +
+               kVirtualOne;
     QTest::newRow("a platform plugin that is not there")
         << QStringList{"-platform", "nosuchplugin"} << QStringList{"QT_LOGGING_RULES=qt.qpa.*=false"} << 1
         << QStringLiteral("tovrek: Qt could not start the window system \"nosuchplugin\" (see above); check "
@@ -78,8 +80,7 @@ void CommandLineTest::exitCodeAndFirstLine_data()
                           "source tree");
 
     // A platform without a display server needs none: the window opens.
-    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << none << kStillRunning
-                                         << QString();
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << none << kStillRunning << QString();
     QTest::newRow("QT_QPA_PLATFORM=offscreen") << QStringList{} << offscreen << kStillRunning << QString();
 }
 

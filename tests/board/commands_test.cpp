@@ -55,9 +55,9 @@ void CommandsTest::autoPlayFollowsItsStateTable()
         AutoPlay from;
         std::function<void(Form1Fixture&)> event;
         AutoPlay to;
-        int moveCount;     // after the event
+        int moveCount;  // after the event
         int loadCount;
-        int intervalOn;    // the interval while on, from AutoInterval
+        int intervalOn;  // the interval while on, from AutoInterval
     } rows[] = {
         {"Off, Goo", AutoPlay::Off, [](auto& f) { f.form->Goo_Click(); }, AutoPlay::On, 1, 1, 300},
         {"Off, Enter", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Return); }, AutoPlay::On, 1, 1, 300},
@@ -69,11 +69,20 @@ void CommandsTest::autoPlayFollowsItsStateTable()
         {"Off, One Step", AutoPlay::Off, [](auto& f) { f.form->One_Step_Click(); }, AutoPlay::Off, 2, 1, 300},
         {"Off, Space", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::Off, 2, 1, 300},
         {"On, One Step does nothing", AutoPlay::On, [](auto& f) { f.form->One_Step_Click(); }, AutoPlay::On, 1, 1, 300},
-        {"On, Space does nothing", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::On, 1, 1, 300},
+        {"On, Space does nothing", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::On, 1, 1,
+         300},
         {"On, New restarts and runs on", AutoPlay::On,
-         [](auto& f) { f.form->Timer1_Timer(); f.form->New_Click(); }, AutoPlay::On, 1, 2, 300},
+         [](auto& f) {
+             f.form->Timer1_Timer();
+             f.form->New_Click();
+         },
+         AutoPlay::On, 1, 2, 300},
         {"On, F2 restarts and runs on", AutoPlay::On,
-         [](auto& f) { f.form->Timer1_Timer(); Press(*f.form, Qt::Key_F2); }, AutoPlay::On, 1, 2, 300},
+         [](auto& f) {
+             f.form->Timer1_Timer();
+             Press(*f.form, Qt::Key_F2);
+         },
+         AutoPlay::On, 1, 2, 300},
         {"On, focus with a restart pending takes the new interval", AutoPlay::On,
          [](auto& f) {
              f.form->settings().StartCode = "701";
@@ -90,10 +99,14 @@ void CommandsTest::autoPlayFollowsItsStateTable()
          AutoPlay::Off, 1, 2, 300},
         {"On, focus with nothing pending changes nothing", AutoPlay::On, [](auto& f) { Activate(*f.form); },
          AutoPlay::On, 1, 1, 300},
-        {"On, the tour completes", AutoPlay::On,
-         [](auto& f) { Complete(f); }, AutoPlay::Off, 64, 1, 300},
+        {"On, the tour completes", AutoPlay::On, [](auto& f) { Complete(f); }, AutoPlay::Off, 64, 1, 300},
         {"On, a tick after a complete tour does nothing", AutoPlay::Off,
-         [](auto& f) { Complete(f); f.form->Goo_Click(); f.form->Timer1_Timer(); }, AutoPlay::On, 64, 1, 300},
+         [](auto& f) {
+             Complete(f);
+             f.form->Goo_Click();
+             f.form->Timer1_Timer();
+         },
+         AutoPlay::On, 64, 1, 300},
         {"On, a dead end", AutoPlay::On,
          [](auto& f) {
              f.form->tour().SetCellMark(41, kVisited);
@@ -124,8 +137,8 @@ void CommandsTest::keysRunTheirCommandsWhateverTheModifiers()
         Qt::Key key;
         Action action;
     } keys[] = {
-        {Qt::Key_Space, Action::Step}, {Qt::Key_Return, Action::Toggle}, {Qt::Key_Enter, Action::Toggle},
-        {Qt::Key_F1, Action::About},   {Qt::Key_F2, Action::New},        {Qt::Key_F3, Action::Options},
+        {Qt::Key_Space, Action::Step}, {Qt::Key_Return, Action::Toggle},  {Qt::Key_Enter, Action::Toggle},
+        {Qt::Key_F1, Action::About},   {Qt::Key_F2, Action::New},         {Qt::Key_F3, Action::Options},
         {Qt::Key_A, Action::Nothing},  {Qt::Key_Escape, Action::Nothing}, {Qt::Key_F4, Action::Nothing},
         {Qt::Key_F5, Action::Nothing}, {Qt::Key_Tab, Action::Nothing},
     };

@@ -2,9 +2,9 @@
 // The real main window with scripted random numbers and recorded message boxes.
 
 #include <QAction>
-#include "labelcontrol.h"
 #include <QPlainTextEdit>
 #include <memory>
+#include "labelcontrol.h"
 
 #include "form1.h"
 #include "recording_boxes.h"

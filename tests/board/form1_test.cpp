@@ -79,13 +79,13 @@ void Form1Test::labelsAreCentredOnTheirColumnsAndRows()
         const GraphicControl* left = f.child<GraphicControl>(QStringLiteral("Label%1").arg(10 + k));
         const GraphicControl* right = f.child<GraphicControl>(QStringLiteral("Label%1").arg(18 + k));
         QVERIFY(qAbs(centre(top).x() - squareCentre(k)) <= 1);
-        QCOMPARE(top->y(), 16);       // 240 twips
+        QCOMPARE(top->y(), 16);  // 240 twips
         QCOMPARE(bottom->x(), top->x());
-        QCOMPARE(bottom->y(), 312);   // 4680
+        QCOMPARE(bottom->y(), 312);  // 4680
         QVERIFY(qAbs(centre(left).y() - squareCentre(k)) <= 1);
-        QCOMPARE(left->x(), 21);      // 315
+        QCOMPARE(left->x(), 21);  // 315
         QCOMPARE(right->y(), left->y());
-        QCOMPARE(right->x(), 312);    // 4680
+        QCOMPARE(right->x(), 312);  // 4680
     }
     QCOMPARE(f.child<LabelControl>("Label2")->text(), QStringLiteral("A"));
     QCOMPARE(f.child<LabelControl>("Label33")->text(), QStringLiteral("A"));

@@ -94,9 +94,10 @@ const std::vector<QString>& TypedTexts()
 {
     static const std::vector<QString> texts = [] {
         std::vector<QString> t;
-        for (const char* s : {"1", "2", "3", "4", "5", "6", "7", "8", " 5", "5.0", "+5", ".5e1", "0", "9", "-1",
-                              "2.5", "8.0001", "", " ", "1e", "inf", "nan", "0x5", "5,0", "five", "\u0665", "5\u00a0",
-                              "5\n", "300", "10000", "10001", "1e4", "0.5", "0.999", "500.4", "2.5", "1 000", "300ms"})
+        for (const char* s : {"1",     "2",    "3",   "4",     "5",     "6",      "7",       "8",    " 5",  "5.0",
+                              "+5",    ".5e1", "0",   "9",     "-1",    "2.5",    "8.0001",  "",     " ",   "1e",
+                              "inf",   "nan",  "0x5", "5,0",   "five",  "\u0665", "5\u00a0", "5\n",  "300", "10000",
+                              "10001", "1e4",  "0.5", "0.999", "500.4", "2.5",    "1 000",   "300ms"})
             t.push_back(QString::fromUtf8(s));
         t.push_back(Repeat("0", 3000) + "3");
         t.push_back(Repeat("9", 400));
@@ -108,8 +109,9 @@ const std::vector<QString>& TypedTexts()
 // A random soup of what numbers are made of and what they are not.
 QString Soup(std::mt19937_64& rng)
 {
-    static const QString pieces[] = {"0", "1", "5", "8", "9", ".", "e", "E", "+", "-", " ", "\t", ",", "x", "a",
-                                     "inf", "nan", "\u0665", "\uff18", "\u00a0", "00000000", "9999999999"};
+    static const QString pieces[] = {"0",   "1",      "5",      "8",      "9",        ".",         "e", "E",
+                                     "+",   "-",      " ",      "\t",     ",",        "x",         "a", "inf",
+                                     "nan", "\u0665", "\uff18", "\u00a0", "00000000", "9999999999"};
     const int length = rng() % 8 == 0 ? int(rng() % 400) : int(rng() % 8);
     QString text;
     for (int i = 0; i < length; ++i)
@@ -177,7 +179,10 @@ private:
 class Sequence {
 public:
     Sequence(quint64 seed, bool verbose)
-        : m_seed(seed), m_verbose(verbose), m_rng(seed), m_random(seed ^ 0x9e3779b97f4a7c15ull),
+        : m_seed(seed),
+          m_verbose(verbose),
+          m_rng(seed),
+          m_random(seed ^ 0x9e3779b97f4a7c15ull),
           m_form(std::make_unique<Form1>(&m_random, &m_boxes))
     {
         m_boxes.onShow = [this](const RecordingBoxes::Shown& shown) { boxShown(shown); };
@@ -299,12 +304,12 @@ private:
         log("key " + keyName(key, modifiers) + " on the main window");
         beforeCommand();
         QTest::keyClick(m_form.get(), key, modifiers);
-        afterCommand(key == Qt::Key_Space ? Command::OneStep
+        afterCommand(key == Qt::Key_Space                            ? Command::OneStep
                      : key == Qt::Key_Return || key == Qt::Key_Enter ? Command::Goo
-                     : key == Qt::Key_F1 ? Command::About
-                     : key == Qt::Key_F2 ? Command::New
-                     : key == Qt::Key_F3 ? Command::Options
-                                         : Command::None);
+                     : key == Qt::Key_F1                             ? Command::About
+                     : key == Qt::Key_F2                             ? Command::New
+                     : key == Qt::Key_F3                             ? Command::Options
+                                                                     : Command::None);
     }
 
     void menu(const char* name)
@@ -314,9 +319,9 @@ private:
         beforeCommand();
         m_form->findChild<QAction*>(QLatin1String(name))->trigger();
         const std::string n = name;
-        afterCommand(n == "One_Step" ? Command::OneStep
-                     : n == "Goo"    ? Command::Goo
-                     : n == "New"    ? Command::New
+        afterCommand(n == "One_Step"  ? Command::OneStep
+                     : n == "Goo"     ? Command::Goo
+                     : n == "New"     ? Command::New
                      : n == "Options" ? Command::Options
                                       : Command::About);
     }
@@ -421,10 +426,7 @@ private:
     }
 
     Dialog* dialog() const { return m_form->openDialog(); }
-    QLineEdit* box(int n) const
-    {
-        return dialog()->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n));
-    }
+    QLineEdit* box(int n) const { return dialog()->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
     QPushButton* button(const char* name) const { return dialog()->findChild<QPushButton*>(QLatin1String(name)); }
 
     // Keys and clicks reach a window only while it is active.
@@ -530,8 +532,7 @@ private:
     // What OK must make of the boxes as they were typed.
     OptionsDecision expectedDecision() const
     {
-        return DecideOptions(
-            {m_boxText[0].toStdString(), m_boxText[1].toStdString(), m_boxText[2].toStdString()});
+        return DecideOptions({m_boxText[0].toStdString(), m_boxText[1].toStdString(), m_boxText[2].toStdString()});
     }
 
     void pressOk()
@@ -683,15 +684,9 @@ private:
         windowClosed();
     }
 
-    void switchAway()
-    {
-        activate(Active::Other, "the user switches to another program");
-    }
+    void switchAway() { activate(Active::Other, "the user switches to another program"); }
 
-    void comeBack()
-    {
-        activate(Active::Form1, "the user comes back to the main window");
-    }
+    void comeBack() { activate(Active::Form1, "the user comes back to the main window"); }
 
     void paint()
     {
@@ -816,10 +811,7 @@ private:
             throw Failure(what);
     }
 
-    void flush()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void flush() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     void check(const std::string& when) const
     {
@@ -1003,7 +995,8 @@ void RandomActionsTest::initTestCase()
 void RandomActionsTest::stateStaysWholeThroughRandomActions()
 {
     const bool replay = qEnvironmentVariableIsSet("TOVREK_RANDOM_SEED");
-    const quint64 base = replay ? EnvNumber("TOVREK_RANDOM_SEED", 0) : EnvNumber("TOVREK_RANDOM_BASE_SEED", kDefaultBaseSeed);
+    const quint64 base = replay ? EnvNumber("TOVREK_RANDOM_SEED", 0)
+                                : EnvNumber("TOVREK_RANDOM_BASE_SEED", kDefaultBaseSeed);
     const quint64 count = replay ? 1 : EnvNumber("TOVREK_RANDOM_SEQUENCES", kDefaultSequences);
 
     int sequences = 0;
@@ -1028,8 +1021,7 @@ void RandomActionsTest::stateStaysWholeThroughRandomActions()
 
     qInfo("%d sequences from seed %llu, %ld actions: %ld tours completed, %ld dead ends, %ld restarts, "
           "%ld options accepted, %ld refused",
-          sequences, static_cast<unsigned long long>(base), actions, completed, deadEnds, restarts, accepted,
-          warnings);
+          sequences, static_cast<unsigned long long>(base), actions, completed, deadEnds, restarts, accepted, warnings);
 }
 
 QTEST_MAIN(RandomActionsTest)

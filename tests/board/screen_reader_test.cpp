@@ -195,7 +195,8 @@ void ScreenReaderTest::onlyWhatCarriesMeaningIsInTheTree()
     int cells = 0;
     std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
         if (a->text(QAccessible::Name).isEmpty())
-            nameless << QStringLiteral("%1 (%2)").arg(a->role()).arg(a->object() ? a->object()->objectName() : QString());
+            nameless << QStringLiteral("%1 (%2)").arg(a->role()).arg(a->object() ? a->object()->objectName()
+                                                                                 : QString());
         cells += a->role() == QAccessible::Cell;
         for (int i = 0; i < a->childCount(); ++i) {
             QAccessibleInterface* child = a->child(i);
@@ -258,8 +259,9 @@ void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
     for (int i = 0; i < 10; ++i)
         f.form->Timer1_Timer();
     QTRY_COMPARE_WITH_TIMEOUT(focused().size(), 1, 5000);
-    QCOMPARE(focused().first(), QStringLiteral("Knight on %1, move 11").arg(QString::fromStdString(
-                                    SquareName(f.form->tour().State().CurRow, f.form->tour().State().CurCol))));
+    QCOMPARE(focused().first(), QStringLiteral("Knight on %1, move 11")
+                                    .arg(QString::fromStdString(
+                                        SquareName(f.form->tour().State().CurRow, f.form->tour().State().CurCol))));
     QTest::qWait(2500);
     QCOMPARE(focused().size(), 1);  // nothing new, nothing told
 
@@ -310,9 +312,11 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
                  qPrintable(after[i]));
     }
     const int squares = f.form->tour().State().MoveCount;
-    const QString where = QString::fromStdString(SquareName(f.form->tour().State().CurRow, f.form->tour().State().CurCol));
+    const QString where = QString::fromStdString(
+        SquareName(f.form->tour().State().CurRow, f.form->tour().State().CurCol));
     QVERIFY(!toldAtTheMessage.isEmpty());
-    QCOMPARE(toldAtTheMessage.last(), QStringLiteral("Knight stopped on %1, %2 squares visited").arg(where).arg(squares));
+    QCOMPARE(toldAtTheMessage.last(),
+             QStringLiteral("Knight stopped on %1, %2 squares visited").arg(where).arg(squares));
     // Nothing runs on after the end.
     const int told = int(focused().size());
     QTest::qWait(2500);
@@ -407,9 +411,8 @@ void ScreenReaderTest::moveListTextReadsAtFourAndAHalfToOne()
         return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
     };
     const double contrast = (luminance(face.rgb()) + 0.05) / (luminance(darkest) + 0.05);
-    QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3 to 1")
-                                             .arg(QColor(darkest).name(), face.name())
-                                             .arg(contrast)));
+    QVERIFY2(contrast >= 4.5,
+             qPrintable(QStringLiteral("%1 on %2: %3 to 1").arg(QColor(darkest).name(), face.name()).arg(contrast)));
 }
 
 QTEST_MAIN(ScreenReaderTest)

@@ -62,11 +62,11 @@ void MessageBoxesTest::showsTextTitleIconAndButtons_data()
     QTest::addColumn<MessageButtons>("buttons");
     QTest::addColumn<int>("boxIcon");
     QTest::addColumn<int>("standardButtons");
-    QTest::newRow("information, OK") << MessageIcon::Information << MessageButtons::Ok
-                                     << int(QMessageBox::Information) << int(QMessageBox::Ok);
-    QTest::newRow("question, OK and Cancel") << MessageIcon::Question << MessageButtons::OkCancel
-                                             << int(QMessageBox::Question)
-                                             << int(QMessageBox::Ok | QMessageBox::Cancel);
+    QTest::newRow("information, OK") << MessageIcon::Information << MessageButtons::Ok << int(QMessageBox::Information)
+                                     << int(QMessageBox::Ok);
+    QTest::newRow("question, OK and Cancel")
+        << MessageIcon::Question << MessageButtons::OkCancel << int(QMessageBox::Question)
+        << int(QMessageBox::Ok | QMessageBox::Cancel);
     QTest::newRow("exclamation, OK") << MessageIcon::Exclamation << MessageButtons::Ok << int(QMessageBox::Warning)
                                      << int(QMessageBox::Ok);
 }
@@ -92,17 +92,16 @@ void MessageBoxesTest::everyBoxShowsTheSameButtonIcons()
 {
     QHash<int, qint64> first;
     for (int round = 0; round < 2; ++round) {
-        ShowAndLook("And What Will You Do Now", MessageIcon::Question, MessageButtons::OkCancel,
-                    [&](QMessageBox* box) {
-                        for (QAbstractButton* button : box->buttons()) {
-                            const int which = box->standardButton(button);
-                            QVERIFY2(!button->icon().isNull(), "the style gives the buttons icons");
-                            if (round == 0)
-                                first.insert(which, button->icon().cacheKey());
-                            else
-                                QCOMPARE(button->icon().cacheKey(), first.value(which));
-                        }
-                    });
+        ShowAndLook("And What Will You Do Now", MessageIcon::Question, MessageButtons::OkCancel, [&](QMessageBox* box) {
+            for (QAbstractButton* button : box->buttons()) {
+                const int which = box->standardButton(button);
+                QVERIFY2(!button->icon().isNull(), "the style gives the buttons icons");
+                if (round == 0)
+                    first.insert(which, button->icon().cacheKey());
+                else
+                    QCOMPARE(button->icon().cacheKey(), first.value(which));
+            }
+        });
     }
     QCOMPARE(first.size(), 2);
     QVERIFY(first.value(QMessageBox::Ok) != first.value(QMessageBox::Cancel));

@@ -111,8 +111,8 @@ void AboutTest::labelsShowTheirTextsOnOneLine_data()
     QTest::newRow("lblTitle") << "lblTitle" << QRegularExpression("^Product Of Velnor and Dorimel\\.$") << true;
     QTest::newRow("lblVersion: where and when")
         << "lblVersion" << QRegularExpression("^Built in " + place + ", \\d{4}-\\d\\d-\\d\\d$") << false;
-    QTest::newRow("lblDescription") << "lblDescription"
-                                    << QRegularExpression("^Contact E-mail: " + email + "\\.$") << true;
+    QTest::newRow("lblDescription") << "lblDescription" << QRegularExpression("^Contact E-mail: " + email + "\\.$")
+                                    << true;
 }
 
 void AboutTest::labelsShowTheirTextsOnOneLine()

@@ -75,9 +75,9 @@ void OptionsDialogTest::windowAndControlsStandWhereTheTwipsPutThem()
         QRect pixels;
         const char* parent;
     } controls[] = {
-        {"Frame1", {8, 8, 209, 81}, "Dialog"},      {"Text1", {24, 48, 81, 25}, "Dialog"},
-        {"Text2", {120, 48, 81, 25}, "Dialog"},     {"Frame2", {8, 104, 209, 81}, "Dialog"},
-        {"Text3", {16, 40, 81, 25}, "Frame2"},      {"OKButton", {232, 16, 81, 25}, "Dialog"},
+        {"Frame1", {8, 8, 209, 81}, "Dialog"},         {"Text1", {24, 48, 81, 25}, "Dialog"},
+        {"Text2", {120, 48, 81, 25}, "Dialog"},        {"Frame2", {8, 104, 209, 81}, "Dialog"},
+        {"Text3", {16, 40, 81, 25}, "Frame2"},         {"OKButton", {232, 16, 81, 25}, "Dialog"},
         {"CancelButton", {232, 64, 81, 25}, "Dialog"},
     };
     for (const auto& c : controls) {
@@ -161,8 +161,8 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
         int startSquare;
         int intervalAfter;
     } cases[] = {
-        {"1", "1", "300", false, "1", "0", 0, 0},         // A8
-        {"8", "8", "300", false, "771", "770", 63, 0},    // H1
+        {"1", "1", "300", false, "1", "0", 0, 0},          // A8
+        {"8", "8", "300", false, "771", "770", 63, 0},     // H1
         {"4", "5", "1000", true, "341", "340", 28, 1000},  // E5, at the new pace
         {"8", "1", "500.4", true, "701", "700", 56, 500},
     };
@@ -181,8 +181,8 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
         QCOMPARE(f.form->settings().StartCode, std::string(c.startCodeAfter));
         const TourState& s = f.form->tour().State();
         QCOMPARE(8 * s.CurRow + s.CurCol, c.startSquare);
-        QCOMPARE(f.marker()->geometry().topLeft(), QPoint((555 + 500 * s.CurCol + 62.5) / 15 + 0.5,
-                                                          (555 + 500 * s.CurRow + 62.5) / 15 + 0.5));
+        QCOMPARE(f.marker()->geometry().topLeft(),
+                 QPoint((555 + 500 * s.CurCol + 62.5) / 15 + 0.5, (555 + 500 * s.CurRow + 62.5) / 15 + 0.5));
         QCOMPARE(f.form->Timer1().interval(), c.intervalAfter);
         QCOMPARE(f.form->Timer1().isActive(), c.autoPlay);
         QCOMPARE(f.form->Goo()->text(), QString(c.autoPlay ? "Auto Go Off" : "Auto Go On"));
@@ -217,8 +217,8 @@ void OptionsDialogTest::wrongInputWarnsAndChangesNothing()
         // scripts, which a reading by the locale would take for numbers. The engine's tests hold
         // every other spelling.
         {manyNines.c_str(), "1", "300", coordinates},
-        {"\u0668", "1", "300", coordinates},      // Arabic-Indic eight
-        {"8\u00a0", "1", "300", coordinates},     // a no-break space after the digit
+        {"\u0668", "1", "300", coordinates},         // Arabic-Indic eight
+        {"8\u00a0", "1", "300", coordinates},        // a no-break space after the digit
         {"8", "1", "\u0663\u0660\u0660", interval},  // 300 in Arabic-Indic digits
     };
     for (const auto& c : cases) {
@@ -259,10 +259,10 @@ void OptionsDialogTest::everySpellingOfANumberRestartsOnItsSquare()
         int startSquare;
         int intervalMs;
     } cases[] = {
-        {" 7 ", "\t3\t", " 300 ", 50, 300},          // blanks around
-        {"+7", "+3", "+300", 50, 300},               // signs
-        {"7.0", "3.", "2.5", 50, 2},                 // fractions; half to even
-        {"7e0", "0.3E+1", "1e4", 50, 10000},         // exponents
+        {" 7 ", "\t3\t", " 300 ", 50, 300},              // blanks around
+        {"+7", "+3", "+300", 50, 300},                   // signs
+        {"7.0", "3.", "2.5", 50, 2},                     // fractions; half to even
+        {"7e0", "0.3E+1", "1e4", 50, 10000},             // exponents
         {zerosThenFive.c_str(), "08", "0003.5", 39, 4},  // leading zeros, thousands of them
     };
     for (const auto& c : cases) {

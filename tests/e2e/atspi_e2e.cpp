@@ -113,15 +113,18 @@ void AtSpiTree::boardMoveListAndKnightAfterThreeSteps()
 
     const QJsonArray marker = objects(QStringLiteral("image"));
     QCOMPARE(marker[0][QLatin1String("name")].toString(), QStringLiteral("Knight"));
-    QCOMPARE(marker[0][QLatin1String("description")].toString(), QStringLiteral("The knight stands on ") + knightSquare);
+    QCOMPARE(marker[0][QLatin1String("description")].toString(),
+             QStringLiteral("The knight stands on ") + knightSquare);
 }
 
 void AtSpiTree::menuCommandsAreItemsWithTheirKeys()
 {
     QStringList items;
     for (const QJsonValue& item : objects(QStringLiteral("menu item")))
-        items << item[QLatin1String("name")].toString() + QLatin1Char('/') + item[QLatin1String("keyBinding")].toString();
-    QCOMPARE(items, QStringList({"One Step/;;Space", "Auto Go On/;;Enter", "New/;;F2", "Options.../;;F3", "About.../;;F1"}));
+        items << item[QLatin1String("name")].toString() + QLatin1Char('/') +
+                     item[QLatin1String("keyBinding")].toString();
+    QCOMPARE(items,
+             QStringList({"One Step/;;Space", "Auto Go On/;;Enter", "New/;;F2", "Options.../;;F3", "About.../;;F1"}));
 }
 
 void AtSpiTree::aStepTellsTheNewSquareAsTheFocus()
@@ -139,11 +142,14 @@ void AtSpiTree::aStepTellsTheNewSquareAsTheFocus()
             if (type == QLatin1String("object:state-changed:focused") && event[QLatin1String("detail1")].toInt() == 1)
                 focused << source;
             if (type.startsWith(QLatin1String("object:text-changed:insert")) && source == QLatin1String("Move list"))
-                entry = QRegularExpression(QStringLiteral("^[A-H][1-8]  $")).match(event[QLatin1String("data")].toString()).hasMatch();
+                entry = QRegularExpression(QStringLiteral("^[A-H][1-8]  $"))
+                            .match(event[QLatin1String("data")].toString())
+                            .hasMatch();
             QVERIFY2(!source.isEmpty(), qPrintable(type));
         }
         QCOMPARE(focused.size(), 1);
-        QVERIFY2(focused[0].startsWith(QLatin1String("Knight on ")) && focused[0].endsWith(move), qPrintable(focused[0]));
+        QVERIFY2(focused[0].startsWith(QLatin1String("Knight on ")) && focused[0].endsWith(move),
+                 qPrintable(focused[0]));
         QVERIFY2(entry, qPrintable(QJsonDocument(events).toJson(QJsonDocument::Compact)));
     }
 }

@@ -137,16 +137,16 @@ void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
     const int alert = expectSpeech(QStringLiteral("^alert Tovrek"), from, 60000);
     QVERIFY(alert >= 0);
     const double seconds = clock.elapsed() / 1000.0;
-    const int message =
-        expectSpeech(QStringLiteral("^(My Congratulations|And What Will You Do Now)\\.?$"), alert);
+    const int message = expectSpeech(QStringLiteral("^(My Congratulations|And What Will You Do Now)\\.?$"), alert);
     QVERIFY(message > alert);
 
     // The moves heard while it ran: some, each later than the one before, and no more than one
     // every two seconds or so, not all 63.
     const QStringList moves = MatchingFrom(m_session->spoken(), kMoveSaid, from, alert);
     QVERIFY2(!moves.isEmpty(), "auto-play was silent");
-    QVERIFY2(moves.size() <= int(seconds / 2) + 2,
-             qPrintable(QStringLiteral("%1 moves told in %2 s: %3").arg(moves.size()).arg(seconds).arg(moves.join(" | "))));
+    QVERIFY2(
+        moves.size() <= int(seconds / 2) + 2,
+        qPrintable(QStringLiteral("%1 moves told in %2 s: %3").arg(moves.size()).arg(seconds).arg(moves.join(" | "))));
     int last = 1;
     for (const QString& move : moves) {
         const int number = QRegularExpression(kMoveSaid).match(move).captured(2).toInt();

@@ -52,10 +52,11 @@ ReaderSession::ReaderSession()
     m_environment.insert(QStringLiteral("NO_AT_BRIDGE"), QStringLiteral("0"));
 
     // The session bus, which tells its address once it listens.
-    QProcess* bus = start(QStringLiteral("dbus-daemon"), {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                                                          QStringLiteral("--print-address=1")},
-                          true);
-    if (!bus->waitForStarted(10000) || !PollFor([&] { return bus->canReadLine() || bus->waitForReadyRead(100); }, 20000)) {
+    QProcess* bus = start(
+        QStringLiteral("dbus-daemon"),
+        {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")}, true);
+    if (!bus->waitForStarted(10000) ||
+        !PollFor([&] { return bus->canReadLine() || bus->waitForReadyRead(100); }, 20000)) {
         m_error = QStringLiteral("the session bus did not start");
         return;
     }
@@ -74,8 +75,9 @@ ReaderSession::ReaderSession()
             QString reply;
             run(QStringLiteral("gdbus"),
                 {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest"),
-                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("--object-path"), QStringLiteral("/org/freedesktop/DBus"),
-                 QStringLiteral("--method"), QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("org.a11y.Bus")},
+                 QStringLiteral("org.freedesktop.DBus"), QStringLiteral("--object-path"),
+                 QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("--method"),
+                 QStringLiteral("org.freedesktop.DBus.NameHasOwner"), QStringLiteral("org.a11y.Bus")},
                 &reply, 10000);
             return reply.contains(QLatin1String("true"));
         },
@@ -165,9 +167,9 @@ bool ReaderSession::startOrca(int timeoutMs)
     // utterance may wait there while Orca is idle. Written to a terminal, each line goes out at
     // once: Orca logs to the terminal that `script` gives it, which copies every line to the file.
     const QString orca = QStringLiteral("exec orca -u '%1' --debug-file=/dev/tty").arg(settings);
-    QProcess* reader = start(QStringLiteral("script"), {QStringLiteral("--quiet"), QStringLiteral("--flush"),
-                                                        QStringLiteral("--return"), QStringLiteral("--command"), orca,
-                                                        m_orcaLog});
+    QProcess* reader = start(QStringLiteral("script"),
+                             {QStringLiteral("--quiet"), QStringLiteral("--flush"), QStringLiteral("--return"),
+                              QStringLiteral("--command"), orca, m_orcaLog});
     const bool on = PollFor(
         [&] {
             return reader->state() == QProcess::NotRunning ||

@@ -4,10 +4,10 @@
 // each window asks for; the main window kept at its size.
 
 #include <QElapsedTimer>
-#include <functional>
 #include <QRegularExpression>
 #include <QThread>
 #include <QtTest>
+#include <functional>
 
 #include "desktop.h"
 

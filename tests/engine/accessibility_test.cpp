@@ -28,41 +28,39 @@ TEST_P(FreshBoardTest, NeighboursAndTheHalfNextToTheStart)
     EXPECT_EQ(f.NumberBoard(), GetParam().numbers);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Starts, FreshBoardTest,
-    ::testing::Values(
-        FreshBoard{"A1", "700",
-                   Board({"2 3 4 4 4 4 3 2",   //
-                          "3 4 6 6 6 6 4 3",   //
-                          "4 6 8 8 8 8 6 4",   //
-                          "4 6 8 8 8 8 6 4",   //
-                          "4 6 8 8 8 8 6 4",   //
-                          "4 6.5 8 8 8 8 6 4", //
-                          "3 4 6.5 6 6 6 4 3", //
-                          "2 3 4 4 4 4 3 2"})},
-        FreshBoard{"H8_corner_two_halves", "70",
-                   Board({"2 3 4 4 4 4 3 2",   //
-                          "3 4 6 6 6 6.5 4 3", //
-                          "4 6 8 8 8 8 6.5 4", //
-                          "4 6 8 8 8 8 6 4",   //
-                          "4 6 8 8 8 8 6 4",   //
-                          "4 6 8 8 8 8 6 4",   //
-                          "3 4 6 6 6 6 4 3",   //
-                          "2 3 4 4 4 4 3 2"})},
-        FreshBoard{"D4_central_eight_halves", "430",
-                   Board({"2 3 4 4 4 4 3 2",       //
-                          "3 4 6 6 6 6 4 3",       //
-                          "4 6 8.5 8 8.5 8 6 4",   //
-                          "4 6.5 8 8 8 8.5 6 4",   //
-                          "4 6 8 8 8 8 6 4",       //
-                          "4 6.5 8 8 8 8.5 6 4",   //
-                          "3 4 6.5 6 6.5 6 4 3",   //
-                          "2 3 4 4 4 4 3 2"})}),
-    [](const ::testing::TestParamInfo<FreshBoard>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Starts, FreshBoardTest,
+                         ::testing::Values(FreshBoard{"A1", "700",
+                                                      Board({"2 3 4 4 4 4 3 2",    //
+                                                             "3 4 6 6 6 6 4 3",    //
+                                                             "4 6 8 8 8 8 6 4",    //
+                                                             "4 6 8 8 8 8 6 4",    //
+                                                             "4 6 8 8 8 8 6 4",    //
+                                                             "4 6.5 8 8 8 8 6 4",  //
+                                                             "3 4 6.5 6 6 6 4 3",  //
+                                                             "2 3 4 4 4 4 3 2"})},
+                                           FreshBoard{"H8_corner_two_halves", "70",
+                                                      Board({"2 3 4 4 4 4 3 2",    //
+                                                             "3 4 6 6 6 6.5 4 3",  //
+                                                             "4 6 8 8 8 8 6.5 4",  //
+                                                             "4 6 8 8 8 8 6 4",    //
+                                                             "4 6 8 8 8 8 6 4",    //
+                                                             "4 6 8 8 8 8 6 4",    //
+                                                             "3 4 6 6 6 6 4 3",    //
+                                                             "2 3 4 4 4 4 3 2"})},
+                                           FreshBoard{"D4_central_eight_halves", "430",
+                                                      Board({"2 3 4 4 4 4 3 2",      //
+                                                             "3 4 6 6 6 6 4 3",      //
+                                                             "4 6 8.5 8 8.5 8 6 4",  //
+                                                             "4 6.5 8 8 8 8.5 6 4",  //
+                                                             "4 6 8 8 8 8 6 4",      //
+                                                             "4 6.5 8 8 8 8.5 6 4",  //
+                                                             "3 4 6.5 6 6.5 6 4 3",  //
+                                                             "2 3 4 4 4 4 3 2"})}),
+                         [](const ::testing::TestParamInfo<FreshBoard>& info) { return std::string(info.param.name); });
 
 TEST(Accessibility, CountsOnlyFreeNeighboursAndTheStartHalfWhateverItsMark)
 {
-    TourFixture f;  // start A1, which set-up has marked visited
+    TourFixture f;                               // start A1, which set-up has marked visited
     EXPECT_EQ(f.tour.Accessibility(5, 1), 5.5);  // B3: A1 visited, five free, the half
     EXPECT_EQ(f.tour.Accessibility(6, 2), 5.5);  // C2 likewise
     EXPECT_EQ(f.tour.Accessibility(7, 0), 2);    // A1 itself: its own mark does not count

@@ -75,19 +75,23 @@ const std::vector<std::string> kFreshD4 = {"........", "........", "........", "
 INSTANTIATE_TEST_SUITE_P(
     Positions, ScanTest,
     ::testing::Values(
-        ScanCase{"A1_ties_B3_C2", "700",
+        ScanCase{"A1_ties_B3_C2",
+                 "700",
                  {"........", "........", "........", "........", "........", "........", "........", "N......."},
                  {"B3", "C2"}},
         // C6 and E6 (8) come first and are dropped when C2 (6) is found.
         ScanCase{"smaller_restarts_list", "70", kFreshD4, {"C2", "E2", "B5", "B3"}},
-        ScanCase{"three_ties", "70",
+        ScanCase{"three_ties",
+                 "70",
                  {"........", "........", "........", "........", "...N....", ".x......", "........", "........"},
                  {"C2", "E2", "B5"}},
         // C2 is visited and shows 5, below every free neighbour: it is still never a candidate.
-        ScanCase{"visited_never_counts", "70",
+        ScanCase{"visited_never_counts",
+                 "70",
                  {"........", "........", "........", "........", "...N....", "........", "..x.....", "....x..."},
                  {"E2", "B5", "B3"}},
-        ScanCase{"one_smallest", "700",
+        ScanCase{"one_smallest",
+                 "700",
                  {"........", "........", "........", "........", "........", "........", "..x.....", "N......."},
                  {"B3"}}),
     [](const ::testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
@@ -130,9 +134,9 @@ TEST(Go, TheSixtyFourthSquareEndsTheTourWithCongratulations)
     const auto& shown = f.view.messages[0];
     EXPECT_EQ(shown.text, "My Congratulations");
     EXPECT_EQ(shown.icon, MessageIcon::Information);
-    EXPECT_EQ(shown.markerSquare, Square("C2"));        // the board showed the last square first
+    EXPECT_EQ(shown.markerSquare, Square("C2"));  // the board showed the last square first
     EXPECT_EQ(shown.moveList.substr(shown.moveList.size() - 4), "C2  ");
-    EXPECT_EQ(shown.interval, 0);                        // auto-play stopped before the box
+    EXPECT_EQ(shown.interval, 0);  // auto-play stopped before the box
     EXPECT_EQ(f.tour.State().MoveCount, 64);
     EXPECT_EQ(f.view.fillGreen[Square("C2")], 0);
     EXPECT_EQ(f.NumberBoard(), testing::kEveryoneVisitedFromA1);

@@ -17,8 +17,8 @@ TEST(LoadOptions, ShowsRowAndColumnFromOneAndTheIntervalAsStored)
         const char* autoInterval;
         OptionsBoxes shown;
     } cases[] = {
-        {"700", "300", {"8", "1", "300"}},  {"0", "300", {"1", "1", "300"}},
-        {"1", "300", {"1", "1", "300"}},    {"771", "10000", {"8", "8", "10000"}},
+        {"700", "300", {"8", "1", "300"}},    {"0", "300", {"1", "1", "300"}},
+        {"1", "300", {"1", "1", "300"}},      {"771", "10000", {"8", "8", "10000"}},
         {"70", "500.4", {"1", "8", "500.4"}}, {"430", " 1e3 ", {"5", "4", " 1e3 "}},
     };
     for (const auto& c : cases) {
@@ -51,7 +51,7 @@ TEST_P(DecideOptionsTest, AcceptsOrNamesTheWrongBox)
         EXPECT_TRUE(d.Warning().empty());
     } else {
         EXPECT_EQ(d.Warning(), c.outcome == Outcome::BadCoordinates ? "Cordinates must be numbers 1-8"
-                                                                     : "Time interval must be number 1-10000");
+                                                                    : "Time interval must be number 1-10000");
     }
 }
 
@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"-1", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"abc", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"1", "", "300", Outcome::BadCoordinates, ""},
         OkCase{"2.5", "3", "300", Outcome::BadCoordinates, ""}, OkCase{"1", "1.5", "300", Outcome::BadCoordinates, ""},
-        OkCase{"0.5", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"8.0001", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"0.5", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"8.0001", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"inf", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"nan", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"0x8", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"1,5", "1", "300", Outcome::BadCoordinates, ""},
         // Bad coordinates and a bad interval together: only the coordinates are named.
@@ -121,19 +122,24 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"-0", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"+", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"1", "-", "300", Outcome::BadCoordinates, ""}, OkCase{".", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"1e", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"e1", "1", "300", Outcome::BadCoordinates, ""},
-        OkCase{"+-3", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"8e400", "1", "300", Outcome::BadCoordinates, ""},
-        OkCase{"\u0668", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"8", "\uff11", "300", Outcome::BadCoordinates, ""},
-        OkCase{"8\u00a0", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"8\n", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"+-3", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"8e400", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"\u0668", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"8", "\uff11", "300", Outcome::BadCoordinates, ""},
+        OkCase{"8\u00a0", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"8\n", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{kThousandsOfZerosThenEight.c_str(), "1", "300", Outcome::Accepted, "701"},
         OkCase{kEightThenThousandsOfZeros.c_str(), "1", "300", Outcome::Accepted, "701"},
         // Digits past double precision read as the nearest double: 8 here, so a square on the board.
         OkCase{"7.99999999999999999999", "1", "300", Outcome::Accepted, "701"},
-        OkCase{"8", "1", "1e-400", Outcome::BadInterval, ""}, OkCase{"8", "1", "1e99999999999", Outcome::BadInterval, ""},
-        OkCase{"8", "1", "-0", Outcome::BadInterval, ""}, OkCase{"8", "1", "3\n00", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "1e-400", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "1e99999999999", Outcome::BadInterval, ""}, OkCase{"8", "1", "-0", Outcome::BadInterval, ""},
+        OkCase{"8", "1", "3\n00", Outcome::BadInterval, ""},
         OkCase{"8", "1", "\u0663\u0660\u0660", Outcome::BadInterval, ""},
         OkCase{"8", "1", kThousandsOfNines.c_str(), Outcome::BadInterval, ""},
         OkCase{"8", "1", "10000.0000000000000000001", Outcome::Accepted, "701"},
-        OkCase{"7.9999", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"1e-400", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"7.9999", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"1e-400", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"8", "1", "10000.001", Outcome::BadInterval, ""}, OkCase{"8", "1", "0.5", Outcome::BadInterval, ""},
         OkCase{"8", "1", "1e5", Outcome::BadInterval, ""}, OkCase{"8", "1", "300ms", Outcome::BadInterval, ""},
         OkCase{"8", "1", "9999.9999", Outcome::Accepted, "701"}, OkCase{"8", "1", "1.5", Outcome::Accepted, "701"},

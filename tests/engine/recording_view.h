@@ -26,8 +26,8 @@ public:
     struct Shown {
         std::string text;
         MessageIcon icon;
-        int markerSquare;       // where the marker stood when the box opened
-        std::string moveList;   // and what the list showed
+        int markerSquare;      // where the marker stood when the box opened
+        std::string moveList;  // and what the list showed
         int interval;
     };
     std::vector<Shown> messages;
@@ -130,13 +130,13 @@ inline std::string Board(std::initializer_list<const char*> rows)
 }
 
 // The numbers once every square is visited, for a tour from A1: 0 except the half on B3 and C2.
-inline const std::string kEveryoneVisitedFromA1 = Board({"0 0 0 0 0 0 0 0",   //
-                                                         "0 0 0 0 0 0 0 0",   //
-                                                         "0 0 0 0 0 0 0 0",   //
-                                                         "0 0 0 0 0 0 0 0",   //
-                                                         "0 0 0 0 0 0 0 0",   //
-                                                         "0 0.5 0 0 0 0 0 0", //
-                                                         "0 0 0.5 0 0 0 0 0", //
+inline const std::string kEveryoneVisitedFromA1 = Board({"0 0 0 0 0 0 0 0",    //
+                                                         "0 0 0 0 0 0 0 0",    //
+                                                         "0 0 0 0 0 0 0 0",    //
+                                                         "0 0 0 0 0 0 0 0",    //
+                                                         "0 0 0 0 0 0 0 0",    //
+                                                         "0 0.5 0 0 0 0 0 0",  //
+                                                         "0 0 0.5 0 0 0 0 0",  //
                                                          "0 0 0 0 0 0 0 0"});
 
 }  // namespace tovrek::testing

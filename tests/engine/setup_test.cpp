@@ -104,10 +104,10 @@ TEST(FocusRestart, FollowsThePendingFlag)
         int intervalAfter;
         int startSquare;
     } cases[] = {
-        {"700", 0, "300", false, "700", 0, 56},      // nothing pending
-        {"701", 0, "300", true, "700", 0, 56},       // OK with unchanged values
-        {"1", 0, "300", true, "0", 0, 0},            // A8
-        {"771", 0, "300", true, "770", 0, 63},       // H1
+        {"700", 0, "300", false, "700", 0, 56},       // nothing pending
+        {"701", 0, "300", true, "700", 0, 56},        // OK with unchanged values
+        {"1", 0, "300", true, "0", 0, 0},             // A8
+        {"771", 0, "300", true, "770", 0, 63},        // H1
         {"701", 300, "1000", true, "700", 1000, 56},  // auto-play runs: the new pace
         {"701", 300, "2.5", true, "700", 2, 56},
         {"430", 300, "1000", false, "430", 300, 56},  // flag cleared by Cancel: nothing

@@ -125,7 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Broken("the restart found no flag to take", boxes);
     for (const std::string& kept : {taken, tovrek::ClearedStartCode(d.startCode)}) {
         const tovrek::StartSquare k = tovrek::UnpackStartCode(kept);
-        if (k.row != row || k.col != col || tovrek::RestartPending(kept) || kept != tovrek::PackStartCode(row, col, false))
+        if (k.row != row || k.col != col || tovrek::RestartPending(kept) ||
+            kept != tovrek::PackStartCode(row, col, false))
             Broken("clearing the flag moved the start square", boxes);
     }
     const OptionsBoxes shown = tovrek::LoadOptions(d.startCode, d.autoInterval);

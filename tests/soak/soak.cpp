@@ -125,8 +125,8 @@ public:
         const int status = QApplication::exec();
         std::printf("%d tours (%d complete, %d dead ends) in %.1f s\n", m_ended, m_complete, m_deadEnds,
                     clock.elapsed() / 1000.0);
-        std::printf("resident memory after %d tours: %ld kB, after %d tours: %ld kB, growth %ld kB\n",
-                    kWarmUpTours, m_warmRssKb, m_ended, m_lastRssKb, m_lastRssKb - m_warmRssKb);
+        std::printf("resident memory after %d tours: %ld kB, after %d tours: %ld kB, growth %ld kB\n", kWarmUpTours,
+                    m_warmRssKb, m_ended, m_lastRssKb, m_lastRssKb - m_warmRssKb);
         if (m_failures == 0 && m_ended == m_tours && m_lastRssKb - m_warmRssKb >= kAllowedGrowthKb) {
             std::printf("FAIL: memory grew by 2 MB or more\n");
             return 1;
