@@ -52,7 +52,7 @@ void RemoveState(const QWidget* window, const char* state)
     xcb_connection_t* connection = Connection();
     if (!connection || !window->internalWinId())
         return;
-    // The client message of the window manager specification: action 0 removes, source 1 is an
+    // The EWMH client message for a change of state: action 0 removes, source 1 is an
     // application's.
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
