@@ -54,6 +54,7 @@ void BringToFront(QWidget* window)
         x11::RemoveState(window, kShadedState);
     window->raise();
     window->activateWindow();
+    x11::Activate(window);
 }
 
 void KeepFixedSize(QWidget* window)

@@ -1,5 +1,6 @@
 #include "x11.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
 #include <cstdlib>
@@ -62,6 +63,64 @@ void RemoveState(const QWidget* window, const char* state)
     event.data.data32[0] = 0;
     event.data.data32[1] = Atom(connection, state);
     event.data.data32[3] = 1;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+}
+
+namespace {
+
+// The server's time now: a property change on a window of a connection of our own comes back
+// stamped with it. Qt's connection cannot be used, since its events are Qt's to read.
+xcb_timestamp_t ServerTime()
+{
+    static xcb_connection_t* const own = [] {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(connection)) {
+            xcb_disconnect(connection);
+            return static_cast<xcb_connection_t*>(nullptr);
+        }
+        return connection;
+    }();
+    if (!own)
+        return XCB_CURRENT_TIME;
+    static const xcb_window_t stamp = [] {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(own)).data;
+        const xcb_window_t window = xcb_generate_id(own);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(own, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+                          XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        return window;
+    }();
+    xcb_change_property(own, XCB_PROP_MODE_APPEND, stamp, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_flush(own);
+    while (xcb_generic_event_t* event = xcb_wait_for_event(own)) {
+        const bool stamped = (event->response_type & ~0x80) == XCB_PROPERTY_NOTIFY;
+        const xcb_timestamp_t time = stamped ? reinterpret_cast<xcb_property_notify_event_t*>(event)->time : 0;
+        std::free(event);
+        if (stamped)
+            return time;
+    }
+    return XCB_CURRENT_TIME;  // the connection broke
+}
+
+}  // namespace
+
+void Activate(const QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->internalWinId())
+        return;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = static_cast<xcb_window_t>(window->internalWinId());
+    event.type = Atom(connection, "_NET_ACTIVE_WINDOW");
+    event.data.data32[0] = 1;  // from an application
+    event.data.data32[1] = ServerTime();
+    const QWidget* active = QApplication::activeWindow();
+    event.data.data32[2] = active && active->internalWinId() ? static_cast<uint32_t>(active->internalWinId()) : 0;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));

@@ -20,6 +20,12 @@ bool HasState(const QWidget* window, const char* state);
 // Asks the window manager to take the state off the window, as a pager or a taskbar would.
 void RemoveState(const QWidget* window, const char* state);
 
+// Asks the window manager to activate the window, stamped with the server's time now. Qt stamps its
+// own request with the last input event it saw; a window manager that prevents focus stealing
+// (xfwm4) refuses that stamp when the user has since acted on the window manager itself, for
+// example through a close box, and the window the user was working in would stay inactive.
+void Activate(const QWidget* window);
+
 // Sets the window's Motif hints for a fixed frame: a title bar with its menu and close box, a
 // minimise button only where asked, and neither resize handles nor a maximise button. Qt's own ask
 // for resizing whatever the size hints say. Call before the window is first shown.
