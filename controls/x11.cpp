@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <cstring>
 
@@ -48,28 +50,24 @@ bool HasState(const QWidget* window, const char* state)
     return found;
 }
 
-void RemoveState(const QWidget* window, const char* state)
+namespace {
+
+// Sends an EWMH client message about the window to the window manager, as a pager or a taskbar
+// does: to the root window, for whoever redirects its substructure.
+void SendToWindowManager(xcb_connection_t* connection, const QWidget* window, const char* type,
+                         std::array<uint32_t, 5> data)
 {
-    xcb_connection_t* connection = Connection();
-    if (!connection || !window->internalWinId())
-        return;
-    // The EWMH client message for a change of state: action 0 removes, source 1 is an
-    // application's.
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = static_cast<xcb_window_t>(window->internalWinId());
-    event.type = Atom(connection, "_NET_WM_STATE");
-    event.data.data32[0] = 0;
-    event.data.data32[1] = Atom(connection, state);
-    event.data.data32[3] = 1;
+    event.type = Atom(connection, type);
+    std::copy(data.begin(), data.end(), event.data.data32);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
 }
-
-namespace {
 
 // The server's time now: a property change on a window of a connection of our own comes back
 // stamped with it. Qt's connection cannot be used, since its events are Qt's to read.
@@ -107,24 +105,24 @@ xcb_timestamp_t ServerTime()
 
 }  // namespace
 
+void RemoveState(const QWidget* window, const char* state)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->internalWinId())
+        return;
+    // Action 0 removes; source 1 is an application's.
+    SendToWindowManager(connection, window, "_NET_WM_STATE", {0, Atom(connection, state), 0, 1, 0});
+}
+
 void Activate(const QWidget* window)
 {
     xcb_connection_t* connection = Connection();
     if (!connection || !window->internalWinId())
         return;
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = static_cast<xcb_window_t>(window->internalWinId());
-    event.type = Atom(connection, "_NET_ACTIVE_WINDOW");
-    event.data.data32[0] = 1;  // from an application
-    event.data.data32[1] = ServerTime();
     const QWidget* active = QApplication::activeWindow();
-    event.data.data32[2] = active && active->internalWinId() ? static_cast<uint32_t>(active->internalWinId()) : 0;
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
+    const auto activeId = static_cast<uint32_t>(active ? active->internalWinId() : 0);
+    // Source 1 is an application's; then the time of the request and the window that is active.
+    SendToWindowManager(connection, window, "_NET_ACTIVE_WINDOW", {1, ServerTime(), activeId, 0, 0});
 }
 
 void AskForFixedFrame(QWidget* window, bool minimiseButton)
