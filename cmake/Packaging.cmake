@@ -46,6 +46,7 @@ install(FILES ${data}/copyright ${PROJECT_BINARY_DIR}/data/changelog.gz
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${TOVREK_PACKAGE_NAME})
 set(CPACK_PACKAGE_VENDOR "Velnor and Dorimel")
+set(CPACK_PACKAGE_HOMEPAGE_URL ${TOVREK_HOMEPAGE})
 set(CPACK_PACKAGE_CONTACT "Velnor and Dorimel <${TOVREK_CONTACT_EMAIL}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "watch a knight tour the chessboard by Warnsdorff's rule")
 # CPack puts the summary in front of this as the package's first line.

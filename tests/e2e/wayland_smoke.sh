@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs the program natively on Wayland (a headless weston) and checks, from the Wayland protocol
-# log, that its main window appears with its title and app id and draws a frame.
+# log, that its main window appears with its title and app id and draws a frame. The log names an
+# object wl_surface@13 before libwayland 1.23 (Debian 12) and wl_surface#13 since (Debian 13).
 # Usage: wayland_smoke.sh PROGRAM
 set -euo pipefail
 program="$1"
@@ -29,7 +30,7 @@ WAYLAND_DISPLAY=tovrek-wayland QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program
 app_pid=$!
 for _ in $(seq 1 100); do
   if grep -q "set_title(\"One Of Velnor's Programs \")" "$runtime/app.log" &&
-     grep -q 'wl_surface@[0-9]*\.attach(wl_buffer' "$runtime/app.log"; then
+     grep -q 'wl_surface[@#][0-9]*\.attach(wl_buffer' "$runtime/app.log"; then
     grep -o 'set_app_id("[^"]*")' "$runtime/app.log" | head -1
     kill -0 "$app_pid" || { echo "the program ended by itself"; exit 1; }
     echo "wayland: the main window is up and drawn"

@@ -19,8 +19,9 @@ done
 [ "$(dpkg-deb -f "$deb" Package)" = tovrek ]
 depends=$(dpkg-deb -f "$deb" Depends)
 # The shared libraries come from dpkg-shlibdeps; the window-system plugins are loaded at run time.
+# Debian 13 renamed the Qt libraries for its 64-bit time (libqt6core6t64).
 for d in libqt6widgets6 libqt6gui6 libqt6core6 libc6 qt6-qpa-plugins; do
-  grep -qE "(^|, )$d( |,|$)" <<<"$depends" || { echo "Depends lacks $d: $depends" >&2; exit 1; }
+  grep -qE "(^|, )$d(t64)?( |,|$)" <<<"$depends" || { echo "Depends lacks $d: $depends" >&2; exit 1; }
 done
 # Debian's own checks find no error and no warning (its notes, level I, are not findings).
 if ! report=$(lintian --fail-on error,warning "$deb" 2>&1); then
