@@ -38,7 +38,11 @@ private:
 
 void ShowModeless(QWidget* window)
 {
-    window->show();
+    // Only a hidden window is shown: Qt 6.8 answers show() on a shown dialog by sending its focus
+    // widget a focus-in while the dialog is still behind, and a focused Cancel then takes the
+    // default from OK before the user is back in the dialog.
+    if (!window->isVisible())
+        window->show();
     BringToFront(window);
 }
 

@@ -1,6 +1,7 @@
 // The command layer: menu items, keys, the auto-play timer and the end of the program.
 
 #include <QApplication>
+#include <QPushButton>
 #include <QtTest>
 #include <functional>
 
@@ -21,6 +22,7 @@ private slots:
     void dialogsOpenOnceAndComeToTheFront();
     void closingTheMainWindowEndsTheProgramWithDialogsOpen();
     void keysBringMinimisedDialogsBack();
+    void bringingTheDialogForwardKeepsItsFocusAndDefault();
     void windowsTakeBackMaximiseAndFullScreen();
 };
 
@@ -282,6 +284,40 @@ void CommandsTest::keysBringMinimisedDialogsBack()
         QCOMPARE(row.window(*f.form), window);
         QTRY_VERIFY(!window->isMinimized());
         QTRY_VERIFY(window->isActiveWindow());
+    }
+}
+
+void CommandsTest::bringingTheDialogForwardKeepsItsFocusAndDefault()
+{
+    // The user leaves the focus somewhere in the dialog (by Tab from its first box), goes back to
+    // the main window and brings the dialog forward with F3: it comes back as it was left. While it
+    // is behind, the default is OK's again whatever has the focus, as Qt has it.
+    for (const int tabs : {0, 1, 2, 3, 4}) {
+        Form1Fixture f;
+        f.form->show();
+        Press(*f.form, Qt::Key_F3);
+        QWidget* dialog = f.form->openDialog();
+        QTRY_VERIFY(dialog->isActiveWindow());
+        for (int i = 0; i < tabs; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const auto defaults = [dialog] {
+            QStringList names;
+            for (const QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->isDefault())
+                    names << button->objectName();
+            return names;
+        };
+        QWidget* focus = QApplication::focusWidget();
+        const QStringList defaultsLeft = defaults();
+        f.form->activateWindow();
+        QTRY_VERIFY(f.form->isActiveWindow());
+        const QStringList defaultsBehind = defaults();
+
+        Press(*f.form, Qt::Key_F3);
+        QCOMPARE(defaults(), defaultsBehind);  // nothing changes before the dialog is active again
+        QTRY_VERIFY(dialog->isActiveWindow());
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QCOMPARE(defaults(), defaultsLeft);
     }
 }
 

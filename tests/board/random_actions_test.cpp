@@ -521,6 +521,9 @@ private:
             const int n = 1 + int(m_rng() % 3);
             log(keyName(boxKey, Qt::NoModifier) + " in Text" + std::to_string(n));
             box(n)->setFocus();
+            // What a user sees before pressing the key: with the focus in a box, OK is the default.
+            expect(button("OKButton")->isDefault() && !button("CancelButton")->isDefault(),
+                   "a box has the focus but OK is not the dialog's default button");
             QTest::keyClick(box(n), boxKey);
         } else {
             log(std::string("Enter on ") + caption);
