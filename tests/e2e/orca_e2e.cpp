@@ -92,12 +92,13 @@ void OrcaReads::optionsBoxesReadWholeAndTheWarningIsAnAlert()
     int from = said();
     const qulonglong options = OpenOptions(m_window);
     QVERIFY(options);
-    QVERIFY(expectSpeech(QStringLiteral("^OK push button"), from) >= 0);
+    // Orca 43 names the role "push button", Orca 48 "button".
+    QVERIFY(expectSpeech(QStringLiteral("^OK (push )?button"), from) >= 0);
     // Through the tab order: Cancel, the column (1), the row (8), the interval (300), each box read
     // with the whole of its selected value.
     const struct {
         const char* said;
-    } stops[] = {{"^Cancel push button"}, {"^1 selected\\.?$"}, {"^8 selected\\.?$"}, {"^300 selected\\.?$"}};
+    } stops[] = {{"^Cancel (push )?button"}, {"^1 selected\\.?$"}, {"^8 selected\\.?$"}, {"^300 selected\\.?$"}};
     for (const auto& stop : stops) {
         from = said();
         Run("xdotool", {"key", "Tab"});
@@ -109,10 +110,12 @@ void OrcaReads::optionsBoxesReadWholeAndTheWarningIsAnAlert()
     from = said();
     Run("xdotool", {"type", "--delay", "50", "0"});
     Run("xdotool", {"key", "Return"});
-    const int alert = expectSpeech(QStringLiteral("^alert Tovrek"), from);
+    const int alert = expectSpeech(QStringLiteral("^alert Tovrek: Time interval must be number 1-10000\\.?$"), from);
     QVERIFY(alert >= 0);
-    QVERIFY(expectSpeech(QStringLiteral("^Time interval must be number 1-10000\\.?$"), alert) >= 0);
+    QVERIFY(expectSpeech(QStringLiteral("^OK (push )?button"), alert) > alert);
     m_session->waitForQuiet();
+    QVERIFY2(MatchingFrom(m_session->spoken(), QStringLiteral("Time interval must"), alert + 1).isEmpty(),
+             "the warning was read more than once");
     Run("xdotool", {"key", "Return"});  // the warning's OK
 
     // Back in the box (the window manager may not give the dialog the focus again by itself): a
@@ -134,11 +137,12 @@ void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
     QElapsedTimer clock;
     clock.start();
     Key(m_window, QStringLiteral("Return"));  // auto-play at 100 ms: about 6 s for a whole tour
-    const int alert = expectSpeech(QStringLiteral("^alert Tovrek"), from, 60000);
+    // The end's message in the alert's name, heard once: Orca 48 reads no label of two words.
+    const int alert =
+        expectSpeech(QStringLiteral("^alert Tovrek: (My Congratulations|And What Will You Do Now)\\.?$"), from, 60000);
     QVERIFY(alert >= 0);
     const double seconds = clock.elapsed() / 1000.0;
-    const int message = expectSpeech(QStringLiteral("^(My Congratulations|And What Will You Do Now)\\.?$"), alert);
-    QVERIFY(message > alert);
+    QVERIFY(expectSpeech(QStringLiteral("^OK (push )?button"), alert) > alert);
 
     // The moves heard while it ran: some, each later than the one before, and no more than one
     // every two seconds or so, not all 63.
@@ -159,6 +163,10 @@ void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
     const int afterAlert = said();
     QVERIFY2(MatchingFrom(m_session->spoken(), QStringLiteral("^Knight"), alert).isEmpty(),
              qPrintable(m_session->spoken().mid(alert).join(" | ")));
+    QVERIFY2(MatchingFrom(m_session->spoken(), QStringLiteral("(My Congratulations|And What Will You Do Now)"),
+                          alert + 1)
+                 .isEmpty(),
+             "the end's message was read more than once");
 
     // Once the message is closed, the reader learns where the knight stopped and how far it came.
     Run("xdotool", {"key", "Return"});
@@ -169,7 +177,7 @@ void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
                             .match(m_session->spoken().at(stopped))
                             .captured(1)
                             .toInt();
-    if (m_session->spoken().at(message).startsWith(QLatin1String("My Congratulations")))
+    if (m_session->spoken().at(alert).contains(QLatin1String("My Congratulations")))
         QCOMPARE(squares, 64);
     else
         QVERIFY(squares >= last && squares < 64);
