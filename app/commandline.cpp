@@ -2,9 +2,12 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "buildinfo.h"
+#include "quoting.h"
 
 namespace tovrek {
 
@@ -41,10 +44,32 @@ QCommandLineOption QtOption(const char* name, bool takesValue)
     return option;
 }
 
-void Print(FILE* stream, const QString& text)
+// Whether the whole text reached the stream.
+bool Print(FILE* stream, const QString& text)
 {
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
+    errno = 0;
+    const bool written = std::fputs(text.toLocal8Bit().constData(), stream) >= 0;
+    return std::fflush(stream) == 0 && written && !std::ferror(stream);
+}
+
+// --help and --version end with 0 only when their text was written: into a full disk or a closed
+// output they say so and end with 1.
+int PrintAnswer(const QString& text)
+{
+    if (Print(stdout, text))
+        return 0;
+    const int error = errno;
+    std::fprintf(stderr, "tovrek: cannot write to standard output: %s\n", error ? std::strerror(error) : "write error");
+    return 1;
+}
+
+// Qt's error texts quote the options they did not know in full, however long.
+QString ShortenedError(const QCommandLineParser& parser)
+{
+    QString text = parser.errorText();
+    for (const QString& name : parser.unknownOptionNames())
+        text.replace(name, ShortQuote(name));
+    return text;
 }
 
 }  // namespace
@@ -67,13 +92,13 @@ CommandLine ReadCommandLine(const QStringList& arguments)
 
     CommandLine result;
     if (!parser.parse(arguments)) {
-        Print(stderr, QStringLiteral("tovrek: %1\n%2\n").arg(parser.errorText(), QLatin1String(kHint)));
+        Print(stderr, QStringLiteral("tovrek: %1\n%2\n").arg(ShortenedError(parser), QLatin1String(kHint)));
         result.exitCode = 2;
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
         Print(stderr, QStringLiteral("tovrek: Unexpected argument '%1'.\n%2\n")
-                          .arg(parser.positionalArguments().constFirst(), QLatin1String(kHint)));
+                          .arg(ShortQuote(parser.positionalArguments().constFirst()), QLatin1String(kHint)));
         result.exitCode = 2;
         return result;
     }
@@ -81,15 +106,14 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         QString options = parser.helpText();
         // The parser's usage line and its options, without the description it has none of.
         options = options.mid(options.indexOf(QLatin1String("Options:")));
-        Print(stdout,
-              QStringLiteral("Usage: tovrek [options]\n%1\n\n%2\n\n%3\n\n%4")
-                  .arg(QLatin1String(kAbout), options.trimmed(), QLatin1String(kQtOptions), QLatin1String(kKeys)));
-        result.exitCode = 0;
+        result.exitCode = PrintAnswer(
+            QStringLiteral("Usage: tovrek [options]\n%1\n\n%2\n\n%3\n\n%4")
+                .arg(QLatin1String(kAbout), options.trimmed(), QLatin1String(kQtOptions), QLatin1String(kKeys)));
         return result;
     }
     if (parser.isSet(version)) {
-        Print(stdout, QStringLiteral("%1 %2\n").arg(QLatin1String(build::kProgramName), QLatin1String(TOVREK_VERSION)));
-        result.exitCode = 0;
+        result.exitCode = PrintAnswer(
+            QStringLiteral("%1 %2\n").arg(QLatin1String(build::kProgramName), QLatin1String(TOVREK_VERSION)));
         return result;
     }
     result.platform = parser.value(QStringLiteral("platform"));

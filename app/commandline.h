@@ -10,8 +10,9 @@
 namespace tovrek {
 
 struct CommandLine {
-    // Set when the program is to end at once with this code: 0 after --help or --version, 2 after
-    // an argument it does not know (the text has then gone to standard output or error).
+    // Set when the program is to end at once with this code: 0 after --help or --version, 1 when
+    // their text could not be written, 2 after an argument it does not know (the text has then
+    // gone to standard output or error).
     std::optional<int> exitCode;
     // Qt's -platform and -display, where given; they decide which display the window needs.
     QString platform;

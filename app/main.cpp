@@ -1,11 +1,23 @@
 #include <QApplication>
 #include <cstdio>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "application.h"
 #include "commandline.h"
 #include "display.h"
 #include "form1.h"
+#include "scalefactor.h"
+
+namespace {
+
+void Say(const QString& line)
+{
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -17,12 +29,28 @@ int main(int argc, char* argv[])
         return *commandLine.exitCode;
     // Without a display QApplication would abort with Qt's own words; say what is missing instead.
     if (const auto missing = tovrek::MissingDisplay(commandLine.platform, commandLine.display)) {
-        std::fprintf(stderr, "%s\n", missing->toLocal8Bit().constData());
+        Say(*missing);
         return 1;
     }
+    if (const auto unusable = tovrek::UnusableScaleFactor()) {
+        Say(*unusable);
+        tovrek::UseScaleOne();
+    }
 
+    // QApplication takes its own options out of the arguments it is given; a second one, made
+    // when the first has shown the scale factor too large for the screen, needs them as they came.
+    const std::vector<char*> given(argv, argv + argc + 1);
+    std::vector<char*> again;
     std::optional<tovrek::PlatformFailureGuard> guard(std::in_place, commandLine.platform);
-    QApplication app(argc, argv);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    if (const auto oversized = tovrek::OversizedScaleFactor(tovrek::Form1::ClientAreaSize())) {
+        Say(*oversized);
+        app.reset();
+        tovrek::UseScaleOne();
+        again = given;
+        argc = static_cast<int>(again.size()) - 1;
+        app = std::make_unique<QApplication>(argc, again.data());
+    }
     guard.reset();
     tovrek::SetUpApplication();
     tovrek::Form1 form1;

@@ -59,7 +59,7 @@ Form1::Form1(RandomSource* random, MessageBoxes* boxes)
 
     auto* client = new Canvas(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(TwipsToPixels(layout::kClientWidthTwips), TwipsToPixels(layout::kClientHeightTwips));
+    client->setFixedSize(ClientAreaSize());
     client->setFocusPolicy(Qt::NoFocus);
     client->setAccessibleName(QStringLiteral("Knight's tour"));
     setCentralWidget(client);
@@ -83,6 +83,11 @@ Form1::~Form1()
 {
     delete m_dialog;
     delete m_about;
+}
+
+QSize Form1::ClientAreaSize()
+{
+    return {TwipsToPixels(layout::kClientWidthTwips), TwipsToPixels(layout::kClientHeightTwips)};
 }
 
 void Form1::buildControls(Canvas* client)

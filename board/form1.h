@@ -34,6 +34,10 @@ public:
     explicit Form1(RandomSource* random = nullptr, MessageBoxes* boxes = nullptr);
     ~Form1() override;
 
+    // The size of the board's area under the menu bar, in pixels at scale 1: the least that the
+    // window takes on a screen.
+    static QSize ClientAreaSize();
+
     Tour& tour() { return m_tour; }
     // StartCode and AutoInterval: read by the tour, edited by the Options dialog.
     Settings& settings() { return m_settings; }

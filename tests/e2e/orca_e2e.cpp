@@ -138,8 +138,8 @@ void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
     clock.start();
     Key(m_window, QStringLiteral("Return"));  // auto-play at 100 ms: about 6 s for a whole tour
     // The end's message in the alert's name, heard once: Orca 48 reads no label of two words.
-    const int alert =
-        expectSpeech(QStringLiteral("^alert Tovrek: (My Congratulations|And What Will You Do Now)\\.?$"), from, 60000);
+    const int alert = expectSpeech(QStringLiteral("^alert Tovrek: (My Congratulations|And What Will You Do Now)\\.?$"),
+                                   from, 60000);
     QVERIFY(alert >= 0);
     const double seconds = clock.elapsed() / 1000.0;
     QVERIFY(expectSpeech(QStringLiteral("^OK (push )?button"), alert) > alert);
@@ -163,10 +163,10 @@ void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
     const int afterAlert = said();
     QVERIFY2(MatchingFrom(m_session->spoken(), QStringLiteral("^Knight"), alert).isEmpty(),
              qPrintable(m_session->spoken().mid(alert).join(" | ")));
-    QVERIFY2(MatchingFrom(m_session->spoken(), QStringLiteral("(My Congratulations|And What Will You Do Now)"),
-                          alert + 1)
-                 .isEmpty(),
-             "the end's message was read more than once");
+    QVERIFY2(
+        MatchingFrom(m_session->spoken(), QStringLiteral("(My Congratulations|And What Will You Do Now)"), alert + 1)
+            .isEmpty(),
+        "the end's message was read more than once");
 
     // Once the message is closed, the reader learns where the knight stopped and how far it came.
     Run("xdotool", {"key", "Return"});

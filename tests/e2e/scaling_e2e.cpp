@@ -1,5 +1,6 @@
 // The board on scaled displays: the same drawing at 1x and 2x (and the fractional scales), with the
-// specified colours, and with the fills meeting the grid lines.
+// specified colours, and with the fills meeting the grid lines. A scale factor that Qt cannot
+// honour on this screen gives the board at 1x.
 
 #include <QtTest>
 
@@ -16,17 +17,21 @@ private slots:
 
 void ScalingOnScreen::boardScalesWithItsColoursAndNoGaps_data()
 {
-    QTest::addColumn<double>("scale");
-    QTest::newRow("1x") << 1.0;
-    QTest::newRow("1.25x") << 1.25;
-    QTest::newRow("1.5x") << 1.5;
-    QTest::newRow("2x") << 2.0;
+    QTest::addColumn<QString>("factor");  // QT_SCALE_FACTOR
+    QTest::addColumn<double>("scale");    // what the board is drawn at
+    QTest::newRow("1x") << "1" << 1.0;
+    QTest::newRow("1.25x") << "1.25" << 1.25;
+    QTest::newRow("1.5x") << "1.5" << 1.5;
+    QTest::newRow("2x") << "2" << 2.0;
+    QTest::newRow("0: not a scale, 1x") << "0" << 1.0;
+    QTest::newRow("100: larger than the screen, 1x") << "100" << 1.0;
 }
 
 void ScalingOnScreen::boardScalesWithItsColoursAndNoGaps()
 {
+    QFETCH(QString, factor);
     QFETCH(double, scale);
-    Program program(ProgramPath(), {QStringLiteral("QT_SCALE_FACTOR=%1").arg(scale)});
+    Program program(ProgramPath(), {QStringLiteral("QT_SCALE_FACTOR=") + factor});
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
     const QPoint o = program.clientOrigin(scale);
