@@ -2,10 +2,11 @@
 // How a screen reader reads the program's text boxes: the one-line boxes of the Options dialog and
 // the move list.
 //
-// Qt 6.4's own interface for a QLineEdit answers every query for a run of text attributes with an
-// empty run, starting and ending at the offset asked. Orca builds a box's line from those runs and
-// drops its last character, so that 300 is read as "30". These interfaces answer with one run over
-// the whole text, which is what a box without attributes has. They also leave out a box's inner
+// Qt's own interface for a QLineEdit (6.4 and 6.8 alike) answers every query for a run of text
+// attributes with an empty run, starting and ending at the offset asked. Orca 43 builds a box's
+// line from those runs and drops its last character, so that 300 is read as "30" (Orca 48 no
+// longer does). These interfaces answer with one run over the whole text, which is what a box
+// without attributes has. They also leave out a box's inner
 // parts (viewport, scroll bars), which are the box itself and carry no name.
 
 namespace tovrek {
