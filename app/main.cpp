@@ -39,15 +39,13 @@ int main(int argc, char* argv[])
 
     // QApplication takes its own options out of the arguments it is given; a second one, made
     // when the first has shown the scale factor too large for the screen, needs them as they came.
-    const std::vector<char*> given(argv, argv + argc + 1);
-    std::vector<char*> again;
+    std::vector<char*> again(argv, argv + argc + 1);
     std::optional<tovrek::PlatformFailureGuard> guard(std::in_place, commandLine.platform);
     auto app = std::make_unique<QApplication>(argc, argv);
     if (const auto oversized = tovrek::OversizedScaleFactor(tovrek::Form1::ClientAreaSize())) {
         Say(*oversized);
         app.reset();
         tovrek::UseScaleOne();
-        again = given;
         argc = static_cast<int>(again.size()) - 1;
         app = std::make_unique<QApplication>(argc, again.data());
     }

@@ -24,8 +24,8 @@ std::optional<QString> UnusableScaleFactor()
     if (qEnvironmentVariableIsEmpty(kVariable))
         return std::nullopt;
     bool isNumber = false;
-    // Read as Qt reads it: a C-locale number.
-    const double factor = qEnvironmentVariable(kVariable).trimmed().toDouble(&isNumber);
+    // Read as Qt reads it: a C-locale number, white space around it allowed.
+    const double factor = qEnvironmentVariable(kVariable).toDouble(&isNumber);
     if (isNumber && std::isfinite(factor) && factor > 0)
         return std::nullopt;
     return QStringLiteral("tovrek: %1 is not a positive number; running at scale 1").arg(Setting());
