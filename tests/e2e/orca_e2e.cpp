@@ -32,6 +32,10 @@ private:
 namespace {
 
 const QString kMoveSaid = QStringLiteral(R"(^Knight on ([A-H][1-8]), move (\d+)\.?$)");
+// Orca 43 names the role "push button", Orca 48 "button".
+const QString kOkButtonSaid = QStringLiteral("^OK (push )?button");
+// The messages at the end of a tour: complete, or stuck.
+const QString kEndMessages = QStringLiteral("(My Congratulations|And What Will You Do Now)");
 
 // The first match of the pattern among the utterances from `from` on, before `to` (-1: the end).
 QStringList MatchingFrom(const QStringList& said, const QString& pattern, int from, int to = -1)
@@ -92,8 +96,7 @@ void OrcaReads::optionsBoxesReadWholeAndTheWarningIsAnAlert()
     int from = said();
     const qulonglong options = OpenOptions(m_window);
     QVERIFY(options);
-    // Orca 43 names the role "push button", Orca 48 "button".
-    QVERIFY(expectSpeech(QStringLiteral("^OK (push )?button"), from) >= 0);
+    QVERIFY(expectSpeech(kOkButtonSaid, from) >= 0);
     // Through the tab order: Cancel, the column (1), the row (8), the interval (300), each box read
     // with the whole of its selected value.
     const struct {
@@ -112,7 +115,7 @@ void OrcaReads::optionsBoxesReadWholeAndTheWarningIsAnAlert()
     Run("xdotool", {"key", "Return"});
     const int alert = expectSpeech(QStringLiteral("^alert Tovrek: Time interval must be number 1-10000\\.?$"), from);
     QVERIFY(alert >= 0);
-    QVERIFY(expectSpeech(QStringLiteral("^OK (push )?button"), alert) > alert);
+    QVERIFY(expectSpeech(kOkButtonSaid, alert) > alert);
     m_session->waitForQuiet();
     QVERIFY2(MatchingFrom(m_session->spoken(), QStringLiteral("Time interval must"), alert + 1).isEmpty(),
              "the warning was read more than once");
@@ -138,11 +141,10 @@ void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
     clock.start();
     Key(m_window, QStringLiteral("Return"));  // auto-play at 100 ms: about 6 s for a whole tour
     // The end's message in the alert's name, heard once: Orca 48 reads no label of two words.
-    const int alert = expectSpeech(QStringLiteral("^alert Tovrek: (My Congratulations|And What Will You Do Now)\\.?$"),
-                                   from, 60000);
+    const int alert = expectSpeech(QStringLiteral("^alert Tovrek: %1\\.?$").arg(kEndMessages), from, 60000);
     QVERIFY(alert >= 0);
     const double seconds = clock.elapsed() / 1000.0;
-    QVERIFY(expectSpeech(QStringLiteral("^OK (push )?button"), alert) > alert);
+    QVERIFY(expectSpeech(kOkButtonSaid, alert) > alert);
 
     // The moves heard while it ran: some, each later than the one before, and no more than one
     // every two seconds or so, not all 63.
@@ -163,10 +165,8 @@ void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
     const int afterAlert = said();
     QVERIFY2(MatchingFrom(m_session->spoken(), QStringLiteral("^Knight"), alert).isEmpty(),
              qPrintable(m_session->spoken().mid(alert).join(" | ")));
-    QVERIFY2(
-        MatchingFrom(m_session->spoken(), QStringLiteral("(My Congratulations|And What Will You Do Now)"), alert + 1)
-            .isEmpty(),
-        "the end's message was read more than once");
+    QVERIFY2(MatchingFrom(m_session->spoken(), kEndMessages, alert + 1).isEmpty(),
+             "the end's message was read more than once");
 
     // Once the message is closed, the reader learns where the knight stopped and how far it came.
     Run("xdotool", {"key", "Return"});
