@@ -27,7 +27,6 @@ public:
     void DrawD(int, int) override {}
     void DrawA(int row, int col, int) override { moveList += MoveEntry(row, col); }
     void StopAutoPlay() override {}
-    void NewAutoInterval(int) override {}
     void Message(const std::string&, MessageIcon) override { ended = true; }
 };
 

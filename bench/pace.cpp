@@ -175,7 +175,7 @@ int main(int argc, char* argv[])
     QMenuBar* bar = form.menuBar();
     QCursor::setPos(bar->mapToGlobal(bar->actionGeometry(form.Goo()).center()));
     QTest::qWait(100);
-    form.settings().AutoInterval = std::string("1");
+    form.settings().autoInterval = std::string("1");
 
     std::vector<double> pace;
     std::vector<double> floor;

@@ -90,7 +90,7 @@ int main(int argc, char* argv[])
 
         random.restart(static_cast<std::uint32_t>(tour));
         form.New_Click();
-        form.settings().AutoInterval = std::string("1");
+        form.settings().autoInterval = std::string("1");
         boxes.ended = false;
         form.Goo_Click();
         while (!boxes.ended)

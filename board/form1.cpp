@@ -331,10 +331,15 @@ void Form1::StopAutoPlay()
     m_goo->setText(captions::kAutoGoOn);
 }
 
-void Form1::NewAutoInterval(int ms)
+void Form1::carryOutPendingRestart()
 {
+    if (!m_restartPending)
+        return;
+    m_restartPending = false;
+    m_tour.New();
+    // The interval came with the restart: a running timer takes the new pace, a stopped one stays.
     if (autoPlayRunning())
-        setTimerInterval(ms);
+        setTimerInterval(IntervalMilliseconds(m_settings.autoInterval));
 }
 
 void Form1::Message(const std::string& text, MessageIcon icon)
@@ -383,7 +388,7 @@ void Form1::Goo_Click()
             tellReader();
         return;
     }
-    setTimerInterval(IntervalMilliseconds(m_settings.AutoInterval));
+    setTimerInterval(IntervalMilliseconds(m_settings.autoInterval));
     m_goo->setText(captions::kAutoGoOff);
 }
 
@@ -403,6 +408,8 @@ void Form1::Options_Click()
         // However it closes, the main window is the active one again, which carries out a restart
         // that OK left pending: window managers do not all hand the keyboard back to it.
         connect(m_dialog, &QDialog::finished, this, [this] { BringToFront(this); });
+        connect(m_dialog, &Dialog::restartRequested, this, [this] { m_restartPending = true; });
+        connect(m_dialog, &Dialog::restartCancelled, this, [this] { m_restartPending = false; });
     }
     ShowModeless(m_dialog);
 }
@@ -443,7 +450,7 @@ void Form1::keyPressEvent(QKeyEvent* event)
 bool Form1::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        m_tour.GotFocus();
+        carryOutPendingRestart();
         // After the toolkit has told the reader that the window has the focus, which it does once
         // this event is handled: the reader then hears where the tour stands.
         QMetaObject::invokeMethod(this, &Form1::tellReader, Qt::QueuedConnection);

@@ -39,8 +39,12 @@ public:
     static QSize ClientAreaSize();
 
     Tour& tour() { return m_tour; }
-    // StartCode and AutoInterval: read by the tour, edited by the Options dialog.
+    // The start square and the interval: read by the tour and auto-play, written by the Options
+    // dialog.
     Settings& settings() { return m_settings; }
+    // Whether OK in the Options dialog asked for a restart that the window has not carried out yet:
+    // it is carried out when the window is next active.
+    bool restartPending() const { return m_restartPending; }
     QTimer& Timer1() { return m_timer1; }
     QAction* Goo() const { return m_goo; }
     Dialog* openDialog() const { return m_dialog; }
@@ -70,7 +74,6 @@ private:
     void DrawD(int row, int col) override;
     void DrawA(int row, int col, int moveCount) override;
     void StopAutoPlay() override;
-    void NewAutoInterval(int ms) override;
     void Message(const std::string& text, MessageIcon icon) override;
 
     void buildControls(Canvas* client);
@@ -83,6 +86,7 @@ private:
     void tellReaderPaced();
     void buildMenu();
     bool autoPlayRunning() const;
+    void carryOutPendingRestart();
     void setTimerInterval(int ms);
     double BoardLeft() const;
     double BoardTop() const;
@@ -91,6 +95,7 @@ private:
     std::unique_ptr<MessageBoxes> m_ownBoxes;
     MessageBoxes& m_boxes;
     Settings m_settings;
+    bool m_restartPending = false;
     Tour m_tour;
 
     MoveList* m_text1 = nullptr;

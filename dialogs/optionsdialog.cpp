@@ -108,7 +108,7 @@ Dialog::Dialog(Settings& settings, MessageBoxes& boxes) : m_settings(settings), 
 
 void Dialog::Form_Load()
 {
-    const OptionsBoxes shown = LoadOptions(m_settings.StartCode, m_settings.AutoInterval);
+    const OptionsBoxes shown = LoadOptions(m_settings.start, m_settings.autoInterval);
     m_text1->setText(QString::fromStdString(shown.row));
     m_text2->setText(QString::fromStdString(shown.column));
     m_text3->setText(QString::fromStdString(shown.interval));
@@ -122,21 +122,22 @@ void Dialog::OKButton_Click()
         m_boxes.Show(this, std::string(decision.Warning()), MessageIcon::Exclamation, MessageButtons::OkCancel);
         return;
     }
-    m_settings.StartCode = decision.startCode;
-    m_settings.AutoInterval = decision.autoInterval;
+    m_settings.start = decision.start;
+    m_settings.autoInterval = decision.autoInterval;
+    emit restartRequested();
     accept();
 }
 
 void Dialog::CancelButton_Click()
 {
-    m_settings.StartCode = ClearedStartCode(m_settings.StartCode);
+    emit restartCancelled();
     reject();
 }
 
 void Dialog::keyPressEvent(QKeyEvent* event)
 {
     // QDialog sends Esc and the close box alike to reject(); here Esc is the Cancel button, which
-    // also clears the pending restart, while the close box only closes.
+    // also calls off a pending restart, while the close box only closes.
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         m_cancelButton->click();
         return;

@@ -1,9 +1,10 @@
 #pragma once
 // Dialog, the Options dialog: the start square and the auto-play interval.
 //
-// Modeless and without an owner. It talks to the main window only through the two settings:
-// OK writes both with a restart pending, which the main window carries out when it is active
-// again; Cancel (or Esc) clears the pending flag; the close box changes nothing.
+// Modeless and without an owner. It talks to the main window only through the two settings and two
+// signals: OK writes both settings and asks for a restart, which the main window carries out when
+// it is active again; Cancel (or Esc) calls off a restart still pending; the close box changes
+// nothing.
 
 #include <QDialog>
 
@@ -24,6 +25,12 @@ public:
 
     void OKButton_Click();
     void CancelButton_Click();
+
+signals:
+    // OK has written new settings: the tour is to start again from the new start square.
+    void restartRequested();
+    // Cancel: a restart that OK asked for and nothing has carried out yet is off.
+    void restartCancelled();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

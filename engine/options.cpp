@@ -3,15 +3,14 @@
 #include <optional>
 
 #include "numbers.h"
-#include "settings.h"
 #include "squares.h"
 
 namespace tovrek {
 
 namespace {
 
-// A coordinate must be a whole number of a square on the board. A fraction would pass the range
-// test and then pack into a start code that decodes to another square, or to one off the board.
+// A coordinate must be a whole number of a square on the board: a fraction would pass the range
+// test and name no square.
 bool IsCoordinate(const std::optional<double>& value)
 {
     return value && *value > 0 && *value <= kBoardSize && *value == Int(*value);
@@ -24,9 +23,8 @@ bool IsInterval(const std::optional<double>& value)
 
 }  // namespace
 
-OptionsBoxes LoadOptions(std::string_view startCode, std::string_view autoInterval)
+OptionsBoxes LoadOptions(Square start, std::string_view autoInterval)
 {
-    const StartSquare start = UnpackStartCode(startCode);
     return {NumberText(start.row + 1), NumberText(start.col + 1), std::string(autoInterval)};
 }
 
@@ -52,7 +50,7 @@ OptionsDecision DecideOptions(const OptionsBoxes& boxes)
         return {OptionsDecision::Outcome::BadCoordinates, {}, {}};
     if (!IsInterval(c))
         return {OptionsDecision::Outcome::BadInterval, {}, {}};
-    return {OptionsDecision::Outcome::Accepted, PackStartCode(static_cast<int>(*a) - 1, static_cast<int>(*b) - 1, true),
+    return {OptionsDecision::Outcome::Accepted, Square{static_cast<int>(*a) - 1, static_cast<int>(*b) - 1},
             boxes.interval};
 }
 

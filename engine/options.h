@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "squares.h"
+
 namespace tovrek {
 
 inline constexpr std::string_view kCoordinatesMessage = "Cordinates must be numbers 1-8";
@@ -22,12 +24,12 @@ struct OptionsBoxes {
 };
 
 // The boxes as the dialog opens: row + 1, column + 1, and the interval text as stored.
-OptionsBoxes LoadOptions(std::string_view startCode, std::string_view autoInterval);
+OptionsBoxes LoadOptions(Square start, std::string_view autoInterval);
 
 struct OptionsDecision {
     enum class Outcome { Accepted, BadCoordinates, BadInterval };
     Outcome outcome;
-    std::string startCode;     // when accepted: the new start with a restart pending
+    Square start;              // when accepted: the new start square
     std::string autoInterval;  // when accepted: the interval box exactly as typed
     // The warning to show when refused.
     std::string_view Warning() const;

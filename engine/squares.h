@@ -12,6 +12,13 @@ namespace tovrek {
 inline constexpr int kBoardSize = 8;
 inline constexpr int kSquareCount = kBoardSize * kBoardSize;
 
+// A square by its row and column.
+struct Square {
+    int row = 0;
+    int col = 0;
+    friend constexpr bool operator==(Square, Square) = default;
+};
+
 constexpr int SquareIndex(int row, int col)
 {
     return kBoardSize * row + col;

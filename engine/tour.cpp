@@ -19,7 +19,7 @@ bool ValidSlot(int slot)
 
 }  // namespace
 
-Tour::Tour(TourView& view, RandomSource& random, Settings& settings)
+Tour::Tour(TourView& view, RandomSource& random, const Settings& settings)
     : m_view(view), m_random(random), m_settings(settings)
 {
 }
@@ -54,9 +54,8 @@ void Tour::Load()
     m_state.MoveCount = 0;
     m_view.ClearMoveList();
 
-    const StartSquare start = UnpackStartCode(m_settings.StartCode);
-    m_state.StartRow = start.row;
-    m_state.StartCol = start.col;
+    m_state.StartRow = m_settings.start.row;
+    m_state.StartCol = m_settings.start.col;
     m_state.CurRow = m_state.StartRow;
     m_state.CurCol = m_state.StartCol;
     m_state.MoveCount += 1;
@@ -86,16 +85,6 @@ void Tour::New()
 {
     FreeAllMarks();
     Load();
-}
-
-void Tour::GotFocus()
-{
-    // The flag makes no difference to the start square the set-up reads.
-    if (!TakePendingRestart(m_settings.StartCode))
-        return;
-    FreeAllMarks();
-    Load();
-    m_view.NewAutoInterval(IntervalMilliseconds(m_settings.AutoInterval));
 }
 
 void Tour::PlaceKnight(int row, int col, int moveCount)

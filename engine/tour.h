@@ -33,16 +33,13 @@ struct TourState {
 
 class Tour {
 public:
-    Tour(TourView& view, RandomSource& random, Settings& settings);
+    Tour(TourView& view, RandomSource& random, const Settings& settings);
 
-    // Set-up: the knight on the start square of StartCode, every number recounted, the start square
-    // visited and drawn. The first set-up also lays out the coordinates and the number labels.
+    // Set-up: the knight on the start square of the settings, every number recounted, the start
+    // square visited and drawn. The first set-up also lays out the coordinates and the number labels.
     void Load();
     // All marks freed, then set-up again from the start square; auto-play is left alone.
     void New();
-    // The main window has become active: carries out a restart that the Options dialog left pending,
-    // and hands the window the interval that came with it.
-    void GotFocus();
     // One move of the tour, or the message that it cannot go on.
     void Go();
 
@@ -66,7 +63,7 @@ private:
 
     TourView& m_view;
     RandomSource& m_random;
-    Settings& m_settings;
+    const Settings& m_settings;
     TourState m_state;
     std::array<int, kSquareCount> m_mark{};
     std::array<double, kSquareCount> m_degree{};

@@ -20,11 +20,9 @@ public:
     virtual void ShowNumber(int square, const std::string& text, bool visited) = 0;
     virtual void HideFill(int square) = 0;
     virtual void ClearMoveList() = 0;
-    virtual void DrawD(int row, int col) = 0;                 // the marker onto the knight's square
-    virtual void DrawA(int row, int col, int moveCount) = 0;  // move-list entry and fill of the square
-    virtual void StopAutoPlay() = 0;                          // interval 0, Goo offers "Auto Go On"
-    // The auto-play interval has changed: a running timer takes the new pace, a stopped one stays.
-    virtual void NewAutoInterval(int ms) = 0;
+    virtual void DrawD(int row, int col) = 0;                             // the marker onto the knight's square
+    virtual void DrawA(int row, int col, int moveCount) = 0;              // move-list entry and fill of the square
+    virtual void StopAutoPlay() = 0;                                      // interval 0, Goo offers "Auto Go On"
     virtual void Message(const std::string& text, MessageIcon icon) = 0;  // modal, OK only
 };
 

@@ -57,65 +57,67 @@ void CommandsTest::autoPlayFollowsItsStateTable()
         AutoPlay from;
         std::function<void(Form1Fixture&)> event;
         AutoPlay to;
-        int moveCount;  // after the event
-        int loadCount;
-        int intervalOn;  // the interval while on, from AutoInterval
+        int moveCount;   // after the event
+        int intervalOn;  // the interval while on, from the settings
     } rows[] = {
-        {"Off, Goo", AutoPlay::Off, [](auto& f) { f.form->Goo_Click(); }, AutoPlay::On, 1, 1, 300},
-        {"Off, Enter", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Return); }, AutoPlay::On, 1, 1, 300},
-        {"On, Goo", AutoPlay::On, [](auto& f) { f.form->Goo_Click(); }, AutoPlay::Off, 1, 1, 300},
-        {"On, Enter", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Return); }, AutoPlay::Off, 1, 1, 300},
+        {"Off, Goo", AutoPlay::Off, [](auto& f) { f.form->Goo_Click(); }, AutoPlay::On, 1, 300},
+        {"Off, Enter", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Return); }, AutoPlay::On, 1, 300},
+        {"On, Goo", AutoPlay::On, [](auto& f) { f.form->Goo_Click(); }, AutoPlay::Off, 1, 300},
+        {"On, Enter", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Return); }, AutoPlay::Off, 1, 300},
         {"On, keypad Enter", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Enter, Qt::KeypadModifier); },
-         AutoPlay::Off, 1, 1, 300},
-        {"On, tick", AutoPlay::On, [](auto& f) { f.form->Timer1_Timer(); }, AutoPlay::On, 2, 1, 300},
-        {"Off, One Step", AutoPlay::Off, [](auto& f) { f.form->One_Step_Click(); }, AutoPlay::Off, 2, 1, 300},
-        {"Off, Space", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::Off, 2, 1, 300},
-        {"On, One Step does nothing", AutoPlay::On, [](auto& f) { f.form->One_Step_Click(); }, AutoPlay::On, 1, 1, 300},
-        {"On, Space does nothing", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::On, 1, 1,
-         300},
+         AutoPlay::Off, 1, 300},
+        {"On, tick", AutoPlay::On, [](auto& f) { f.form->Timer1_Timer(); }, AutoPlay::On, 2, 300},
+        {"Off, One Step", AutoPlay::Off, [](auto& f) { f.form->One_Step_Click(); }, AutoPlay::Off, 2, 300},
+        {"Off, Space", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::Off, 2, 300},
+        {"On, One Step does nothing", AutoPlay::On, [](auto& f) { f.form->One_Step_Click(); }, AutoPlay::On, 1, 300},
+        {"On, Space does nothing", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::On, 1, 300},
         {"On, New restarts and runs on", AutoPlay::On,
          [](auto& f) {
              f.form->Timer1_Timer();
              f.form->New_Click();
          },
-         AutoPlay::On, 1, 2, 300},
+         AutoPlay::On, 1, 300},
         {"On, F2 restarts and runs on", AutoPlay::On,
          [](auto& f) {
              f.form->Timer1_Timer();
              Press(*f.form, Qt::Key_F2);
          },
-         AutoPlay::On, 1, 2, 300},
+         AutoPlay::On, 1, 300},
         {"On, focus with a restart pending takes the new interval", AutoPlay::On,
          [](auto& f) {
-             f.form->settings().StartCode = "701";
-             f.form->settings().AutoInterval = "1000";
+             f.form->Timer1_Timer();
+             f.chooseOptions("8", "1", "1000");
              Activate(*f.form);
          },
-         AutoPlay::On, 1, 2, 1000},
+         AutoPlay::On, 1, 1000},
         {"Off, focus with a restart pending stays off", AutoPlay::Off,
          [](auto& f) {
              f.form->One_Step_Click();
-             f.form->settings().StartCode = "701";
+             f.chooseOptions("8", "1", "1000");
              Activate(*f.form);
          },
-         AutoPlay::Off, 1, 2, 300},
-        {"On, focus with nothing pending changes nothing", AutoPlay::On, [](auto& f) { Activate(*f.form); },
-         AutoPlay::On, 1, 1, 300},
-        {"On, the tour completes", AutoPlay::On, [](auto& f) { Complete(f); }, AutoPlay::Off, 64, 1, 300},
+         AutoPlay::Off, 1, 300},
+        {"On, focus with nothing pending changes nothing", AutoPlay::On,
+         [](auto& f) {
+             f.form->Timer1_Timer();
+             Activate(*f.form);
+         },
+         AutoPlay::On, 2, 300},
+        {"On, the tour completes", AutoPlay::On, [](auto& f) { Complete(f); }, AutoPlay::Off, 64, 300},
         {"On, a tick after a complete tour does nothing", AutoPlay::Off,
          [](auto& f) {
              Complete(f);
              f.form->Goo_Click();
              f.form->Timer1_Timer();
          },
-         AutoPlay::On, 64, 1, 300},
+         AutoPlay::On, 64, 300},
         {"On, a dead end", AutoPlay::On,
          [](auto& f) {
              f.form->tour().SetCellMark(41, kVisited);
              f.form->tour().SetCellMark(50, kVisited);
              f.form->Timer1_Timer();
          },
-         AutoPlay::Off, 1, 1, 300},
+         AutoPlay::Off, 1, 300},
     };
     for (const auto& row : rows) {
         Form1Fixture f;
@@ -128,7 +130,6 @@ void CommandsTest::autoPlayFollowsItsStateTable()
         QVERIFY2(f.form->Timer1().interval() == (on ? row.intervalOn : 0), row.name);
         QVERIFY2(f.form->Goo()->text() == (on ? "Auto Go Off" : "Auto Go On"), row.name);
         QVERIFY2(f.form->tour().State().MoveCount == row.moveCount, row.name);
-        QVERIFY2(f.form->tour().State().LoadCount == row.loadCount, row.name);
     }
 }
 
@@ -190,7 +191,7 @@ void CommandsTest::ticksPlayTheTourToItsEndAndStop()
 {
     Form1Fixture f;
     f.random.fallback = 0;
-    f.form->settings().AutoInterval = std::string("1");
+    f.form->settings().autoInterval = std::string("1");
     f.form->Goo_Click();
     QTRY_COMPARE_WITH_TIMEOUT(f.boxes.shown.size(), size_t(1), 20000);
     QCOMPARE(f.form->tour().State().MoveCount, 64);
@@ -210,7 +211,7 @@ void CommandsTest::intervalIsReadAfreshAndRoundedHalfToEven()
         Form1Fixture f;
         f.form->Goo_Click();
         f.form->Goo_Click();
-        f.form->settings().AutoInterval = row.autoInterval;
+        f.form->settings().autoInterval = row.autoInterval;
         f.form->Goo_Click();
         QCOMPARE(f.form->Timer1().interval(), row.ms);
     }

@@ -2,7 +2,9 @@
 // The real main window with scripted random numbers and recorded message boxes.
 
 #include <QAction>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <memory>
 #include "labelcontrol.h"
 
@@ -28,6 +30,17 @@ struct Form1Fixture {
     ShapeControl* marker() const { return child<ShapeControl>(QStringLiteral("Shape1")); }
     QString moveList() const { return child<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(); }
     QAction* action(const char* name) const { return form->findChild<QAction*>(QLatin1String(name)); }
+
+    // Opens the Options dialog, types the three boxes and presses OK: the restart is then pending.
+    void chooseOptions(const char* row, const char* column, const char* interval) const
+    {
+        form->Options_Click();
+        Dialog* dialog = form->openDialog();
+        dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(row));
+        dialog->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QLatin1String(column));
+        dialog->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QLatin1String(interval));
+        dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+    }
 };
 
 }  // namespace tovrek::testing

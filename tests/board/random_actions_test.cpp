@@ -153,7 +153,8 @@ struct Snapshot {
     TourState state;
     std::array<int, kSquareCount> marks{};
     std::array<double, kSquareCount> degrees{};
-    std::string startCode;
+    Square start;
+    bool restartPending = false;
     std::string autoInterval;
     QString moveList;
 
@@ -355,14 +356,15 @@ private:
             break;
         case Command::Goo:
             expect(now.sameTourAs(m_before), "switching auto-play changed the tour");
-            m_interval = m_interval == 0 ? IntervalMilliseconds(m_form->settings().AutoInterval) : 0;
+            m_interval = m_interval == 0 ? IntervalMilliseconds(m_form->settings().autoInterval) : 0;
             break;
         case Command::New:
             expect(now.state.LoadCount == m_before.state.LoadCount + 1, "New did not set the tour up again");
             expect(now.state.MoveCount == 1, "New left more than the start square");
             expect(now.state.StartRow == m_before.state.StartRow && now.state.StartCol == m_before.state.StartCol,
                    "New started from another square");
-            expect(now.startCode == m_before.startCode, "New changed StartCode");
+            expect(now.start == m_before.start && now.restartPending == m_before.restartPending,
+                   "New changed the settings");
             break;
         }
         if (command == Command::Options) {
@@ -443,7 +445,7 @@ private:
 
     void loadedDialog()
     {
-        const OptionsBoxes shown = LoadOptions(m_form->settings().StartCode, m_form->settings().AutoInterval);
+        const OptionsBoxes shown = LoadOptions(m_form->settings().start, m_form->settings().autoInterval);
         m_boxText[0] = QString::fromStdString(shown.row);
         m_boxText[1] = QString::fromStdString(shown.column);
         m_boxText[2] = QString::fromStdString(shown.interval);
@@ -560,7 +562,8 @@ private:
             const std::string text = warningText(shownBefore, d.data());
             expect(expected.outcome != OptionsDecision::Outcome::Accepted, "OK refused what it must accept");
             expect(text == expected.Warning(), "OK warned with another text than what was typed calls for");
-            expect(after.startCode == before.startCode && after.autoInterval == before.autoInterval,
+            expect(after.start == before.start && after.restartPending == before.restartPending &&
+                       after.autoInterval == before.autoInterval,
                    "a refused OK wrote a setting");
             if (m_ticksWhileWarned == ticksBefore)
                 expect(after.sameTourAs(before), "a refused OK touched the tour");
@@ -569,7 +572,8 @@ private:
             ++m_accepted;
             expect(!warned, "an accepted OK also warned");
             expect(expected.outcome == OptionsDecision::Outcome::Accepted, "OK accepted what it must refuse");
-            expect(after.startCode == expected.startCode, "an accepted OK wrote another square than the one typed");
+            expect(after.start == expected.start, "an accepted OK wrote another square than the one typed");
+            expect(after.restartPending, "an accepted OK asked for no restart");
             expect(after.autoInterval == expected.autoInterval, "the interval was not kept as typed");
             expect(after.sameTourAs(before) || m_ticksWhileWarned != ticksBefore,
                    "OK restarted before the main window was active");
@@ -589,14 +593,15 @@ private:
     {
         if (!useDialog())
             return;
-        const std::string codeBefore = m_form->settings().StartCode;
-        const std::string intervalBefore = m_form->settings().AutoInterval;
+        const Square startBefore = m_form->settings().start;
+        const std::string intervalBefore = m_form->settings().autoInterval;
         QPointer<Dialog> d = dialog();
         pressButton("CancelButton", "Cancel", int(m_rng() % 3), Qt::Key_Escape);
         flush();
         expect(!d, "Cancel left the dialog open");
-        expect(m_form->settings().StartCode == ClearedStartCode(codeBefore), "Cancel did more than clear the flag");
-        expect(m_form->settings().AutoInterval == intervalBefore, "Cancel changed the interval");
+        expect(!m_form->restartPending(), "Cancel left a restart pending");
+        expect(m_form->settings().start == startBefore, "Cancel changed the start square");
+        expect(m_form->settings().autoInterval == intervalBefore, "Cancel changed the interval");
         dialogClosed();
     }
 
@@ -605,13 +610,14 @@ private:
         if (!useDialog())
             return;
         log("closes the dialog by its close box");
-        const std::string codeBefore = m_form->settings().StartCode;
-        const std::string intervalBefore = m_form->settings().AutoInterval;
+        const Snapshot before = snapshot();
         QPointer<Dialog> d = dialog();
         d->close();
         flush();
         expect(!d, "the close box left the dialog open");
-        expect(m_form->settings().StartCode == codeBefore && m_form->settings().AutoInterval == intervalBefore,
+        const Snapshot after = snapshot();
+        expect(after.start == before.start && after.restartPending == before.restartPending &&
+                   after.autoInterval == before.autoInterval,
                "the close box changed a setting");
         dialogClosed();
     }
@@ -727,22 +733,22 @@ private:
         if (window != Active::Form1)
             return;
         const Snapshot before = snapshot();
-        const bool pending = RestartPending(before.startCode);
+        const bool pending = before.restartPending;
         QEvent activateEvent(QEvent::WindowActivate);
         QCoreApplication::sendEvent(m_form.get(), &activateEvent);
         const Snapshot after = snapshot();
         if (!pending) {
-            expect(after.sameTourAs(before) && after.startCode == before.startCode,
+            expect(after.sameTourAs(before) && after.start == before.start,
                    "activation without a pending restart changed the tour");
             return;
         }
         ++m_restarts;
-        const StartSquare start = UnpackStartCode(before.startCode);
+        const Square start = before.start;
         expect(after.state.LoadCount == before.state.LoadCount + 1 && after.state.MoveCount == 1,
                "a pending restart did not restart the tour");
         expect(after.state.StartRow == start.row && after.state.StartCol == start.col,
                "the restart began elsewhere than the chosen square");
-        expect(after.startCode == ClearedStartCode(before.startCode), "the restart did not clear the flag");
+        expect(!after.restartPending && after.start == before.start, "the restart did not clear the flag");
         if (m_interval != 0)
             m_interval = IntervalMilliseconds(after.autoInterval);
     }
@@ -802,8 +808,9 @@ private:
             s.marks[i] = t.CellMark(i);
             s.degrees[i] = t.CellDegree(i);
         }
-        s.startCode = m_form->settings().StartCode;
-        s.autoInterval = m_form->settings().AutoInterval;
+        s.start = m_form->settings().start;
+        s.restartPending = m_form->restartPending();
+        s.autoInterval = m_form->settings().autoInterval;
         s.moveList = m_form->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
         return s;
     }
@@ -905,19 +912,17 @@ private:
     {
         const Tour& t = m_form->tour();
         const Settings& settings = m_form->settings();
-        const auto [row, col] = UnpackStartCode(settings.StartCode);
-        const bool pending = RestartPending(settings.StartCode);
-        expect(OnBoard(row) && OnBoard(col), "StartCode decodes to a square off the board");
-        expect(settings.StartCode == PackStartCode(row, col, pending),
-               "StartCode is not the plain number of a square and a flag of 0 or 1");
+        const auto [row, col] = settings.start;
+        const bool pending = m_form->restartPending();
+        expect(OnBoard(row) && OnBoard(col), "the start square is off the board");
         if (!pending)
             expect(row == t.State().StartRow && col == t.State().StartCol,
-                   "with no restart pending the tour's start differs from StartCode");
+                   "with no restart pending the tour's start differs from the settings' start square");
         if (pending)
             expect(m_active != Active::Form1, "a restart is pending while the main window is active");
 
-        const int ms = IntervalMilliseconds(settings.AutoInterval);
-        expect(ms >= 1 && ms <= 10000, "AutoInterval is not 1..10000 ms");
+        const int ms = IntervalMilliseconds(settings.autoInterval);
+        expect(ms >= 1 && ms <= 10000, "the interval is not 1..10000 ms");
 
         const QTimer& timer = m_form->Timer1();
         expect(timer.interval() == m_interval, "the timer's interval is not what the commands made it");
@@ -925,7 +930,7 @@ private:
         expect(m_form->Goo()->text() == QLatin1String(timer.interval() == 0 ? "Auto Go On" : "Auto Go Off"),
                "the Goo caption does not match the timer");
         expect(timer.interval() == 0 || timer.interval() == ms || pending,
-               "the timer runs at another pace than AutoInterval");
+               "the timer runs at another pace than the interval setting");
     }
 
     void checkWindows() const

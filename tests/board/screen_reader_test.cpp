@@ -132,7 +132,7 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on A1"));
 
     // A tour from H1 frees A1, whose number stays 2: its state must change all the same.
-    f.form->settings().StartCode = "770";
+    f.form->settings().start = {7, 7};
     f.form->New_Click();
     QCOMPARE(name(f.label1(56)), QStringLiteral("A1, 2, free"));
     QCOMPARE(reading(f.label1(63)), QStringLiteral("H1, 2, visited"));

@@ -238,7 +238,7 @@ void AboutTest::mainWindowOpensOneBoxAtATimeAndAFreshOneAfterClosing()
 void AboutTest::autoPlayGoesOnBehindTheBox()
 {
     Form1Fixture f;
-    f.form->settings().AutoInterval = std::string("5");
+    f.form->settings().autoInterval = std::string("5");
     f.form->show();
     f.form->Goo_Click();
     f.form->About_Click();

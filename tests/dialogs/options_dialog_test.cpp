@@ -101,14 +101,15 @@ void OptionsDialogTest::windowAndControlsStandWhereTheTwipsPutThem()
 void OptionsDialogTest::opensWithTheSettingsFocusOnOkAndItsTabOrder()
 {
     const struct {
-        const char* startCode;
+        Square start;
         const char* autoInterval;
         const char *row, *column, *interval;
-    } cases[] = {{"700", "300", "8", "1", "300"}, {"0", "300", "1", "1", "300"}, {"770", "500.4", "8", "8", "500.4"}};
+    } cases[] = {
+        {{7, 0}, "300", "8", "1", "300"}, {{0, 0}, "300", "1", "1", "300"}, {{7, 7}, "500.4", "8", "8", "500.4"}};
     for (const auto& c : cases) {
         Form1Fixture f;
-        f.form->settings().StartCode = c.startCode;
-        f.form->settings().AutoInterval = c.autoInterval;
+        f.form->settings().start = c.start;
+        f.form->settings().autoInterval = c.autoInterval;
         Dialog* d = open(f);
         QVERIFY(QTest::qWaitForWindowActive(d));
         QCOMPARE(box(d, "Text1")->text(), QLatin1String(c.row));
@@ -140,14 +141,13 @@ void OptionsDialogTest::enterAtOnceAcceptsAndRestartsWhenTheMainWindowIsActive()
     QPointer<Dialog> d = open(f);
     QVERIFY(QTest::qWaitForWindowActive(d));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QCOMPARE(f.form->settings().StartCode, std::string("701"));
+    QVERIFY(f.form->restartPending());
     QTRY_VERIFY(!d);
     QCOMPARE(f.form->tour().State().MoveCount, 2);  // not before the main window is active
 
     activateMainWindow(f);
-    QCOMPARE(f.form->settings().StartCode, std::string("700"));
+    QVERIFY(!f.form->restartPending());
     QCOMPARE(f.form->tour().State().MoveCount, 1);
-    QCOMPARE(f.form->tour().State().LoadCount, 2);
     QCOMPARE(f.moveList(), QStringLiteral("A1  "));
 }
 
@@ -156,15 +156,13 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
     const struct {
         const char *row, *column, *interval;
         bool autoPlay;
-        const char* startCodeBeforeRestart;
-        const char* startCodeAfter;
         int startSquare;
         int intervalAfter;
     } cases[] = {
-        {"1", "1", "300", false, "1", "0", 0, 0},          // A8
-        {"8", "8", "300", false, "771", "770", 63, 0},     // H1
-        {"4", "5", "1000", true, "341", "340", 28, 1000},  // E5, at the new pace
-        {"8", "1", "500.4", true, "701", "700", 56, 500},
+        {"1", "1", "300", false, 0, 0},      // A8
+        {"8", "8", "300", false, 63, 0},     // H1
+        {"4", "5", "1000", true, 28, 1000},  // E5, at the new pace
+        {"8", "1", "500.4", true, 56, 500},
     };
     for (const auto& c : cases) {
         Form1Fixture f;
@@ -174,11 +172,12 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
         type(d, c.row, c.column, c.interval);
         QTest::keyClick(box(d, "Text3"), Qt::Key_Return);  // Enter in a box presses OK
         QVERIFY(f.boxes.shown.empty());
-        QCOMPARE(f.form->settings().StartCode, std::string(c.startCodeBeforeRestart));
-        QCOMPARE(f.form->settings().AutoInterval, std::string(c.interval));
+        QVERIFY(f.form->restartPending());
+        QCOMPARE(SquareIndex(f.form->settings().start.row, f.form->settings().start.col), c.startSquare);
+        QCOMPARE(f.form->settings().autoInterval, std::string(c.interval));
         QTRY_VERIFY(!d);
         activateMainWindow(f);
-        QCOMPARE(f.form->settings().StartCode, std::string(c.startCodeAfter));
+        QVERIFY(!f.form->restartPending());
         const TourState& s = f.form->tour().State();
         QCOMPARE(8 * s.CurRow + s.CurCol, c.startSquare);
         QCOMPARE(f.marker()->geometry().topLeft(),
@@ -241,13 +240,13 @@ void OptionsDialogTest::wrongInputWarnsAndChangesNothing()
         QCOMPARE(box(d, "Text1")->text(), QString::fromUtf8(c.row));
         QCOMPARE(box(d, "Text2")->text(), QString::fromUtf8(c.column));
         QCOMPARE(box(d, "Text3")->text(), QString::fromUtf8(c.interval));
-        QCOMPARE(f.form->settings().StartCode, std::string("700"));
-        QCOMPARE(f.form->settings().AutoInterval, std::string("300"));
+        QVERIFY(f.form->settings().start == kDefaultStart);
+        QCOMPARE(f.form->settings().autoInterval, std::string("300"));
+        QVERIFY(!f.form->restartPending());
         QVERIFY(f.form->Timer1().isActive());
         // The tour goes on as it was, also once the main window is active again.
         activateMainWindow(f);
         QCOMPARE(f.form->tour().State().MoveCount, 2);
-        QCOMPARE(f.form->tour().State().LoadCount, 1);
     }
 }
 
@@ -273,7 +272,7 @@ void OptionsDialogTest::everySpellingOfANumberRestartsOnItsSquare()
         button(d, "OKButton")->click();
         QVERIFY2(f.boxes.shown.empty(), c.interval);
         QTRY_VERIFY(!d);
-        QCOMPARE(f.form->settings().AutoInterval, std::string(c.interval));
+        QCOMPARE(f.form->settings().autoInterval, std::string(c.interval));
         activateMainWindow(f);
         const TourState& s = f.form->tour().State();
         QCOMPARE(8 * s.CurRow + s.CurCol, c.startSquare);
@@ -287,17 +286,19 @@ void OptionsDialogTest::cancelAndEscClearTheFlagTheCloseBoxChangesNothing()
     const struct {
         const char* name;
         Way way;
-        const char* startCodeAfter;
+        bool restartPendingAfter;
     } cases[] = {
-        {"Cancel", Way::CancelButton, "770"},
-        {"Esc", Way::Esc, "770"},
-        {"Enter while Cancel has the focus", Way::EnterOnCancel, "770"},
-        {"close box", Way::CloseBox, "771"},
+        {"Cancel", Way::CancelButton, false},
+        {"Esc", Way::Esc, false},
+        {"Enter while Cancel has the focus", Way::EnterOnCancel, false},
+        {"close box", Way::CloseBox, true},
     };
     for (const auto& c : cases) {
         Form1Fixture f;
-        // A pending flag that nothing has carried out yet shows what each way does to it.
-        f.form->settings().StartCode = "771";
+        // A restart that nothing has carried out yet shows what each way does to it.
+        f.chooseOptions("8", "8", "300");
+        QTRY_VERIFY(!f.form->openDialog());
+        QVERIFY(f.form->restartPending());
         QPointer<Dialog> d = open(f);
         QVERIFY(QTest::qWaitForWindowActive(d));
         type(d, "3", "3", "50");
@@ -317,8 +318,9 @@ void OptionsDialogTest::cancelAndEscClearTheFlagTheCloseBoxChangesNothing()
             break;
         }
         QTRY_VERIFY2(!d, c.name);
-        QVERIFY2(f.form->settings().StartCode == c.startCodeAfter, c.name);
-        QVERIFY2(f.form->settings().AutoInterval == "300", c.name);
+        QVERIFY2(f.form->restartPending() == c.restartPendingAfter, c.name);
+        QVERIFY2(f.form->settings().start == (Square{7, 7}), c.name);
+        QVERIFY2(f.form->settings().autoInterval == "300", c.name);
         QVERIFY(f.boxes.shown.empty());
     }
 
@@ -351,23 +353,24 @@ void OptionsDialogTest::closingMakesTheMainWindowActive()
     const struct {
         const char* name;
         void (*close)(Dialog*);
-        int loadCount;
+        bool restarts;
     } rows[] = {
-        {"OK", [](Dialog* d) { QTest::keyClick(box(d, "Text1"), Qt::Key_Return); }, 2},
-        {"Cancel", [](Dialog* d) { button(d, "CancelButton")->click(); }, 1},
-        {"Esc", [](Dialog* d) { QTest::keyClick(box(d, "Text3"), Qt::Key_Escape); }, 1},
-        {"close box", [](Dialog* d) { d->close(); }, 1},
+        {"OK", [](Dialog* d) { QTest::keyClick(box(d, "Text1"), Qt::Key_Return); }, true},
+        {"Cancel", [](Dialog* d) { button(d, "CancelButton")->click(); }, false},
+        {"Esc", [](Dialog* d) { QTest::keyClick(box(d, "Text3"), Qt::Key_Escape); }, false},
+        {"close box", [](Dialog* d) { d->close(); }, false},
     };
     for (const auto& row : rows) {
         Form1Fixture f;
         f.form->show();
+        f.form->One_Step_Click();
         Dialog* dialog = open(f);
         QVERIFY2(dialog, row.name);
         QTRY_VERIFY2(dialog->isActiveWindow(), row.name);
         row.close(dialog);
         QTRY_VERIFY2(f.form->isActiveWindow(), row.name);
         QVERIFY2(!f.form->openDialog(), row.name);
-        QVERIFY2(f.form->tour().State().LoadCount == row.loadCount, row.name);
+        QVERIFY2(f.form->tour().State().MoveCount == (row.restarts ? 1 : 2), row.name);
     }
 }
 

@@ -10,7 +10,7 @@ using testing::TourFixture;
 
 struct FreshBoard {
     const char* name;
-    const char* startCode;
+    Square start;
     std::string numbers;
 };
 
@@ -24,12 +24,13 @@ class FreshBoardTest : public ::testing::TestWithParam<FreshBoard> {};
 // At set-up every square is free, the start included; the start's knight-neighbours get the half.
 TEST_P(FreshBoardTest, NeighboursAndTheHalfNextToTheStart)
 {
-    TourFixture f(GetParam().startCode);
+    TourFixture f(GetParam().start);
     EXPECT_EQ(f.NumberBoard(), GetParam().numbers);
 }
 
 INSTANTIATE_TEST_SUITE_P(Starts, FreshBoardTest,
-                         ::testing::Values(FreshBoard{"A1", "700",
+                         ::testing::Values(FreshBoard{"A1",
+                                                      {7, 0},
                                                       Board({"2 3 4 4 4 4 3 2",    //
                                                              "3 4 6 6 6 6 4 3",    //
                                                              "4 6 8 8 8 8 6 4",    //
@@ -38,7 +39,8 @@ INSTANTIATE_TEST_SUITE_P(Starts, FreshBoardTest,
                                                              "4 6.5 8 8 8 8 6 4",  //
                                                              "3 4 6.5 6 6 6 4 3",  //
                                                              "2 3 4 4 4 4 3 2"})},
-                                           FreshBoard{"H8_corner_two_halves", "70",
+                                           FreshBoard{"H8_corner_two_halves",
+                                                      {0, 7},
                                                       Board({"2 3 4 4 4 4 3 2",    //
                                                              "3 4 6 6 6 6.5 4 3",  //
                                                              "4 6 8 8 8 8 6.5 4",  //
@@ -47,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Starts, FreshBoardTest,
                                                              "4 6 8 8 8 8 6 4",    //
                                                              "3 4 6 6 6 6 4 3",    //
                                                              "2 3 4 4 4 4 3 2"})},
-                                           FreshBoard{"D4_central_eight_halves", "430",
+                                           FreshBoard{"D4_central_eight_halves",
+                                                      {4, 3},
                                                       Board({"2 3 4 4 4 4 3 2",      //
                                                              "3 4 6 6 6 6 4 3",      //
                                                              "4 6 8.5 8 8.5 8 6 4",  //

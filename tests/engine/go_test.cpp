@@ -16,7 +16,7 @@ namespace {
 using testing::Board;
 using testing::TourFixture;
 
-int Square(const std::string& name)
+int At(const std::string& name)
 {
     return SquareIndex(kBoardSize - (name[1] - '0'), name[0] - 'A');
 }
@@ -42,7 +42,7 @@ void SetPosition(TourFixture& f, const std::vector<std::string>& rows)
 
 struct ScanCase {
     const char* name;
-    const char* startCode;
+    Square start;
     std::vector<std::string> rows;
     std::vector<std::string> candidates;  // in the order the scan keeps them
 };
@@ -61,7 +61,7 @@ TEST_P(ScanTest, KeepsSmallestInScanOrder)
     const ScanCase& c = GetParam();
     const int n = static_cast<int>(c.candidates.size());
     for (int j = 0; j < n; ++j) {
-        TourFixture f(c.startCode);
+        TourFixture f(c.start);
         SetPosition(f, c.rows);
         f.random.values = {(j + 0.5f) / n};
         f.tour.Go();
@@ -76,22 +76,22 @@ INSTANTIATE_TEST_SUITE_P(
     Positions, ScanTest,
     ::testing::Values(
         ScanCase{"A1_ties_B3_C2",
-                 "700",
+                 {7, 0},
                  {"........", "........", "........", "........", "........", "........", "........", "N......."},
                  {"B3", "C2"}},
         // C6 and E6 (8) come first and are dropped when C2 (6) is found.
-        ScanCase{"smaller_restarts_list", "70", kFreshD4, {"C2", "E2", "B5", "B3"}},
+        ScanCase{"smaller_restarts_list", {0, 7}, kFreshD4, {"C2", "E2", "B5", "B3"}},
         ScanCase{"three_ties",
-                 "70",
+                 {0, 7},
                  {"........", "........", "........", "........", "...N....", ".x......", "........", "........"},
                  {"C2", "E2", "B5"}},
         // C2 is visited and shows 5, below every free neighbour: it is still never a candidate.
         ScanCase{"visited_never_counts",
-                 "70",
+                 {0, 7},
                  {"........", "........", "........", "........", "...N....", "........", "..x.....", "....x..."},
                  {"E2", "B5", "B3"}},
         ScanCase{"one_smallest",
-                 "700",
+                 {7, 0},
                  {"........", "........", "........", "........", "........", "........", "..x.....", "N......."},
                  {"B3"}}),
     [](const ::testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
@@ -106,14 +106,14 @@ TEST(Go, FirstStepFromA1RecountsBeforeTheMoveAndDrawsIt)
         const TourState& s = f.tour.State();
         EXPECT_EQ(SquareName(s.CurRow, s.CurCol), expected) << r;
         EXPECT_EQ(s.MoveCount, 2);
-        EXPECT_EQ(f.view.numbers[Square("B3")], "5.5");
-        EXPECT_EQ(f.view.numbers[Square("C2")], "5.5");
-        EXPECT_EQ(f.tour.CellMark(Square("A1")), kVisited);
-        EXPECT_EQ(f.tour.CellMark(Square(expected)), kVisited);
-        EXPECT_EQ(f.view.markerSquare, Square(expected));
+        EXPECT_EQ(f.view.numbers[At("B3")], "5.5");
+        EXPECT_EQ(f.view.numbers[At("C2")], "5.5");
+        EXPECT_EQ(f.tour.CellMark(At("A1")), kVisited);
+        EXPECT_EQ(f.tour.CellMark(At(expected)), kVisited);
+        EXPECT_EQ(f.view.markerSquare, At(expected));
         EXPECT_EQ(f.view.moveList, "A1  " + expected + "  ");
-        EXPECT_EQ(f.view.fillGreen[Square(expected)], 247);
-        EXPECT_TRUE(f.view.fillVisible[Square(expected)]);
+        EXPECT_EQ(f.view.fillGreen[At(expected)], 247);
+        EXPECT_TRUE(f.view.fillVisible[At(expected)]);
         EXPECT_EQ(f.view.calls.back(), "DrawD");
         EXPECT_EQ(f.view.calls[f.view.calls.size() - 2], "DrawA " + expected);
         EXPECT_TRUE(f.view.messages.empty());
@@ -134,11 +134,11 @@ TEST(Go, TheSixtyFourthSquareEndsTheTourWithCongratulations)
     const auto& shown = f.view.messages[0];
     EXPECT_EQ(shown.text, "My Congratulations");
     EXPECT_EQ(shown.icon, MessageIcon::Information);
-    EXPECT_EQ(shown.markerSquare, Square("C2"));  // the board showed the last square first
+    EXPECT_EQ(shown.markerSquare, At("C2"));  // the board showed the last square first
     EXPECT_EQ(shown.moveList.substr(shown.moveList.size() - 4), "C2  ");
     EXPECT_EQ(shown.interval, 0);  // auto-play stopped before the box
     EXPECT_EQ(f.tour.State().MoveCount, 64);
-    EXPECT_EQ(f.view.fillGreen[Square("C2")], 0);
+    EXPECT_EQ(f.view.fillGreen[At("C2")], 0);
     EXPECT_EQ(f.NumberBoard(), testing::kEveryoneVisitedFromA1);
 
     // A step after the complete tour does nothing at all.
@@ -202,7 +202,7 @@ testing::StepBoard BoardOf(const Tour& tour)
 int PlayCheckedTour(int start, RandomSource& random, bool* firstToB3 = nullptr)
 {
     testing::RecordingView view;
-    Settings settings{PackStartCode(RowOf(start), ColOf(start), false)};
+    Settings settings{{RowOf(start), ColOf(start)}};
     Tour tour(view, random, settings);
     tour.Load();
     std::string expectedList = MoveEntry(RowOf(start), ColOf(start));

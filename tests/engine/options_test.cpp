@@ -3,7 +3,7 @@
 #include <string>
 
 #include "options.h"
-#include "settings.h"
+#include "squares.h"
 
 namespace tovrek {
 namespace {
@@ -13,19 +13,20 @@ using Outcome = OptionsDecision::Outcome;
 TEST(LoadOptions, ShowsRowAndColumnFromOneAndTheIntervalAsStored)
 {
     const struct {
-        const char* startCode;
+        Square start;
         const char* autoInterval;
         OptionsBoxes shown;
     } cases[] = {
-        {"700", "300", {"8", "1", "300"}},    {"0", "300", {"1", "1", "300"}},
-        {"1", "300", {"1", "1", "300"}},      {"771", "10000", {"8", "8", "10000"}},
-        {"70", "500.4", {"1", "8", "500.4"}}, {"430", " 1e3 ", {"5", "4", " 1e3 "}},
+        {{7, 0}, "300", {"8", "1", "300"}},     {{0, 0}, "300", {"1", "1", "300"}},
+        {{7, 7}, "10000", {"8", "8", "10000"}}, {{0, 7}, "500.4", {"1", "8", "500.4"}},
+        {{4, 3}, " 1e3 ", {"5", "4", " 1e3 "}},
     };
     for (const auto& c : cases) {
-        const OptionsBoxes shown = LoadOptions(c.startCode, c.autoInterval);
-        EXPECT_EQ(shown.row, c.shown.row) << c.startCode;
-        EXPECT_EQ(shown.column, c.shown.column) << c.startCode;
-        EXPECT_EQ(shown.interval, c.shown.interval) << c.startCode;
+        SCOPED_TRACE(SquareName(c.start.row, c.start.col));
+        const OptionsBoxes shown = LoadOptions(c.start, c.autoInterval);
+        EXPECT_EQ(shown.row, c.shown.row);
+        EXPECT_EQ(shown.column, c.shown.column);
+        EXPECT_EQ(shown.interval, c.shown.interval);
     }
 }
 
@@ -34,7 +35,7 @@ struct OkCase {
     const char* column;
     const char* interval;
     Outcome outcome;
-    const char* startCode;  // written when accepted
+    const char* start;  // the square written when accepted
 };
 
 class DecideOptionsTest : public ::testing::TestWithParam<OkCase> {};
@@ -45,9 +46,8 @@ TEST_P(DecideOptionsTest, AcceptsOrNamesTheWrongBox)
     const OptionsDecision d = DecideOptions({c.row, c.column, c.interval});
     ASSERT_EQ(d.outcome, c.outcome);
     if (c.outcome == Outcome::Accepted) {
-        EXPECT_EQ(d.startCode, c.startCode);
+        EXPECT_EQ(SquareName(d.start.row, d.start.col), c.start);
         EXPECT_EQ(d.autoInterval, c.interval);  // exactly as typed
-        EXPECT_TRUE(RestartPending(d.startCode));
         EXPECT_TRUE(d.Warning().empty());
     } else {
         EXPECT_EQ(d.Warning(), c.outcome == Outcome::BadCoordinates ? "Cordinates must be numbers 1-8"
@@ -90,9 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
     Boxes, DecideOptionsTest,
     ::testing::Values(
         // The defaults as they stand, and the corners.
-        OkCase{"8", "1", "300", Outcome::Accepted, "701"}, OkCase{"1", "1", "300", Outcome::Accepted, "1"},
-        OkCase{"8", "8", "300", Outcome::Accepted, "771"}, OkCase{"1", "8", "300", Outcome::Accepted, "71"},
-        OkCase{"5", "4", "300", Outcome::Accepted, "431"},
+        OkCase{"8", "1", "300", Outcome::Accepted, "A1"}, OkCase{"1", "1", "300", Outcome::Accepted, "A8"},
+        OkCase{"8", "8", "300", Outcome::Accepted, "H1"}, OkCase{"1", "8", "300", Outcome::Accepted, "H8"},
+        OkCase{"5", "4", "300", Outcome::Accepted, "D4"},
         // Coordinates out of range, not numbers, or naming no square.
         OkCase{"0", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"9", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"1", "0", "300", Outcome::BadCoordinates, ""}, OkCase{"1", "9", "300", Outcome::BadCoordinates, ""},
@@ -110,15 +110,15 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"8", "1", "0.999", Outcome::BadInterval, ""}, OkCase{"8", "1", "", Outcome::BadInterval, ""},
         OkCase{"8", "1", "fast", Outcome::BadInterval, ""}, OkCase{"8", "1", "nan", Outcome::BadInterval, ""},
         OkCase{"8", "1", "inf", Outcome::BadInterval, ""}, OkCase{"8", "1", "1 000", Outcome::BadInterval, ""},
-        OkCase{"8", "1", "1", Outcome::Accepted, "701"}, OkCase{"8", "1", "10000", Outcome::Accepted, "701"},
-        OkCase{"8", "1", "500.4", Outcome::Accepted, "701"},
+        OkCase{"8", "1", "1", Outcome::Accepted, "A1"}, OkCase{"8", "1", "10000", Outcome::Accepted, "A1"},
+        OkCase{"8", "1", "500.4", Outcome::Accepted, "A1"},
         // What counts as a number: blanks, signs, exponents; a very long run of digits.
-        OkCase{" 7 ", "+3", "1e3", Outcome::Accepted, "621"}, OkCase{"8.0", "1e0", "300", Outcome::Accepted, "701"},
-        OkCase{"00000000000000000000000000000000000000000000000000000008", "1", "300", Outcome::Accepted, "701"},
+        OkCase{" 7 ", "+3", "1e3", Outcome::Accepted, "C2"}, OkCase{"8.0", "1e0", "300", Outcome::Accepted, "A1"},
+        OkCase{"00000000000000000000000000000000000000000000000000000008", "1", "300", Outcome::Accepted, "A1"},
         OkCase{"99999999999999999999999999999999999999999999999999999999", "1", "300", Outcome::BadCoordinates, ""},
         // The kinds of text the random-action test and the fuzzer type into the boxes. Neither found
         // a text that breaks the rules above; these rows keep the edges they reach.
-        OkCase{"\t5\t", "5.", ".5e1", Outcome::Accepted, "441"}, OkCase{"+0", "1", "300", Outcome::BadCoordinates, ""},
+        OkCase{"\t5\t", "5.", ".5e1", Outcome::Accepted, "E4"}, OkCase{"+0", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"-0", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"+", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"1", "-", "300", Outcome::BadCoordinates, ""}, OkCase{".", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"1e", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"e1", "1", "300", Outcome::BadCoordinates, ""},
@@ -128,22 +128,22 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{"8", "\uff11", "300", Outcome::BadCoordinates, ""},
         OkCase{"8\u00a0", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"8\n", "1", "300", Outcome::BadCoordinates, ""},
-        OkCase{kThousandsOfZerosThenEight.c_str(), "1", "300", Outcome::Accepted, "701"},
-        OkCase{kEightThenThousandsOfZeros.c_str(), "1", "300", Outcome::Accepted, "701"},
+        OkCase{kThousandsOfZerosThenEight.c_str(), "1", "300", Outcome::Accepted, "A1"},
+        OkCase{kEightThenThousandsOfZeros.c_str(), "1", "300", Outcome::Accepted, "A1"},
         // Digits past double precision read as the nearest double: 8 here, so a square on the board.
-        OkCase{"7.99999999999999999999", "1", "300", Outcome::Accepted, "701"},
+        OkCase{"7.99999999999999999999", "1", "300", Outcome::Accepted, "A1"},
         OkCase{"8", "1", "1e-400", Outcome::BadInterval, ""},
         OkCase{"8", "1", "1e99999999999", Outcome::BadInterval, ""}, OkCase{"8", "1", "-0", Outcome::BadInterval, ""},
         OkCase{"8", "1", "3\n00", Outcome::BadInterval, ""},
         OkCase{"8", "1", "\u0663\u0660\u0660", Outcome::BadInterval, ""},
         OkCase{"8", "1", kThousandsOfNines.c_str(), Outcome::BadInterval, ""},
-        OkCase{"8", "1", "10000.0000000000000000001", Outcome::Accepted, "701"},
+        OkCase{"8", "1", "10000.0000000000000000001", Outcome::Accepted, "A1"},
         OkCase{"7.9999", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"1e-400", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"8", "1", "10000.001", Outcome::BadInterval, ""}, OkCase{"8", "1", "0.5", Outcome::BadInterval, ""},
         OkCase{"8", "1", "1e5", Outcome::BadInterval, ""}, OkCase{"8", "1", "300ms", Outcome::BadInterval, ""},
-        OkCase{"8", "1", "9999.9999", Outcome::Accepted, "701"}, OkCase{"8", "1", "1.5", Outcome::Accepted, "701"},
-        OkCase{"0.5E+1", "50e-1", "0.5e0001", Outcome::Accepted, "441"},
+        OkCase{"8", "1", "9999.9999", Outcome::Accepted, "A1"}, OkCase{"8", "1", "1.5", Outcome::Accepted, "A1"},
+        OkCase{"0.5E+1", "50e-1", "0.5e0001", Outcome::Accepted, "E4"},
         OkCase{"   ", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{kThousandsOfZerosThenTen.c_str(), "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"8", "1", "1,000", Outcome::BadInterval, ""}, OkCase{"8", "1", "-300", Outcome::BadInterval, ""},

@@ -71,13 +71,6 @@ public:
         interval = 0;
         calls.push_back("StopAutoPlay");
     }
-    // As the window does: only a running timer takes the new pace.
-    void NewAutoInterval(int ms) override
-    {
-        if (interval != 0)
-            interval = ms;
-        calls.push_back("Interval " + std::to_string(ms));
-    }
     void Message(const std::string& text, MessageIcon icon) override
     {
         messages.push_back({text, icon, markerSquare, moveList, interval});
@@ -101,9 +94,9 @@ struct TourFixture {
     Settings settings;
     Tour tour{view, random, settings};
 
-    explicit TourFixture(const std::string& startCode = "700")
+    explicit TourFixture(Square start = kDefaultStart)
     {
-        settings.StartCode = startCode;
+        settings.start = start;
         tour.Load();
     }
 

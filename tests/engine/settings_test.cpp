@@ -6,50 +6,15 @@
 namespace tovrek {
 namespace {
 
-// Every StartCode the program writes, packed and unpacked, its flag read, cleared and taken.
-TEST(StartCode, RoundTrip)
+TEST(Settings, AProgramStartsFromA1EveryThreeHundredMilliseconds)
 {
-    const struct {
-        const char* square;
-        int row, col;
-        const char* idle;     // nothing pending
-        const char* pending;  // a restart pending
-    } cases[] = {
-        {"A8", 0, 0, "0", "1"},     {"H8", 0, 7, "70", "71"},   {"A1", 7, 0, "700", "701"},
-        {"H1", 7, 7, "770", "771"}, {"D4", 4, 3, "430", "431"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.square);
-        EXPECT_EQ(SquareName(c.row, c.col), c.square);
-        EXPECT_EQ(PackStartCode(c.row, c.col, false), c.idle);
-        EXPECT_EQ(PackStartCode(c.row, c.col, true), c.pending);
-        for (const char* text : {c.idle, c.pending}) {
-            const bool pending = text == c.pending;
-            const StartSquare start = UnpackStartCode(text);
-            EXPECT_EQ(start.row, c.row) << text;
-            EXPECT_EQ(start.col, c.col) << text;
-            EXPECT_EQ(RestartPending(text), pending) << text;
-            EXPECT_EQ(ClearedStartCode(text), c.idle) << text;
-            std::string taken = text;
-            EXPECT_EQ(TakePendingRestart(taken), pending) << text;
-            EXPECT_EQ(taken, c.idle) << text;
-        }
-    }
+    const Settings settings;
+    EXPECT_EQ(SquareName(settings.start.row, settings.start.col), "A1");
+    EXPECT_EQ(settings.autoInterval, "300");
+    EXPECT_EQ(IntervalMilliseconds(settings.autoInterval), 300);
 }
 
-TEST(StartCode, ATextThatIsNoNumberNamesA8WithNothingPending)
-{
-    for (const char* text : {"", "abc"}) {
-        EXPECT_EQ(UnpackStartCode(text).row, 0);
-        EXPECT_EQ(UnpackStartCode(text).col, 0);
-        EXPECT_FALSE(RestartPending(text));
-    }
-    EXPECT_EQ(PackStartCode(7, 0, false), std::string(kDefaultStartCode));
-    EXPECT_EQ(Settings{}.StartCode, "700");
-    EXPECT_EQ(Settings{}.AutoInterval, "300");
-}
-
-TEST(AutoInterval, WholeMillisecondsRoundedHalfToEven)
+TEST(IntervalMilliseconds, WholeMillisecondsRoundedHalfToEven)
 {
     const struct {
         const char* text;

@@ -39,8 +39,6 @@ TEST(SetUp, ProgramStartPutsTheKnightOnA1AloneVisited)
     EXPECT_EQ(VisibleFills(f.view), 1);
     EXPECT_TRUE(f.view.fillVisible[56]);
     EXPECT_EQ(f.view.fillGreen[56], 251);
-    EXPECT_EQ(f.settings.StartCode, "700");
-    EXPECT_EQ(f.settings.AutoInterval, "300");
 }
 
 TEST(SetUp, LaysOutOnlyAtTheFirstSetUpAndDrawsInOrder)
@@ -81,60 +79,29 @@ TEST(SetUp, NewInTheMiddleOfATourStartsAFreshBoard)
     EXPECT_EQ(f.NumberBoard(), freshBoard);
 }
 
-TEST(SetUp, NewLeavesAutoPlayAndTheSettingsAlone)
+TEST(SetUp, NewLeavesAutoPlayAlone)
 {
     TourFixture f;
     f.view.interval = 300;
-    f.settings.StartCode = "701";
     f.tour.New();
     EXPECT_EQ(f.view.interval, 300);
-    EXPECT_EQ(f.settings.StartCode, "701");
     EXPECT_FALSE(f.view.Called("StopAutoPlay"));
 }
 
-// The focus-time restart: a pending flag is carried out once, and only then.
-TEST(FocusRestart, FollowsThePendingFlag)
+TEST(SetUp, NewStartsFromTheStartSquareOfTheSettings)
 {
-    const struct {
-        const char* startCode;     // as the Options dialog left it
-        int autoPlayInterval;      // the timer before the focus event
-        const char* autoInterval;  // the setting
-        bool restarts;
-        const char* startCodeAfter;
-        int intervalAfter;
-        int startSquare;
-    } cases[] = {
-        {"700", 0, "300", false, "700", 0, 56},       // nothing pending
-        {"701", 0, "300", true, "700", 0, 56},        // OK with unchanged values
-        {"1", 0, "300", true, "0", 0, 0},             // A8
-        {"771", 0, "300", true, "770", 0, 63},        // H1
-        {"701", 300, "1000", true, "700", 1000, 56},  // auto-play runs: the new pace
-        {"701", 300, "2.5", true, "700", 2, 56},
-        {"430", 300, "1000", false, "430", 300, 56},  // flag cleared by Cancel: nothing
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.startCode);
-        TourFixture f;
-        f.random.values = {0.2f};
-        f.tour.Go();
-        f.view.interval = c.autoPlayInterval;
-        f.settings.StartCode = c.startCode;
-        f.settings.AutoInterval = c.autoInterval;
-
-        f.tour.GotFocus();
-        EXPECT_EQ(f.settings.StartCode, c.startCodeAfter);
-        EXPECT_EQ(f.view.interval, c.intervalAfter);
-        EXPECT_EQ(f.tour.State().MoveCount, c.restarts ? 1 : 2);
-        EXPECT_EQ(f.tour.State().LoadCount, c.restarts ? 2 : 1);
-        if (c.restarts) {
-            EXPECT_EQ(VisitedCount(f.tour), 1);
-            EXPECT_EQ(f.tour.CellMark(c.startSquare), kVisited);
-            EXPECT_EQ(f.view.markerSquare, c.startSquare);
-        }
-
-        // A second focus event finds nothing pending.
-        f.tour.GotFocus();
-        EXPECT_EQ(f.tour.State().LoadCount, c.restarts ? 2 : 1);
+    TourFixture f;
+    f.random.values = {0.2f};
+    f.tour.Go();
+    for (const Square start : {Square{0, 0}, Square{7, 7}, Square{3, 4}}) {
+        const int square = SquareIndex(start.row, start.col);
+        f.settings.start = start;
+        f.tour.New();
+        EXPECT_EQ(f.tour.State().MoveCount, 1);
+        EXPECT_EQ(VisitedCount(f.tour), 1);
+        EXPECT_EQ(f.tour.CellMark(square), kVisited);
+        EXPECT_EQ(f.view.markerSquare, square);
+        EXPECT_EQ(f.view.moveList, MoveEntry(start.row, start.col));
     }
 }
 

@@ -59,7 +59,7 @@ OptionsBoxes Split(std::string_view input)
 
 bool SameDecision(const OptionsDecision& a, const OptionsDecision& b)
 {
-    return a.outcome == b.outcome && a.startCode == b.startCode && a.autoInterval == b.autoInterval;
+    return a.outcome == b.outcome && a.start == b.start && a.autoInterval == b.autoInterval;
 }
 
 // A number read from a box is one the program can write and read back unchanged.
@@ -89,11 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     switch (d.outcome) {
     case OptionsDecision::Outcome::BadCoordinates:
-        if (d.Warning() != tovrek::kCoordinatesMessage || !d.startCode.empty() || !d.autoInterval.empty())
+        if (d.Warning() != tovrek::kCoordinatesMessage || !d.autoInterval.empty())
             Broken("bad coordinates without their warning, or with settings to write", boxes);
         return 0;
     case OptionsDecision::Outcome::BadInterval:
-        if (d.Warning() != tovrek::kIntervalMessage || !d.startCode.empty() || !d.autoInterval.empty())
+        if (d.Warning() != tovrek::kIntervalMessage || !d.autoInterval.empty())
             Broken("a bad interval without its warning, or with settings to write", boxes);
         return 0;
     case OptionsDecision::Outcome::Accepted:
@@ -104,34 +104,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     if (!d.Warning().empty())
         Broken("an accepted choice with a warning", boxes);
-    const std::optional<double> code = tovrek::ReadNumber(d.startCode);
-    if (!code || d.startCode != tovrek::NumberText(*code))
-        Broken("an accepted StartCode that is not a plain number", boxes);
-    const auto [row, col] = tovrek::UnpackStartCode(d.startCode);
-    if (!tovrek::OnBoard(row) || !tovrek::OnBoard(col))
-        Broken("an accepted StartCode off the board", boxes);
-    if (!tovrek::RestartPending(d.startCode))
-        Broken("an accepted StartCode without a restart pending", boxes);
+    if (!tovrek::OnBoard(d.start.row) || !tovrek::OnBoard(d.start.col))
+        Broken("an accepted start square off the board", boxes);
     if (d.autoInterval != boxes.interval)
         Broken("the interval was not kept as typed", boxes);
     const int ms = tovrek::IntervalMilliseconds(d.autoInterval);
     if (ms < 1 || ms > 10000)
         Broken("an accepted interval outside 1..10000 ms", boxes);
 
-    // What the main window and the dialog do with it next: the restart clears the flag, Cancel
-    // clears it too, and the dialog opened again shows the same square, which OK accepts again.
-    std::string taken = d.startCode;
-    if (!tovrek::TakePendingRestart(taken))
-        Broken("the restart found no flag to take", boxes);
-    for (const std::string& kept : {taken, tovrek::ClearedStartCode(d.startCode)}) {
-        const tovrek::StartSquare k = tovrek::UnpackStartCode(kept);
-        if (k.row != row || k.col != col || tovrek::RestartPending(kept) ||
-            kept != tovrek::PackStartCode(row, col, false))
-            Broken("clearing the flag moved the start square", boxes);
-    }
-    const OptionsBoxes shown = tovrek::LoadOptions(d.startCode, d.autoInterval);
+    // The dialog opened again shows the same square, which OK accepts again.
+    const OptionsBoxes shown = tovrek::LoadOptions(d.start, d.autoInterval);
     const OptionsDecision again = tovrek::DecideOptions(shown);
-    if (again.outcome != OptionsDecision::Outcome::Accepted || again.startCode != d.startCode)
+    if (again.outcome != OptionsDecision::Outcome::Accepted || again.start != d.start)
         Broken("the dialog opened again does not show the accepted square", boxes);
     return 0;
 }

@@ -143,7 +143,7 @@ private:
         Dialog* dialog = m_form.openDialog();
         dialog->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("1"));
         dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
-        if (m_form.settings().AutoInterval != "1")
+        if (m_form.settings().autoInterval != "1")
             return fail("the Options dialog did not take the interval 1");
         // The restart comes with the main window's activation; wait for it, then switch auto-play on.
         m_form.activateWindow();
@@ -152,7 +152,7 @@ private:
 
     void waitForRestart(int tries)
     {
-        if (m_form.settings().StartCode == "700") {
+        if (!m_form.restartPending()) {
             Key(&m_form, Qt::Key_Return);
             return startTour();
         }
