@@ -6,6 +6,7 @@
 
 #include "drawing.h"
 #include "random.h"
+#include "settings.h"
 #include "squares.h"
 #include "tour.h"
 
@@ -17,31 +18,28 @@ class KeepingView : public TourView {
 public:
     std::string numbers[kSquareCount];
     std::string moveList;
-    bool ended = false;
 
-    void TextDas() override {}
-    void PlaceNumberLabel(int) override {}
-    void ShowNumber(int square, const std::string& text, bool) override { numbers[square] = text; }
-    void HideFill(int) override {}
-    void ClearMoveList() override { moveList.clear(); }
-    void DrawD(int, int) override {}
-    void DrawA(int row, int col, int) override { moveList += MoveEntry(row, col); }
-    void StopAutoPlay() override {}
-    void Message(const std::string&, MessageIcon) override { ended = true; }
+    void showNumber(Square square, const std::string& number, bool) override { numbers[square.index()] = number; }
+    void clearMoveList() override { moveList.clear(); }
+    void appendMove(Square to, int) override { moveList += MoveEntry(to.row, to.col); }
+    void markVisited(Square, int) override {}
+    void unmarkVisited(Square) override {}
+    void moveKnight(Square) override {}
 };
 
+// A tour to its end as the window plays it, the last recount of a complete tour included.
 void EngineTour(benchmark::State& state)
 {
     KeepingView view;
     ClockRandom random;
-    Settings settings;
-    Tour tour(view, random, settings);
-    tour.Load();
+    Tour tour(view, random);
     for (auto _ : state) {
-        tour.New();
-        view.ended = false;
-        while (!view.ended)
-            tour.Go();
+        tour.restart(kDefaultStart);
+        StepOutcome outcome = StepOutcome::Moved;
+        while (outcome == StepOutcome::Moved)
+            outcome = tour.step();
+        if (outcome == StepOutcome::Complete)
+            tour.recount();
         benchmark::DoNotOptimize(view.moveList.data());
     }
 }

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "captions.h"
 #include "form1.h"
 #include "messageboxes.h"
 
@@ -50,7 +51,7 @@ public:
     void Show(QWidget*, const std::string& text, tovrek::MessageIcon, tovrek::MessageButtons) override
     {
         ended = true;
-        stuck = text == tovrek::kStuckMessage;
+        stuck = text == tovrek::captions::kStuckMessage;
     }
 };
 
@@ -94,7 +95,7 @@ TourRun PlayTour(tovrek::Form1& form, EndOfTour& boxes)
     FinishFrame();
     const double wallMs = MillisecondsSince(start);
     // Each move is a tick; a dead end takes one tick more to find that no square is left.
-    const int moves = form.tour().State().MoveCount - 1;
+    const int moves = form.tour().state().moveCount - 1;
     return {moves + (boxes.stuck ? 1 : 0), wallMs};
 }
 

@@ -2,6 +2,7 @@
 // The main window's own texts.
 
 #include <QString>
+#include <string_view>
 
 namespace tovrek::captions {
 
@@ -12,5 +13,9 @@ inline const QString kAutoGoOff = QStringLiteral("Auto Go Off");
 inline const QString kNew = QStringLiteral("New");
 inline const QString kOptions = QStringLiteral("Options...");
 inline const QString kAbout = QStringLiteral("About...");
+
+// The messages at the two ends of a tour.
+inline constexpr std::string_view kCongratulations = "My Congratulations";
+inline constexpr std::string_view kStuckMessage = "And What Will You Do Now";
 
 }  // namespace tovrek::captions

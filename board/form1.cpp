@@ -48,7 +48,7 @@ Form1::Form1(RandomSource* random, MessageBoxes* boxes)
     : m_ownRandom(random ? nullptr : std::make_unique<ClockRandom>()),
       m_ownBoxes(boxes ? nullptr : std::make_unique<ModalMessageBoxes>()),
       m_boxes(boxes ? *boxes : *m_ownBoxes),
-      m_tour(*this, random ? *random : *m_ownRandom, m_settings)
+      m_tour(*this, random ? *random : *m_ownRandom)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(captions::kForm1Title);
@@ -75,7 +75,8 @@ Form1::Form1(RandomSource* random, MessageBoxes* boxes)
     m_timer1.setTimerType(Qt::PreciseTimer);
     connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
-    m_tour.Load();
+    layOutBoard();
+    m_tour.restart(m_settings.start);
     tellReader();
 }
 
@@ -194,9 +195,7 @@ double Form1::BoardTop() const
     return m_line[1]->Y1();
 }
 
-// --- what the tour draws ---------------------------------------------------------------------
-
-void Form1::TextDas()
+void Form1::layOutBoard()
 {
     const double pitch = layout::kSquarePitchTwips;
     for (int k = 0; k < kBoardSize; ++k) {
@@ -216,20 +215,19 @@ void Form1::TextDas()
     m_shape2->setTwipsGeometry(BoardLeft() - layout::kFrameOutsideXTwips, BoardTop() - layout::kFrameOutsideYTwips,
                                (top->X2() - top->X1()) + 2 * layout::kFrameOutsideXTwips,
                                (left->Y2() - left->Y1()) + 2 * layout::kFrameOutsideYTwips);
+    for (int square = 0; square < kSquareCount; ++square) {
+        LabelControl* label = m_label1[square];
+        MoveTwips(label, (pitch - WidthTwips(label)) / 2 + BoardLeft() + pitch * ColOf(square),
+                  (pitch - HeightTwips(label)) / 2 + BoardTop() + pitch * RowOf(square));
+    }
 }
 
-void Form1::PlaceNumberLabel(int square)
-{
-    const double pitch = layout::kSquarePitchTwips;
-    LabelControl* label = m_label1[square];
-    MoveTwips(label, (pitch - WidthTwips(label)) / 2 + BoardLeft() + pitch * ColOf(square),
-              (pitch - HeightTwips(label)) / 2 + BoardTop() + pitch * RowOf(square));
-}
+// --- what the tour draws ---------------------------------------------------------------------
 
-void Form1::ShowNumber(int square, const std::string& text, bool visited)
+void Form1::showNumber(Square square, const std::string& number, bool visited)
 {
-    m_label1[square]->setCaption(QString::fromStdString(text));
-    describeSquare(square, visited);
+    m_label1[square.index()]->setCaption(QString::fromStdString(number));
+    describeSquare(square.index(), visited);
 }
 
 void Form1::describeSquare(int square, bool visited)
@@ -253,7 +251,7 @@ void Form1::describeSquare(int square, bool visited)
 
 QString Form1::tourStatus() const
 {
-    const QString square = QString::fromStdString(SquareName(m_knightRow, m_knightCol));
+    const QString square = QString::fromStdString(SquareName(m_knight));
     if (m_tourOver)
         return QStringLiteral("Knight stopped on %1, %2 squares visited").arg(square).arg(m_moveCount);
     return QStringLiteral("Knight on %1, move %2").arg(square).arg(m_moveCount);
@@ -267,7 +265,7 @@ void Form1::tellReader()
     // The square told keeps what it was told until the next time: a reader may read it a moment
     // later, when auto-play has moved the knight on.
     const int left = m_knightSquare;
-    m_knightSquare = SquareIndex(m_knightRow, m_knightCol);
+    m_knightSquare = m_knight.index();
     m_toldStatus = tourStatus();
     // Each square keeps the state it was last told.
     if (left >= 0 && left != m_knightSquare)
@@ -287,45 +285,47 @@ void Form1::tellReaderPaced()
         m_readerPace.start(int(kReaderPaceMs - since));
 }
 
-void Form1::HideFill(int square)
+void Form1::unmarkVisited(Square square)
 {
-    m_shape3[square]->hide();
+    m_shape3[square.index()]->hide();
 }
 
-void Form1::ClearMoveList()
+void Form1::clearMoveList()
 {
     m_text1->clear();
     m_tourOver = false;
 }
 
-void Form1::DrawD(int row, int col)
+void Form1::moveKnight(Square to)
 {
     const double pitch = layout::kSquarePitchTwips;
     const QRectF marker = m_shape1->twipsGeometry();
-    m_shape1->moveTwips(pitch * col + BoardLeft() + (pitch - marker.width()) / 2,
-                        pitch * row + BoardTop() + (pitch - marker.height()) / 2);
+    m_shape1->moveTwips(pitch * to.col + BoardLeft() + (pitch - marker.width()) / 2,
+                        pitch * to.row + BoardTop() + (pitch - marker.height()) / 2);
     m_shape1->setAccessibleDescription(
-        QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(row, col))));
-    m_knightRow = row;
-    m_knightCol = col;
+        QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(to))));
+    m_knight = to;
     m_readerBehind = true;
 }
 
-void Form1::DrawA(int row, int col, int moveCount)
+void Form1::appendMove(Square to, int move)
 {
-    m_text1->addEntry(QString::fromStdString(MoveEntry(row, col)));
-
-    ShapeControl* fill = m_shape3[SquareIndex(row, col)];
-    const double pitch = layout::kSquarePitchTwips;
-    fill->moveTwips(BoardLeft() + pitch * col + layout::kFillInsetTwips,
-                    BoardTop() + pitch * row + layout::kFillInsetTwips);
-    fill->setFillColour(QColor(kFillRed, FillGreen(moveCount), kFillBlue));
-    fill->show();
-    m_moveCount = moveCount;
-    describeSquare(SquareIndex(row, col), true);
+    m_text1->addEntry(QString::fromStdString(MoveEntry(to.row, to.col)));
+    m_moveCount = move;
 }
 
-void Form1::StopAutoPlay()
+void Form1::markVisited(Square square, int move)
+{
+    ShapeControl* fill = m_shape3[square.index()];
+    const double pitch = layout::kSquarePitchTwips;
+    fill->moveTwips(BoardLeft() + pitch * square.col + layout::kFillInsetTwips,
+                    BoardTop() + pitch * square.row + layout::kFillInsetTwips);
+    fill->setFillColour(QColor(kFillRed, FillGreen(move), kFillBlue));
+    fill->show();
+    describeSquare(square.index(), true);
+}
+
+void Form1::stopAutoPlay()
 {
     setTimerInterval(0);
     m_goo->setText(captions::kAutoGoOn);
@@ -336,19 +336,38 @@ void Form1::carryOutPendingRestart()
     if (!m_restartPending)
         return;
     m_restartPending = false;
-    m_tour.New();
+    m_tour.restart(m_settings.start);
     // The interval came with the restart: a running timer takes the new pace, a stopped one stays.
     if (autoPlayRunning())
         setTimerInterval(IntervalMilliseconds(m_settings.autoInterval));
 }
 
-void Form1::Message(const std::string& text, MessageIcon icon)
+void Form1::endTour(std::string_view message, MessageIcon icon)
 {
-    // The tour has ended: the reader hears where the knight stopped before the message, and finds
-    // it there when the window is active again.
+    // Stopped before the box opens, so that no tick starts another step while it is open.
+    stopAutoPlay();
+    // The reader hears where the knight stopped before the message, and finds it there when the
+    // window is active again.
     m_tourOver = true;
     tellReader();
-    m_boxes.Show(this, text, icon, MessageButtons::Ok);
+    m_boxes.Show(this, std::string(message), icon, MessageButtons::Ok);
+}
+
+void Form1::takeStep()
+{
+    switch (m_tour.step()) {
+    case StepOutcome::Moved:
+    case StepOutcome::AlreadyComplete:
+        break;
+    case StepOutcome::Complete:
+        endTour(captions::kCongratulations, MessageIcon::Information);
+        // Once the message is closed, the board shows every square visited.
+        m_tour.recount();
+        break;
+    case StepOutcome::Stuck:
+        endTour(captions::kStuckMessage, MessageIcon::Question);
+        break;
+    }
 }
 
 // --- commands, keys and the timer ------------------------------------------------------------
@@ -372,7 +391,7 @@ void Form1::One_Step_Click()
 {
     if (autoPlayRunning())
         return;
-    m_tour.Go();
+    takeStep();
     if (m_readerBehind)
         tellReader();
     else if (m_tourOver)
@@ -382,7 +401,7 @@ void Form1::One_Step_Click()
 void Form1::Goo_Click()
 {
     if (autoPlayRunning()) {
-        StopAutoPlay();
+        stopAutoPlay();
         // Stopped: where the knight is now, not where it was at the last announcement.
         if (m_readerBehind)
             tellReader();
@@ -394,7 +413,7 @@ void Form1::Goo_Click()
 
 void Form1::New_Click()
 {
-    m_tour.New();
+    m_tour.restart(m_settings.start);
     if (autoPlayRunning())
         tellReaderPaced();
     else
@@ -423,7 +442,7 @@ void Form1::About_Click()
 
 void Form1::Timer1_Timer()
 {
-    m_tour.Go();
+    takeStep();
     if (m_tourOver)
         m_board->canvas()->sendScreenReaderNotices();  // the recount after the end's message
     else

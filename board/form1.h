@@ -13,8 +13,10 @@
 #include "about.h"
 #include "messageboxes.h"
 #include "optionsdialog.h"
+#include "settings.h"
 #include "squares.h"
 #include "tour.h"
+#include "tourview.h"
 
 class QAction;
 
@@ -39,8 +41,8 @@ public:
     static QSize ClientAreaSize();
 
     Tour& tour() { return m_tour; }
-    // The start square and the interval: read by the tour and auto-play, written by the Options
-    // dialog.
+    // The start square and the interval: read when a tour is set up and when auto-play starts,
+    // written by the Options dialog.
     Settings& settings() { return m_settings; }
     // Whether OK in the Options dialog asked for a restart that the window has not carried out yet:
     // it is carried out when the window is next active.
@@ -66,17 +68,22 @@ protected:
 
 private:
     // TourView
-    void TextDas() override;
-    void PlaceNumberLabel(int square) override;
-    void ShowNumber(int square, const std::string& text, bool visited) override;
-    void HideFill(int square) override;
-    void ClearMoveList() override;
-    void DrawD(int row, int col) override;
-    void DrawA(int row, int col, int moveCount) override;
-    void StopAutoPlay() override;
-    void Message(const std::string& text, MessageIcon icon) override;
+    void showNumber(Square square, const std::string& number, bool visited) override;
+    void clearMoveList() override;
+    void appendMove(Square to, int move) override;
+    void markVisited(Square square, int move) override;
+    void unmarkVisited(Square square) override;
+    void moveKnight(Square to) override;
 
     void buildControls(Canvas* client);
+    // Centres the coordinates on their columns and rows, the frame around them, and each number
+    // label on its square, as its caption "0" stands before the first count.
+    void layOutBoard();
+    // One step of the tour, and what it leads to.
+    void takeStep();
+    // The tour has ended: auto-play stops and the message says how.
+    void endTour(std::string_view message, MessageIcon icon);
+    void stopAutoPlay();
     void describeSquare(int square, bool visited);
     // Where the tour stands, as a screen reader says it: the knight's square and the move.
     QString tourStatus() const;
@@ -114,8 +121,7 @@ private:
     std::array<Described, kSquareCount> m_described{};
     ControlTable* m_board = nullptr;  // the squares, as a screen reader reads them
     // Where the tour stands, as the tour last drew it.
-    int m_knightRow = 0;
-    int m_knightCol = 0;
+    Square m_knight;
     int m_moveCount = 0;
     int m_knightSquare = -1;  // the square whose name says where the tour stood when told
     QString m_toldStatus;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "buildinfo.h"
-#include "tourview.h"
 
 class QWidget;
 
@@ -15,6 +14,7 @@ namespace tovrek {
 // The title of every message box, and part of the About box's caption.
 inline const QString kProgramTitle = QString::fromLatin1(build::kProgramName);
 
+enum class MessageIcon { Information, Question, Exclamation };
 enum class MessageButtons { Ok, OkCancel };
 
 class MessageBoxes {

@@ -2,6 +2,17 @@
 
 namespace tovrek {
 
+SquareList KnightMovesFrom(Square from)
+{
+    SquareList squares;
+    for (const KnightMove& move : kKnightMoves) {
+        const Square to{from.row + move.dRow, from.col + move.dCol};
+        if (OnBoard(to.row) && OnBoard(to.col))
+            squares.add(to);
+    }
+    return squares;
+}
+
 std::string FileLetter(int col)
 {
     if (!OnBoard(col))
@@ -14,6 +25,11 @@ std::string SquareName(int row, int col)
     std::string name = FileLetter(col);
     name.append(std::to_string(kBoardSize - row));
     return name;
+}
+
+std::string SquareName(Square square)
+{
+    return SquareName(square.row, square.col);
 }
 
 }  // namespace tovrek

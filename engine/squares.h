@@ -12,13 +12,6 @@ namespace tovrek {
 inline constexpr int kBoardSize = 8;
 inline constexpr int kSquareCount = kBoardSize * kBoardSize;
 
-// A square by its row and column.
-struct Square {
-    int row = 0;
-    int col = 0;
-    friend constexpr bool operator==(Square, Square) = default;
-};
-
 constexpr int SquareIndex(int row, int col)
 {
     return kBoardSize * row + col;
@@ -36,51 +29,62 @@ constexpr bool OnBoard(int coordinate)
     return coordinate >= 0 && coordinate < kBoardSize;
 }
 
+// A square by its row and column.
+struct Square {
+    int row = 0;
+    int col = 0;
+
+    constexpr int index() const { return SquareIndex(row, col); }
+    friend constexpr bool operator==(Square, Square) = default;
+};
+
+constexpr Square SquareAt(int index)
+{
+    return {RowOf(index), ColOf(index)};
+}
+
 // One knight's move: the change of row and of column.
 struct KnightMove {
     int dRow;
     int dCol;
 };
 
-// Two moves that share the coordinate changing by 2. That coordinate is tested once for the pair
-// (the outer test); the coordinate changing by 1 is tested for each move (the inner test).
-struct KnightPair {
-    bool rowChangesByTwo;
-    std::array<KnightMove, 2> moves;
-};
-
-// The one fixed order of the eight knight moves. Which square a random tie-break picks depends on
-// this order, so both the count of free neighbours and the tour step walk it exactly like this.
-inline constexpr std::array<KnightPair, 4> KnightOffsets = {{
-    {true, {{{-2, -1}, {-2, +1}}}},
-    {true, {{{+2, -1}, {+2, +1}}}},
-    {false, {{{-1, -2}, {+1, -2}}}},
-    {false, {{{-1, +2}, {+1, +2}}}},
+// The eight knight moves in their one fixed order. A random tie-break picks among squares listed in
+// this order, so the count of free neighbours and the tour step both walk it.
+inline constexpr std::array<KnightMove, 8> kKnightMoves = {{
+    {-2, -1},
+    {-2, +1},
+    {+2, -1},
+    {+2, +1},
+    {-1, -2},
+    {+1, -2},
+    {-1, +2},
+    {+1, +2},
 }};
 
-// Walks KnightOffsets from (row, col). A pair whose outer test fails is skipped whole; for each move
-// of the other pairs visit(r, c, onBoard) is called, onBoard telling whether the inner test passed.
-template <class Visit>
-void WalkKnightMoves(int row, int col, Visit&& visit)
-{
-    for (const KnightPair& pair : KnightOffsets) {
-        const KnightMove& first = pair.moves[0];
-        const bool outer = pair.rowChangesByTwo ? OnBoard(row + first.dRow) : OnBoard(col + first.dCol);
-        if (!outer)
-            continue;
-        for (const KnightMove& move : pair.moves) {
-            const int r = row + move.dRow;
-            const int c = col + move.dCol;
-            const bool inner = pair.rowChangesByTwo ? OnBoard(c) : OnBoard(r);
-            visit(r, c, inner);
-        }
-    }
-}
+// A few squares in the order they were added: never more than a knight has moves.
+class SquareList {
+public:
+    void add(Square square) { m_squares[m_size++] = square; }
+    int size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    Square operator[](int i) const { return m_squares[i]; }
+    const Square* begin() const { return m_squares.data(); }
+    const Square* end() const { return m_squares.data() + m_size; }
+
+private:
+    std::array<Square, kKnightMoves.size()> m_squares{};
+    int m_size = 0;
+};
+
+// The squares of the board a knight's move from `from`, in the order of kKnightMoves.
+SquareList KnightMovesFrom(Square from);
 
 // The file letter of a column, "A" to "H"; no letter for any other column.
 std::string FileLetter(int col);
 
 // A square in chess notation, "A1".
 std::string SquareName(int row, int col);
+std::string SquareName(Square square);
 
 }  // namespace tovrek

@@ -1,72 +1,71 @@
 #pragma once
 // One knight's tour on the 8x8 board, by Warnsdorff's rule.
 //
-// The tour keeps where the knight stands and each square's visited mark and accessibility number; it
-// reads its start square from the settings the main window owns. It draws, stops auto-play and shows
-// its messages only through its TourView, and takes its tie-breaking random numbers from its
-// RandomSource, so it runs the same in a window and in a test.
+// The tour keeps where the knight stands and each square's visited mark and accessibility number.
+// It draws only through its TourView and takes its tie-breaking random numbers from its
+// RandomSource, so it runs the same in a window and in a test. What a step leads to (auto-play
+// stopped, a message) is the window's to show: each step says what happened.
 
 #include <array>
-#include <string_view>
 
 #include "random.h"
-#include "settings.h"
 #include "squares.h"
 #include "tourview.h"
 
 namespace tovrek {
 
-inline constexpr std::string_view kCongratulations = "My Congratulations";
-inline constexpr std::string_view kStuckMessage = "And What Will You Do Now";
-
-inline constexpr int kFree = 0;
-inline constexpr int kVisited = -1;
+enum class StepOutcome {
+    Moved,            // the knight went on
+    Complete,         // ... onto the 64th square: the tour is complete
+    Stuck,            // no free square a knight's move away, with squares still unvisited
+    AlreadyComplete,  // the tour was complete before: nothing happened
+};
 
 struct TourState {
-    int CurRow = 0;
-    int CurCol = 0;
-    int MoveCount = 0;  // squares occupied in this tour, the start included
-    int LoadCount = 0;  // set-ups since the program started
-    int StartRow = 0;
-    int StartCol = 0;
+    Square knight;      // where the knight stands
+    Square start;       // where this tour began
+    int moveCount = 0;  // squares occupied in this tour, the start included
 };
 
 class Tour {
 public:
-    Tour(TourView& view, RandomSource& random, const Settings& settings);
+    Tour(TourView& view, RandomSource& random);
 
-    // Set-up: the knight on the start square of the settings, every number recounted, the start
-    // square visited and drawn. The first set-up also lays out the coordinates and the number labels.
-    void Load();
-    // All marks freed, then set-up again from the start square; auto-play is left alone.
-    void New();
-    // One move of the tour, or the message that it cannot go on.
-    void Go();
+    // A new tour from `start`: every mark freed, every number recounted while every square is free
+    // (the start included), then the knight on the start square, which is visited and drawn.
+    void restart(Square start);
+    // One move: to a free square a knight's move away with the fewest onward moves, a tie broken at
+    // random.
+    StepOutcome step();
+    // The numbers of all 64 squares set afresh from accessibility. A step recounts before its move;
+    // the window recounts once more when the tour is complete.
+    void recount();
 
-    // Free squares a knight's move from (row, col), plus one half if the start square is one.
-    double Accessibility(int row, int col) const;
+    // Free squares a knight's move from the square, plus one half if the start square is one.
+    double accessibility(Square square) const;
 
-    const TourState& State() const { return m_state; }
-    int CellMark(int square) const { return m_mark[square]; }
-    double CellDegree(int square) const { return m_degree[square]; }
-    bool IsFree(int square) const { return m_mark[square] >= kFree; }
+    const TourState& state() const { return m_state; }
+    bool isVisited(Square square) const { return m_visited[square.index()]; }
+    // The square's number as the board shows it, from the last recount.
+    double number(Square square) const { return m_number[square.index()]; }
 
     // For building a position in a test: marks and the knight's place as a tour would leave them.
-    void SetCellMark(int square, int mark) { m_mark[square] = mark; }
-    void PlaceKnight(int row, int col, int moveCount);
-    // The numbers of all 64 squares set afresh from Accessibility.
-    void Recount();
+    void setVisited(Square square, bool visited) { m_visited[square.index()] = visited; }
+    void placeKnight(Square at, int moveCount);
 
 private:
-    void CountSquare(int square);
-    void FreeAllMarks();
+    void countSquare(Square square);
+    // The free squares among `squares` whose numbers are the smallest, in their order.
+    SquareList fewestOnwardMoves(const SquareList& squares) const;
+    // Uniform over 0..count-1.
+    int randomIndex(int count);
+    void moveKnightTo(Square to);
 
     TourView& m_view;
     RandomSource& m_random;
-    const Settings& m_settings;
     TourState m_state;
-    std::array<int, kSquareCount> m_mark{};
-    std::array<double, kSquareCount> m_degree{};
+    std::array<bool, kSquareCount> m_visited{};
+    std::array<double, kSquareCount> m_number{};
 };
 
 }  // namespace tovrek

@@ -44,8 +44,8 @@ void Activate(Form1& form)
 void Complete(Form1Fixture& f)
 {
     f.random.fallback = 0;  // from A1 this gives a complete tour
-    while (f.form->tour().State().MoveCount < 64)
-        f.form->tour().Go();
+    while (f.form->tour().state().moveCount < 64)
+        f.form->Timer1_Timer();
 }
 
 }  // namespace
@@ -113,8 +113,8 @@ void CommandsTest::autoPlayFollowsItsStateTable()
          AutoPlay::On, 64, 300},
         {"On, a dead end", AutoPlay::On,
          [](auto& f) {
-             f.form->tour().SetCellMark(41, kVisited);
-             f.form->tour().SetCellMark(50, kVisited);
+             f.form->tour().setVisited(SquareAt(41), true);
+             f.form->tour().setVisited(SquareAt(50), true);
              f.form->Timer1_Timer();
          },
          AutoPlay::Off, 1, 300},
@@ -129,7 +129,7 @@ void CommandsTest::autoPlayFollowsItsStateTable()
         QVERIFY2(f.form->Timer1().isActive() == on, row.name);
         QVERIFY2(f.form->Timer1().interval() == (on ? row.intervalOn : 0), row.name);
         QVERIFY2(f.form->Goo()->text() == (on ? "Auto Go Off" : "Auto Go On"), row.name);
-        QVERIFY2(f.form->tour().State().MoveCount == row.moveCount, row.name);
+        QVERIFY2(f.form->tour().state().moveCount == row.moveCount, row.name);
     }
 }
 
@@ -153,11 +153,11 @@ void CommandsTest::keysRunTheirCommandsWhateverTheModifiers()
             f.form->One_Step_Click();  // so that New shows
             Press(*f.form, k.key, modifiers);
             const QByteArray what = QKeySequence(k.key | modifiers).toString().toLatin1();
-            const TourState& s = f.form->tour().State();
-            QVERIFY2((s.MoveCount == 3) == (k.action == Action::Step), what);
+            const TourState& s = f.form->tour().state();
+            QVERIFY2((s.moveCount == 3) == (k.action == Action::Step), what);
             QVERIFY2(f.form->Timer1().isActive() == (k.action == Action::Toggle), what);
             QVERIFY2(bool(f.form->openAbout()) == (k.action == Action::About), what);
-            QVERIFY2((s.LoadCount == 2 && s.MoveCount == 1) == (k.action == Action::New), what);
+            QVERIFY2((s.moveCount == 1) == (k.action == Action::New), what);
             QVERIFY2(bool(f.form->openDialog()) == (k.action == Action::Options), what);
         }
 }
@@ -169,7 +169,7 @@ void CommandsTest::everyAutoRepeatActsOnce()
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), i > 0);
         QCoreApplication::sendEvent(f.form.get(), &repeat);
     }
-    QCOMPARE(f.form->tour().State().MoveCount, 4);
+    QCOMPARE(f.form->tour().state().moveCount, 4);
 }
 
 void CommandsTest::timerIsPreciseAndFirstStepsOneIntervalLater()
@@ -179,9 +179,9 @@ void CommandsTest::timerIsPreciseAndFirstStepsOneIntervalLater()
     QCOMPARE(f.form->Timer1().objectName(), QStringLiteral("Timer1"));
     QVERIFY(!f.form->Timer1().isActive());
     f.form->Goo_Click();
-    QCOMPARE(f.form->tour().State().MoveCount, 1);  // not at once
+    QCOMPARE(f.form->tour().state().moveCount, 1);  // not at once
     QVERIFY(f.form->Timer1().remainingTime() > 0);
-    QTRY_COMPARE_WITH_TIMEOUT(f.form->tour().State().MoveCount, 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(f.form->tour().state().moveCount, 2, 5000);
     f.form->Goo_Click();
     QVERIFY(!f.form->Timer1().isActive());
     QCOMPARE(f.form->Timer1().interval(), 0);
@@ -194,7 +194,7 @@ void CommandsTest::ticksPlayTheTourToItsEndAndStop()
     f.form->settings().autoInterval = std::string("1");
     f.form->Goo_Click();
     QTRY_COMPARE_WITH_TIMEOUT(f.boxes.shown.size(), size_t(1), 20000);
-    QCOMPARE(f.form->tour().State().MoveCount, 64);
+    QCOMPARE(f.form->tour().state().moveCount, 64);
     QVERIFY(!f.form->Timer1().isActive());
     QCOMPARE(f.form->Goo()->text(), QStringLiteral("Auto Go On"));
     QTest::qWait(20);

@@ -177,15 +177,14 @@ void Form1Test::laterSetUpMovesNoLabel()
         before << label->pos();
     const QRect frame = f.child<ShapeControl>("Shape2")->geometry();
     f.random.values = {0.7f, 0.2f};
-    f.form->tour().Go();
-    f.form->tour().Go();
-    f.form->tour().New();
+    f.form->One_Step_Click();
+    f.form->One_Step_Click();
+    f.form->New_Click();
     QList<QPoint> after;
     for (LabelControl* label : f.form->centralWidget()->findChildren<LabelControl*>())
         after << label->pos();
     QCOMPARE(after, before);
     QCOMPARE(f.child<ShapeControl>("Shape2")->geometry(), frame);
-    QCOMPARE(f.form->tour().State().LoadCount, 2);
 }
 
 void Form1Test::noChildTakesTheFocus()

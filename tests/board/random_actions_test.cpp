@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "about.h"
+#include "captions.h"
 #include "drawing.h"
 #include "form1.h"
 #include "labelcontrol.h"
@@ -151,8 +152,8 @@ enum class Active { None, Form1, Dialog, About, Other };
 
 struct Snapshot {
     TourState state;
-    std::array<int, kSquareCount> marks{};
-    std::array<double, kSquareCount> degrees{};
+    std::array<bool, kSquareCount> visited{};
+    std::array<double, kSquareCount> numbers{};
     Square start;
     bool restartPending = false;
     std::string autoInterval;
@@ -160,10 +161,8 @@ struct Snapshot {
 
     bool sameTourAs(const Snapshot& o) const
     {
-        return state.CurRow == o.state.CurRow && state.CurCol == o.state.CurCol &&
-               state.MoveCount == o.state.MoveCount && state.LoadCount == o.state.LoadCount &&
-               state.StartRow == o.state.StartRow && state.StartCol == o.state.StartCol && marks == o.marks &&
-               degrees == o.degrees && moveList == o.moveList;
+        return state.knight == o.state.knight && state.moveCount == o.state.moveCount && state.start == o.state.start &&
+               visited == o.visited && numbers == o.numbers && moveList == o.moveList;
     }
 };
 
@@ -359,10 +358,8 @@ private:
             m_interval = m_interval == 0 ? IntervalMilliseconds(m_form->settings().autoInterval) : 0;
             break;
         case Command::New:
-            expect(now.state.LoadCount == m_before.state.LoadCount + 1, "New did not set the tour up again");
-            expect(now.state.MoveCount == 1, "New left more than the start square");
-            expect(now.state.StartRow == m_before.state.StartRow && now.state.StartCol == m_before.state.StartCol,
-                   "New started from another square");
+            expect(now.state.moveCount == 1, "New left more than the start square");
+            expect(now.state.start == m_before.state.start, "New started from another square");
             expect(now.start == m_before.start && now.restartPending == m_before.restartPending,
                    "New changed the settings");
             break;
@@ -387,11 +384,11 @@ private:
     static testing::StepBoard stepBoard(const Snapshot& s)
     {
         testing::StepBoard board;
-        board.knight = SquareIndex(s.state.CurRow, s.state.CurCol);
-        board.moveCount = s.state.MoveCount;
+        board.knight = s.state.knight.index();
+        board.moveCount = s.state.moveCount;
         for (int i = 0; i < kSquareCount; ++i) {
-            board.visited[i] = s.marks[i] == kVisited;
-            board.numbers[i] = s.degrees[i];
+            board.visited[i] = s.visited[i];
+            board.numbers[i] = s.numbers[i];
         }
         return board;
     }
@@ -403,10 +400,10 @@ private:
         expect(fault.empty(), fault);
         if (!testing::CanMove(stepBoard(before))) {
             expect(after.sameTourAs(before), "a step with no free square changed the tour");
-            expect(ended == (before.state.MoveCount < kSquareCount), "the end of a tour was told wrongly");
+            expect(ended == (before.state.moveCount < kSquareCount), "the end of a tour was told wrongly");
             return;
         }
-        expect(ended == (after.state.MoveCount == kSquareCount), "a tour's end was told wrongly");
+        expect(ended == (after.state.moveCount == kSquareCount), "a tour's end was told wrongly");
     }
 
     void ticks(int count)
@@ -744,9 +741,8 @@ private:
         }
         ++m_restarts;
         const Square start = before.start;
-        expect(after.state.LoadCount == before.state.LoadCount + 1 && after.state.MoveCount == 1,
-               "a pending restart did not restart the tour");
-        expect(after.state.StartRow == start.row && after.state.StartCol == start.col,
+        expect(after.state.moveCount == 1, "a pending restart did not restart the tour");
+        expect(after.state.start == start && after.state.knight == start,
                "the restart began elsewhere than the chosen square");
         expect(!after.restartPending && after.start == before.start, "the restart did not clear the flag");
         if (m_interval != 0)
@@ -775,13 +771,13 @@ private:
             expect(!m_form->Timer1().isActive() && m_form->Timer1().interval() == 0 &&
                        m_form->Goo()->text() == QLatin1String("Auto Go On"),
                    "auto-play still ran under the message at the end of a tour");
-            const TourState& st = m_form->tour().State();
-            if (s.text == kCongratulations) {
+            const TourState& st = m_form->tour().state();
+            if (s.text == captions::kCongratulations) {
                 ++m_completed;
-                expect(st.MoveCount == kSquareCount, "congratulations before the tour was complete");
+                expect(st.moveCount == kSquareCount, "congratulations before the tour was complete");
             } else {
                 ++m_deadEnds;
-                expect(s.text == kStuckMessage && st.MoveCount < kSquareCount, "an unknown end of a tour");
+                expect(s.text == captions::kStuckMessage && st.moveCount < kSquareCount, "an unknown end of a tour");
             }
             expect(s.icon != MessageIcon::Exclamation && s.buttons == MessageButtons::Ok,
                    "the end of a tour has the wrong box");
@@ -803,10 +799,10 @@ private:
     {
         Snapshot s;
         const Tour& t = m_form->tour();
-        s.state = t.State();
+        s.state = t.state();
         for (int i = 0; i < kSquareCount; ++i) {
-            s.marks[i] = t.CellMark(i);
-            s.degrees[i] = t.CellDegree(i);
+            s.visited[i] = t.isVisited(SquareAt(i));
+            s.numbers[i] = t.number(SquareAt(i));
         }
         s.start = m_form->settings().start;
         s.restartPending = m_form->restartPending();
@@ -838,29 +834,28 @@ private:
     void checkTour() const
     {
         const Tour& t = m_form->tour();
-        const TourState& s = t.State();
-        expect(s.MoveCount >= 1 && s.MoveCount <= kSquareCount, "MoveCount out of 1..64");
-        expect(OnBoard(s.CurRow) && OnBoard(s.CurCol), "the knight is off the board");
-        expect(OnBoard(s.StartRow) && OnBoard(s.StartCol), "the start square is off the board");
+        const TourState& s = t.state();
+        expect(s.moveCount >= 1 && s.moveCount <= kSquareCount, "the move count is out of 1..64");
+        expect(OnBoard(s.knight.row) && OnBoard(s.knight.col), "the knight is off the board");
+        expect(OnBoard(s.start.row) && OnBoard(s.start.col), "the start square is off the board");
         int visited = 0;
         for (int i = 0; i < kSquareCount; ++i) {
-            expect(t.CellMark(i) == kFree || t.CellMark(i) == kVisited, "a mark is neither free nor visited");
-            visited += t.CellMark(i) == kVisited;
+            visited += t.isVisited(SquareAt(i));
         }
-        expect(visited == s.MoveCount, "MoveCount differs from the visited marks");
+        expect(visited == s.moveCount, "the move count differs from the visited marks");
 
         const QString list = m_form->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
-        expect(list.size() == 4 * s.MoveCount, "the move list has another number of entries than MoveCount");
+        expect(list.size() == 4 * s.moveCount, "the move list has another number of entries than the move count");
         std::array<bool, kSquareCount> listed{};
         int previous = -1;
-        for (int k = 0; k < s.MoveCount; ++k) {
+        for (int k = 0; k < s.moveCount; ++k) {
             const std::optional<int> square = EntrySquare(list.mid(4 * k, 4));
             expect(square.has_value(), "a move-list entry names no square");
             expect(!listed[*square], "a square is twice in the move list");
             listed[*square] = true;
-            expect(t.CellMark(*square) == kVisited, "a listed square is not marked visited");
+            expect(t.isVisited(SquareAt(*square)), "a listed square is not marked visited");
             if (k == 0)
-                expect(*square == SquareIndex(s.StartRow, s.StartCol), "the move list does not begin at the start");
+                expect(*square == s.start.index(), "the move list does not begin at the start");
             else
                 expect(IsKnightMove(previous, *square), "the move list holds a move that is no knight's move");
             const ShapeControl* fill = m_form->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(*square));
@@ -868,22 +863,22 @@ private:
                    "a fill has another colour than its move number gives");
             previous = *square;
         }
-        expect(previous == SquareIndex(s.CurRow, s.CurCol), "the knight is not on the last square of the list");
+        expect(previous == s.knight.index(), "the knight is not on the last square of the list");
     }
 
     void checkBoard() const
     {
         const Tour& t = m_form->tour();
-        const TourState& s = t.State();
-        const int knight = SquareIndex(s.CurRow, s.CurCol);
+        const TourState& s = t.state();
+        const int knight = s.knight.index();
         int fills = 0;
         for (int i = 0; i < kSquareCount; ++i) {
             const ShapeControl* fill = m_form->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(i));
             const bool shown = fill->isVisible();
             fills += shown;
-            expect(shown == (t.CellMark(i) == kVisited), "a fill is shown on a free square or hidden on a visited one");
+            expect(shown == t.isVisited(SquareAt(i)), "a fill is shown on a free square or hidden on a visited one");
         }
-        expect(fills == s.MoveCount, "the visible fills differ from MoveCount");
+        expect(fills == s.moveCount, "the visible fills differ from the move count");
 
         const ShapeControl* marker = m_form->findChild<ShapeControl*>(QStringLiteral("Shape1"));
         const ShapeControl* knightFill = m_form->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(knight));
@@ -894,8 +889,8 @@ private:
         // jump (the recount comes before the move); a complete tour is recounted once more.
         std::array<bool, kSquareCount> free{};
         for (int i = 0; i < kSquareCount; ++i)
-            free[i] = t.CellMark(i) == kFree || (i == knight && s.MoveCount < kSquareCount);
-        const int start = SquareIndex(s.StartRow, s.StartCol);
+            free[i] = !t.isVisited(SquareAt(i)) || (i == knight && s.moveCount < kSquareCount);
+        const int start = s.start.index();
         for (int i = 0; i < kSquareCount; ++i) {
             const QString caption = m_form->findChild<LabelControl*>(QStringLiteral("Label1(%1)").arg(i))->text();
             const std::optional<double> shown = ReadNumber(caption.toStdString());
@@ -903,7 +898,7 @@ private:
             expect(*shown >= 0 && *shown <= 8.5 && 2 * *shown == std::floor(2 * *shown),
                    "a number label shows something other than a multiple of one half in 0..8.5");
             expect(caption.toStdString() == NumberText(*shown), "a number is not written in its shortest form");
-            expect(*shown == t.CellDegree(i), "a number label differs from the square's number");
+            expect(*shown == t.number(SquareAt(i)), "a number label differs from the square's number");
             expect(*shown == Recount(i, free, start), "a number differs from a recount by the rules");
         }
     }
@@ -916,7 +911,7 @@ private:
         const bool pending = m_form->restartPending();
         expect(OnBoard(row) && OnBoard(col), "the start square is off the board");
         if (!pending)
-            expect(row == t.State().StartRow && col == t.State().StartCol,
+            expect(settings.start == t.state().start,
                    "with no restart pending the tour's start differs from the settings' start square");
         if (pending)
             expect(m_active != Active::Form1, "a restart is pending while the main window is active");

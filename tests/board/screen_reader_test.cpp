@@ -174,7 +174,7 @@ void ScreenReaderTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
                                  "Options.../F3/;;F3", "About.../F1/;;F1"}));
     f.random.values = {0.2f};
     bar->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(f.form->tour().State().MoveCount, 2);
+    QCOMPARE(f.form->tour().state().moveCount, 2);
     f.form->Goo_Click();
     QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Auto Go Off"));
 
@@ -259,9 +259,9 @@ void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
     for (int i = 0; i < 10; ++i)
         f.form->Timer1_Timer();
     QTRY_COMPARE_WITH_TIMEOUT(focused().size(), 1, 5000);
-    QCOMPARE(focused().first(), QStringLiteral("Knight on %1, move 11")
-                                    .arg(QString::fromStdString(
-                                        SquareName(f.form->tour().State().CurRow, f.form->tour().State().CurCol))));
+    QCOMPARE(
+        focused().first(),
+        QStringLiteral("Knight on %1, move 11").arg(QString::fromStdString(SquareName(f.form->tour().state().knight))));
     QTest::qWait(2500);
     QCOMPARE(focused().size(), 1);  // nothing new, nothing told
 
@@ -311,9 +311,8 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
                              [&](const Told& t) { return t.type == QAccessible::NameChanged && t.name == after[i]; }),
                  qPrintable(after[i]));
     }
-    const int squares = f.form->tour().State().MoveCount;
-    const QString where = QString::fromStdString(
-        SquareName(f.form->tour().State().CurRow, f.form->tour().State().CurCol));
+    const int squares = f.form->tour().state().moveCount;
+    const QString where = QString::fromStdString(SquareName(f.form->tour().state().knight));
     QVERIFY(!toldAtTheMessage.isEmpty());
     QCOMPARE(toldAtTheMessage.last(),
              QStringLiteral("Knight stopped on %1, %2 squares visited").arg(where).arg(squares));
@@ -321,8 +320,7 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
     const int told = int(focused().size());
     QTest::qWait(2500);
     QCOMPARE(int(focused().size()), told);
-    QCOMPARE(name(f.label1(SquareIndex(f.form->tour().State().CurRow, f.form->tour().State().CurCol))),
-             toldAtTheMessage.last());
+    QCOMPARE(name(f.label1(f.form->tour().state().knight.index())), toldAtTheMessage.last());
     // A new tour says so again.
     f.form->New_Click();
     QVERIFY(name(f.label1(56)).startsWith(QLatin1String("Knight on A1, move 1")));

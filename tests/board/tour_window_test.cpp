@@ -19,7 +19,7 @@ void TourWindowTest::oneStepDrawsTheNewSquare()
 {
     Form1Fixture f;
     f.random.values = {0.2f};  // the first of B3 and C2
-    f.form->tour().Go();
+    f.form->One_Step_Click();
     QVERIFY(f.shape3(41)->isVisible());
     QCOMPARE(f.shape3(41)->geometry(), QRect(71, 204, 33, 33));  // 10 twips inside B3
     QCOMPARE(f.shape3(41)->fillColour(), QColor(0, 247, 255));
@@ -46,7 +46,7 @@ void TourWindowTest::completeTourEndsWithCongratulationsAfterTheBoardShowsIt()
         captionWhenShown = f.form->Goo()->text();
     };
     for (int step = 0; step < 63; ++step)
-        f.form->tour().Go();
+        f.form->Timer1_Timer();
 
     QCOMPARE(f.boxes.shown.size(), size_t(1));
     QCOMPARE(f.boxes.shown[0].text, std::string("My Congratulations"));
@@ -67,10 +67,10 @@ void TourWindowTest::completeTourEndsWithCongratulationsAfterTheBoardShowsIt()
 void TourWindowTest::deadEndAsksWhatNow()
 {
     Form1Fixture f;
-    f.form->tour().SetCellMark(41, kVisited);  // B3
-    f.form->tour().SetCellMark(50, kVisited);  // C2
+    f.form->tour().setVisited(SquareAt(41), true);  // B3
+    f.form->tour().setVisited(SquareAt(50), true);  // C2
     f.form->Goo_Click();
-    f.form->tour().Go();
+    f.form->Timer1_Timer();
     QCOMPARE(f.boxes.shown.size(), size_t(1));
     QCOMPARE(f.boxes.shown[0].text, std::string("And What Will You Do Now"));
     QCOMPARE(f.boxes.shown[0].icon, MessageIcon::Question);

@@ -244,8 +244,8 @@ void AboutTest::autoPlayGoesOnBehindTheBox()
     f.form->About_Click();
     FrmAbout* about = f.form->openAbout();
     QVERIFY(QTest::qWaitForWindowActive(about));
-    const int before = f.form->tour().State().MoveCount;
-    QTRY_VERIFY(f.form->tour().State().MoveCount >= before + 3);
+    const int before = f.form->tour().state().moveCount;
+    QTRY_VERIFY(f.form->tour().state().moveCount >= before + 3);
     QVERIFY(about->isVisible());
     QCOMPARE(QApplication::activeWindow(), about);
 }

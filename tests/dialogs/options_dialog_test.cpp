@@ -143,11 +143,11 @@ void OptionsDialogTest::enterAtOnceAcceptsAndRestartsWhenTheMainWindowIsActive()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(f.form->restartPending());
     QTRY_VERIFY(!d);
-    QCOMPARE(f.form->tour().State().MoveCount, 2);  // not before the main window is active
+    QCOMPARE(f.form->tour().state().moveCount, 2);  // not before the main window is active
 
     activateMainWindow(f);
     QVERIFY(!f.form->restartPending());
-    QCOMPARE(f.form->tour().State().MoveCount, 1);
+    QCOMPARE(f.form->tour().state().moveCount, 1);
     QCOMPARE(f.moveList(), QStringLiteral("A1  "));
 }
 
@@ -178,10 +178,10 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
         QTRY_VERIFY(!d);
         activateMainWindow(f);
         QVERIFY(!f.form->restartPending());
-        const TourState& s = f.form->tour().State();
-        QCOMPARE(8 * s.CurRow + s.CurCol, c.startSquare);
+        const TourState& s = f.form->tour().state();
+        QCOMPARE(s.knight.index(), c.startSquare);
         QCOMPARE(f.marker()->geometry().topLeft(),
-                 QPoint((555 + 500 * s.CurCol + 62.5) / 15 + 0.5, (555 + 500 * s.CurRow + 62.5) / 15 + 0.5));
+                 QPoint((555 + 500 * s.knight.col + 62.5) / 15 + 0.5, (555 + 500 * s.knight.row + 62.5) / 15 + 0.5));
         QCOMPARE(f.form->Timer1().interval(), c.intervalAfter);
         QCOMPARE(f.form->Timer1().isActive(), c.autoPlay);
         QCOMPARE(f.form->Goo()->text(), QString(c.autoPlay ? "Auto Go Off" : "Auto Go On"));
@@ -246,7 +246,7 @@ void OptionsDialogTest::wrongInputWarnsAndChangesNothing()
         QVERIFY(f.form->Timer1().isActive());
         // The tour goes on as it was, also once the main window is active again.
         activateMainWindow(f);
-        QCOMPARE(f.form->tour().State().MoveCount, 2);
+        QCOMPARE(f.form->tour().state().moveCount, 2);
     }
 }
 
@@ -274,8 +274,8 @@ void OptionsDialogTest::everySpellingOfANumberRestartsOnItsSquare()
         QTRY_VERIFY(!d);
         QCOMPARE(f.form->settings().autoInterval, std::string(c.interval));
         activateMainWindow(f);
-        const TourState& s = f.form->tour().State();
-        QCOMPARE(8 * s.CurRow + s.CurCol, c.startSquare);
+        const TourState& s = f.form->tour().state();
+        QCOMPARE(s.knight.index(), c.startSquare);
         QCOMPARE(f.form->Timer1().interval(), c.intervalMs);
     }
 }
@@ -330,7 +330,7 @@ void OptionsDialogTest::cancelAndEscClearTheFlagTheCloseBoxChangesNothing()
     type(d, "1", "1", "5");
     button(d, "CancelButton")->click();
     activateMainWindow(f);
-    QCOMPARE(f.form->tour().State().MoveCount, 2);  // no restart
+    QCOMPARE(f.form->tour().state().moveCount, 2);  // no restart
     Dialog* again = open(f);
     QCOMPARE(box(again, "Text1")->text(), QStringLiteral("8"));
     QCOMPARE(box(again, "Text3")->text(), QStringLiteral("300"));
@@ -370,7 +370,7 @@ void OptionsDialogTest::closingMakesTheMainWindowActive()
         row.close(dialog);
         QTRY_VERIFY2(f.form->isActiveWindow(), row.name);
         QVERIFY2(!f.form->openDialog(), row.name);
-        QVERIFY2(f.form->tour().State().MoveCount == (row.restarts ? 1 : 2), row.name);
+        QVERIFY2(f.form->tour().state().moveCount == (row.restarts ? 1 : 2), row.name);
     }
 }
 

@@ -63,23 +63,23 @@ INSTANTIATE_TEST_SUITE_P(Starts, FreshBoardTest,
 
 TEST(Accessibility, CountsOnlyFreeNeighboursAndTheStartHalfWhateverItsMark)
 {
-    TourFixture f;                               // start A1, which set-up has marked visited
-    EXPECT_EQ(f.tour.Accessibility(5, 1), 5.5);  // B3: A1 visited, five free, the half
-    EXPECT_EQ(f.tour.Accessibility(6, 2), 5.5);  // C2 likewise
-    EXPECT_EQ(f.tour.Accessibility(7, 0), 2);    // A1 itself: its own mark does not count
+    TourFixture f;                                 // start A1, which set-up has marked visited
+    EXPECT_EQ(f.tour.accessibility({5, 1}), 5.5);  // B3: A1 visited, five free, the half
+    EXPECT_EQ(f.tour.accessibility({6, 2}), 5.5);  // C2 likewise
+    EXPECT_EQ(f.tour.accessibility({7, 0}), 2);    // A1 itself: its own mark does not count
 
-    f.tour.SetCellMark(SquareIndex(5, 1), kVisited);  // B3
-    EXPECT_EQ(f.tour.Accessibility(7, 0), 1);
-    EXPECT_EQ(f.tour.Accessibility(6, 2), 5.5);  // C2 is no neighbour of B3
-    EXPECT_EQ(f.tour.Accessibility(6, 3), 5);    // D2: B3 was one of its six
+    f.tour.setVisited({5, 1}, true);  // B3
+    EXPECT_EQ(f.tour.accessibility({7, 0}), 1);
+    EXPECT_EQ(f.tour.accessibility({6, 2}), 5.5);  // C2 is no neighbour of B3
+    EXPECT_EQ(f.tour.accessibility({6, 3}), 5);    // D2: B3 was one of its six
 }
 
 TEST(Accessibility, AllNeighboursVisitedGivesZeroOrTheHalf)
 {
     TourFixture f;
     for (int i = 0; i < kSquareCount; ++i)
-        f.tour.SetCellMark(i, kVisited);
-    f.tour.Recount();
+        f.tour.setVisited(SquareAt(i), true);
+    f.tour.recount();
     EXPECT_EQ(f.NumberBoard(), testing::kEveryoneVisitedFromA1);
 }
 

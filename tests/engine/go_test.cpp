@@ -30,14 +30,14 @@ void SetPosition(TourFixture& f, const std::vector<std::string>& rows)
     int visited = 0;
     for (int i = 0; i < kSquareCount; ++i) {
         const char c = rows[RowOf(i)][ColOf(i)];
-        f.tour.SetCellMark(i, c == 'x' ? kVisited : kFree);
+        f.tour.setVisited(SquareAt(i), c == 'x');
         visited += c != '.';
         if (c == 'N')
             knight = i;
     }
-    f.tour.Recount();
-    f.tour.SetCellMark(knight, kVisited);
-    f.tour.PlaceKnight(RowOf(knight), ColOf(knight), visited);
+    f.tour.recount();
+    f.tour.setVisited(SquareAt(knight), true);
+    f.tour.placeKnight(SquareAt(knight), visited);
 }
 
 struct ScanCase {
@@ -64,8 +64,8 @@ TEST_P(ScanTest, KeepsSmallestInScanOrder)
         TourFixture f(c.start);
         SetPosition(f, c.rows);
         f.random.values = {(j + 0.5f) / n};
-        f.tour.Go();
-        EXPECT_EQ(SquareName(f.tour.State().CurRow, f.tour.State().CurCol), c.candidates[j]) << "slot " << j + 1;
+        EXPECT_EQ(f.tour.step(), StepOutcome::Moved);
+        EXPECT_EQ(SquareName(f.tour.state().knight), c.candidates[j]) << "slot " << j + 1;
     }
 }
 
@@ -96,82 +96,77 @@ INSTANTIATE_TEST_SUITE_P(
                  {"B3"}}),
     [](const ::testing::TestParamInfo<ScanCase>& info) { return std::string(info.param.name); });
 
-TEST(Go, FirstStepFromA1RecountsBeforeTheMoveAndDrawsIt)
+TEST(Step, FirstStepFromA1RecountsBeforeTheMoveAndDrawsIt)
 {
     for (const float r : {0.0f, 0.25f, 0.4999f, 0.5f, 0.75f, 0.99999994f}) {
         TourFixture f;
         f.random.values = {r};
-        f.tour.Go();
+        f.view.calls.clear();
+        EXPECT_EQ(f.tour.step(), StepOutcome::Moved);
         const std::string expected = r < 0.5f ? "B3" : "C2";
-        const TourState& s = f.tour.State();
-        EXPECT_EQ(SquareName(s.CurRow, s.CurCol), expected) << r;
-        EXPECT_EQ(s.MoveCount, 2);
+        const TourState& s = f.tour.state();
+        EXPECT_EQ(SquareName(s.knight), expected) << r;
+        EXPECT_EQ(s.moveCount, 2);
         EXPECT_EQ(f.view.numbers[At("B3")], "5.5");
         EXPECT_EQ(f.view.numbers[At("C2")], "5.5");
-        EXPECT_EQ(f.tour.CellMark(At("A1")), kVisited);
-        EXPECT_EQ(f.tour.CellMark(At(expected)), kVisited);
+        EXPECT_TRUE(f.tour.isVisited(SquareAt(At("A1"))));
+        EXPECT_TRUE(f.tour.isVisited(SquareAt(At(expected))));
         EXPECT_EQ(f.view.markerSquare, At(expected));
         EXPECT_EQ(f.view.moveList, "A1  " + expected + "  ");
         EXPECT_EQ(f.view.fillGreen[At(expected)], 247);
         EXPECT_TRUE(f.view.fillVisible[At(expected)]);
-        EXPECT_EQ(f.view.calls.back(), "DrawD");
-        EXPECT_EQ(f.view.calls[f.view.calls.size() - 2], "DrawA " + expected);
-        EXPECT_TRUE(f.view.messages.empty());
+        EXPECT_EQ(f.view.calls, (std::vector<std::string>{"AppendMove " + expected + " 2",
+                                                          "MarkVisited " + expected + " 2", "MoveKnight " + expected}));
     }
 }
 
-TEST(Go, TheSixtyFourthSquareEndsTheTourWithCongratulations)
+// A source outside [0, 1) is none of the program's, but it must not index past the candidates.
+TEST(Step, ARandomNumberOutsideTheRangeStillPicksACandidate)
+{
+    for (const auto& [r, expected] : {std::pair{1.0f, "C2"}, std::pair{2.5f, "C2"}, std::pair{-0.5f, "B3"}}) {
+        TourFixture f;
+        f.random.values = {r};
+        EXPECT_EQ(f.tour.step(), StepOutcome::Moved);
+        EXPECT_EQ(SquareName(f.tour.state().knight), expected) << r;
+    }
+}
+
+TEST(Step, TheSixtyFourthSquareCompletesTheTourAndLaterStepsDoNothing)
 {
     TourFixture f;  // start A1
     std::vector<std::string> rows(8, "xxxxxxxx");
     rows[6] = "xx.xxxxx";  // C2 the last free square
     rows[7] = "xxxxNxxx";  // the knight on E1
     SetPosition(f, rows);
-    f.view.interval = 300;
-    f.tour.Go();
-
-    ASSERT_EQ(f.view.messages.size(), 1u);
-    const auto& shown = f.view.messages[0];
-    EXPECT_EQ(shown.text, "My Congratulations");
-    EXPECT_EQ(shown.icon, MessageIcon::Information);
-    EXPECT_EQ(shown.markerSquare, At("C2"));  // the board showed the last square first
-    EXPECT_EQ(shown.moveList.substr(shown.moveList.size() - 4), "C2  ");
-    EXPECT_EQ(shown.interval, 0);  // auto-play stopped before the box
-    EXPECT_EQ(f.tour.State().MoveCount, 64);
+    EXPECT_EQ(f.tour.step(), StepOutcome::Complete);
+    EXPECT_EQ(f.view.markerSquare, At("C2"));
+    EXPECT_EQ(f.view.moveList.substr(f.view.moveList.size() - 4), "C2  ");
+    EXPECT_EQ(f.tour.state().moveCount, 64);
     EXPECT_EQ(f.view.fillGreen[At("C2")], 0);
+    f.tour.recount();
     EXPECT_EQ(f.NumberBoard(), testing::kEveryoneVisitedFromA1);
 
-    // A step after the complete tour does nothing at all.
     f.view.calls.clear();
-    f.view.interval = 300;  // auto-play switched on again
-    f.tour.Go();
-    EXPECT_EQ(f.view.messages.size(), 1u);
+    EXPECT_EQ(f.tour.step(), StepOutcome::AlreadyComplete);
     EXPECT_TRUE(f.view.calls.empty());
-    EXPECT_EQ(f.view.interval, 300);
     EXPECT_EQ(f.random.reseeds, 2);  // re-seeded all the same
 }
 
-TEST(Go, ADeadEndSaysSoEveryTimeAndChangesNothingElse)
+TEST(Step, ADeadEndSaysSoEveryTimeAndChangesNothing)
 {
     TourFixture f;
     // A1's neighbours B3 and C2 are both visited.
     SetPosition(f, {"........", "........", "........", "........", "........", ".x......", "..x.....", "N......."});
     const std::string numbers = f.NumberBoard();
-    const int moves = f.tour.State().MoveCount;
+    const int moves = f.tour.state().moveCount;
 
     for (int call = 1; call <= 2; ++call) {
-        f.view.interval = 300;
         f.view.calls.clear();
-        f.tour.Go();
-        ASSERT_EQ(f.view.messages.size(), static_cast<std::size_t>(call));
-        EXPECT_EQ(f.view.messages.back().text, "And What Will You Do Now");
-        EXPECT_EQ(f.view.messages.back().icon, MessageIcon::Question);
-        EXPECT_EQ(f.view.messages.back().interval, 0);
-        EXPECT_EQ(f.view.calls, (std::vector<std::string>{"StopAutoPlay", "Message And What Will You Do Now"}));
+        EXPECT_EQ(f.tour.step(), StepOutcome::Stuck);
+        EXPECT_TRUE(f.view.calls.empty());
         EXPECT_EQ(f.NumberBoard(), numbers);
-        EXPECT_EQ(f.tour.State().MoveCount, moves);
-        EXPECT_EQ(f.tour.State().CurRow, 7);
-        EXPECT_EQ(f.tour.State().CurCol, 0);
+        EXPECT_EQ(f.tour.state().moveCount, moves);
+        EXPECT_EQ(SquareName(f.tour.state().knight), "A1");
     }
 }
 
@@ -189,11 +184,11 @@ private:
 testing::StepBoard BoardOf(const Tour& tour)
 {
     testing::StepBoard board;
-    board.knight = SquareIndex(tour.State().CurRow, tour.State().CurCol);
-    board.moveCount = tour.State().MoveCount;
+    board.knight = tour.state().knight.index();
+    board.moveCount = tour.state().moveCount;
     for (int i = 0; i < kSquareCount; ++i) {
-        board.visited[i] = !tour.IsFree(i);
-        board.numbers[i] = tour.CellDegree(i);
+        board.visited[i] = tour.isVisited(SquareAt(i));
+        board.numbers[i] = tour.number(SquareAt(i));
     }
     return board;
 }
@@ -202,20 +197,20 @@ testing::StepBoard BoardOf(const Tour& tour)
 int PlayCheckedTour(int start, RandomSource& random, bool* firstToB3 = nullptr)
 {
     testing::RecordingView view;
-    Settings settings{{RowOf(start), ColOf(start)}};
-    Tour tour(view, random, settings);
-    tour.Load();
+    Tour tour(view, random);
+    tour.restart(SquareAt(start));
     std::string expectedList = MoveEntry(RowOf(start), ColOf(start));
 
-    while (view.messages.empty()) {
+    for (StepOutcome outcome = StepOutcome::Moved; outcome == StepOutcome::Moved;) {
         const testing::StepBoard before = BoardOf(tour);
-        tour.Go();
+        outcome = tour.step();
         const testing::StepBoard after = BoardOf(tour);
         EXPECT_EQ(testing::StepFault(before, after), "");
         if (!testing::CanMove(before)) {
-            EXPECT_EQ(view.messages.back().text, "And What Will You Do Now");
+            EXPECT_EQ(outcome, StepOutcome::Stuck);
             break;
         }
+        EXPECT_EQ(outcome == StepOutcome::Complete, after.moveCount == kSquareCount);
         const int to = after.knight;
         if (firstToB3 && after.moveCount == 2)
             *firstToB3 = to == SquareIndex(5, 1);
@@ -232,10 +227,10 @@ int PlayCheckedTour(int start, RandomSource& random, bool* firstToB3 = nullptr)
         if (::testing::Test::HasFailure())
             return -1;
     }
-    return tour.State().MoveCount;
+    return tour.state().moveCount;
 }
 
-TEST(Go, EveryStepOfManyToursFromEveryStartFollowsTheRule)
+TEST(Step, EveryStepOfManyToursFromEveryStartFollowsTheRule)
 {
     SeededRandom random(20261222);
     for (int start = 0; start < kSquareCount; ++start)
@@ -245,7 +240,7 @@ TEST(Go, EveryStepOfManyToursFromEveryStartFollowsTheRule)
         }
 }
 
-TEST(Go, TiesAreBrokenUniformlyAndNearlyEveryTourIsComplete)
+TEST(Step, TiesAreBrokenUniformlyAndNearlyEveryTourIsComplete)
 {
     SeededRandom random(7);
     const int tours = 4000;

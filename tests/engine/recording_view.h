@@ -1,6 +1,5 @@
 #pragma once
-// A TourView that remembers what the window would have been told, and a random source that hands
-// out the numbers a test asks for.
+// A TourView that remembers what the window would have been told, and a tour set up with it.
 
 #include <sstream>
 #include <string>
@@ -8,6 +7,7 @@
 
 #include "drawing.h"
 #include "scripted_random.h"
+#include "settings.h"
 #include "squares.h"
 #include "tour.h"
 
@@ -22,59 +22,41 @@ public:
     bool fillVisible[kSquareCount] = {};
     int fillGreen[kSquareCount] = {};
     int markerSquare = -1;
-    int interval = 0;
-    struct Shown {
-        std::string text;
-        MessageIcon icon;
-        int markerSquare;      // where the marker stood when the box opened
-        std::string moveList;  // and what the list showed
-        int interval;
-    };
-    std::vector<Shown> messages;
-    bool recordNumbers = false;  // ShowNumber floods the call list, so it is left out unless asked
+    bool recordNumbers = false;  // showNumber floods the call list, so it is left out unless asked
 
-    void TextDas() override { calls.push_back("TextDas"); }
-    void PlaceNumberLabel(int square) override { calls.push_back("Place " + std::to_string(square)); }
-    void ShowNumber(int square, const std::string& text, bool isVisited) override
+    void showNumber(Square square, const std::string& number, bool isVisited) override
     {
-        numbers[square] = text;
-        visited[square] = isVisited;
+        numbers[square.index()] = number;
+        visited[square.index()] = isVisited;
         if (recordNumbers)
-            calls.push_back("Number " + std::to_string(square) + " " + text);
+            calls.push_back("Number " + SquareName(square) + " " + number);
     }
-    void HideFill(int square) override
-    {
-        fillVisible[square] = false;
-        calls.push_back("Hide " + std::to_string(square));
-    }
-    void ClearMoveList() override
+    void clearMoveList() override
     {
         moveList.clear();
         calls.push_back("ClearMoveList");
     }
-    void DrawD(int row, int col) override
+    void appendMove(Square to, int move) override
     {
-        markerSquare = SquareIndex(row, col);
-        calls.push_back("DrawD");
+        moveList += MoveEntry(to.row, to.col);
+        calls.push_back("AppendMove " + SquareName(to) + " " + std::to_string(move));
     }
-    void DrawA(int row, int col, int moveCount) override
+    void markVisited(Square square, int move) override
     {
-        moveList += MoveEntry(row, col);
-        const int square = SquareIndex(row, col);
-        fillVisible[square] = true;
-        fillGreen[square] = FillGreen(moveCount);
-        visited[square] = true;
-        calls.push_back("DrawA " + SquareName(row, col));
+        fillVisible[square.index()] = true;
+        fillGreen[square.index()] = FillGreen(move);
+        visited[square.index()] = true;
+        calls.push_back("MarkVisited " + SquareName(square) + " " + std::to_string(move));
     }
-    void StopAutoPlay() override
+    void unmarkVisited(Square square) override
     {
-        interval = 0;
-        calls.push_back("StopAutoPlay");
+        fillVisible[square.index()] = false;
+        calls.push_back("UnmarkVisited " + SquareName(square));
     }
-    void Message(const std::string& text, MessageIcon icon) override
+    void moveKnight(Square to) override
     {
-        messages.push_back({text, icon, markerSquare, moveList, interval});
-        calls.push_back("Message " + text);
+        markerSquare = to.index();
+        calls.push_back("MoveKnight " + SquareName(to));
     }
 
     // Whether some call line starts with the prefix.
@@ -87,18 +69,13 @@ public:
     }
 };
 
-// A tour with its recorder, random source and settings, set up as the program starts it.
+// A tour with its recorder and random source, set up as the program starts it.
 struct TourFixture {
     RecordingView view;
     ScriptedRandom random;
-    Settings settings;
-    Tour tour{view, random, settings};
+    Tour tour{view, random};
 
-    explicit TourFixture(Square start = kDefaultStart)
-    {
-        settings.start = start;
-        tour.Load();
-    }
+    explicit TourFixture(Square start = kDefaultStart) { tour.restart(start); }
 
     // The board's numbers as eight lines of eight space-separated texts, rank 8 first.
     std::string NumberBoard() const

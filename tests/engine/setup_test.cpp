@@ -13,7 +13,7 @@ int VisitedCount(const Tour& tour)
 {
     int n = 0;
     for (int i = 0; i < kSquareCount; ++i)
-        n += tour.CellMark(i) == kVisited;
+        n += tour.isVisited(SquareAt(i));
     return n;
 }
 
@@ -25,14 +25,11 @@ int VisibleFills(const testing::RecordingView& view)
 TEST(SetUp, ProgramStartPutsTheKnightOnA1AloneVisited)
 {
     TourFixture f;
-    const TourState& s = f.tour.State();
-    EXPECT_EQ(s.CurRow, 7);
-    EXPECT_EQ(s.CurCol, 0);
-    EXPECT_EQ(s.StartRow, 7);
-    EXPECT_EQ(s.StartCol, 0);
-    EXPECT_EQ(s.MoveCount, 1);
-    EXPECT_EQ(s.LoadCount, 1);
-    EXPECT_EQ(f.tour.CellMark(56), kVisited);
+    const TourState& s = f.tour.state();
+    EXPECT_EQ(SquareName(s.knight), "A1");
+    EXPECT_EQ(SquareName(s.start), "A1");
+    EXPECT_EQ(s.moveCount, 1);
+    EXPECT_TRUE(f.tour.isVisited({7, 0}));
     EXPECT_EQ(VisitedCount(f.tour), 1);
     EXPECT_EQ(f.view.moveList, "A1  ");
     EXPECT_EQ(f.view.markerSquare, 56);
@@ -41,66 +38,52 @@ TEST(SetUp, ProgramStartPutsTheKnightOnA1AloneVisited)
     EXPECT_EQ(f.view.fillGreen[56], 251);
 }
 
-TEST(SetUp, LaysOutOnlyAtTheFirstSetUpAndDrawsInOrder)
+TEST(SetUp, ClearsTheBoardThenDrawsTheStartSquare)
 {
     TourFixture f;
-    const auto& first = f.view.calls;
-    ASSERT_GE(first.size(), 4u);
-    EXPECT_EQ(first[0], "ClearMoveList");
-    EXPECT_EQ(first[1], "TextDas");
-    EXPECT_EQ(first[2], "Place 0");
-    EXPECT_EQ(first[3], "Hide 0");
-    EXPECT_EQ(first[first.size() - 2], "DrawD");
-    EXPECT_EQ(first.back(), "DrawA A1");
-
-    f.view.calls.clear();
-    f.tour.New();
-    EXPECT_EQ(f.tour.State().LoadCount, 2);
-    EXPECT_FALSE(f.view.Called("TextDas"));
-    EXPECT_FALSE(f.view.Called("Place"));
+    const auto& calls = f.view.calls;
+    ASSERT_EQ(calls.size(), 1u + kSquareCount + 3u);
+    EXPECT_EQ(calls[0], "ClearMoveList");
+    EXPECT_EQ(calls[1], "UnmarkVisited A8");
+    EXPECT_EQ(calls[kSquareCount], "UnmarkVisited H1");
+    EXPECT_EQ(calls[kSquareCount + 1], "MoveKnight A1");
+    EXPECT_EQ(calls[kSquareCount + 2], "AppendMove A1 1");
+    EXPECT_EQ(calls[kSquareCount + 3], "MarkVisited A1 1");
 }
 
-TEST(SetUp, NewInTheMiddleOfATourStartsAFreshBoard)
+TEST(SetUp, RestartInTheMiddleOfATourStartsAFreshBoard)
 {
     TourFixture f;
     const std::string freshBoard = f.NumberBoard();
     f.random.values = {0.9f, 0.1f, 0.5f};
     for (int i = 0; i < 3; ++i)
-        f.tour.Go();
-    ASSERT_EQ(f.tour.State().MoveCount, 4);
+        f.tour.step();
+    ASSERT_EQ(f.tour.state().moveCount, 4);
 
-    f.tour.New();
-    EXPECT_EQ(f.tour.State().MoveCount, 1);
+    f.tour.restart(kDefaultStart);
+    EXPECT_EQ(f.tour.state().moveCount, 1);
     EXPECT_EQ(VisitedCount(f.tour), 1);
-    EXPECT_EQ(f.tour.CellMark(56), kVisited);
+    EXPECT_TRUE(f.tour.isVisited({7, 0}));
     EXPECT_EQ(VisibleFills(f.view), 1);
     EXPECT_EQ(f.view.moveList, "A1  ");
     EXPECT_EQ(f.view.markerSquare, 56);
     EXPECT_EQ(f.NumberBoard(), freshBoard);
 }
 
-TEST(SetUp, NewLeavesAutoPlayAlone)
-{
-    TourFixture f;
-    f.view.interval = 300;
-    f.tour.New();
-    EXPECT_EQ(f.view.interval, 300);
-    EXPECT_FALSE(f.view.Called("StopAutoPlay"));
-}
-
-TEST(SetUp, NewStartsFromTheStartSquareOfTheSettings)
+TEST(SetUp, RestartBeginsOnTheSquareItIsGiven)
 {
     TourFixture f;
     f.random.values = {0.2f};
-    f.tour.Go();
+    f.tour.step();
     for (const Square start : {Square{0, 0}, Square{7, 7}, Square{3, 4}}) {
-        const int square = SquareIndex(start.row, start.col);
-        f.settings.start = start;
-        f.tour.New();
-        EXPECT_EQ(f.tour.State().MoveCount, 1);
+        SCOPED_TRACE(SquareName(start));
+        f.tour.restart(start);
+        EXPECT_EQ(f.tour.state().knight, start);
+        EXPECT_EQ(f.tour.state().start, start);
+        EXPECT_EQ(f.tour.state().moveCount, 1);
         EXPECT_EQ(VisitedCount(f.tour), 1);
-        EXPECT_EQ(f.tour.CellMark(square), kVisited);
-        EXPECT_EQ(f.view.markerSquare, square);
+        EXPECT_TRUE(f.tour.isVisited(start));
+        EXPECT_EQ(f.view.markerSquare, start.index());
         EXPECT_EQ(f.view.moveList, MoveEntry(start.row, start.col));
     }
 }

@@ -22,6 +22,7 @@
 #include <string>
 
 #include "application.h"
+#include "captions.h"
 #include "form1.h"
 #include "messageboxes.h"
 #include "optionsdialog.h"
@@ -172,14 +173,14 @@ private:
     {
         m_watchdog.stop();
         ++m_ended;
-        const TourState& s = m_form.tour().State();
-        if (text == kCongratulations) {
+        const TourState& s = m_form.tour().state();
+        if (text == captions::kCongratulations) {
             ++m_complete;
-            if (s.MoveCount != kSquareCount)
-                fail("congratulations after " + std::to_string(s.MoveCount) + " squares");
-        } else if (text == kStuckMessage) {
+            if (s.moveCount != kSquareCount)
+                fail("congratulations after " + std::to_string(s.moveCount) + " squares");
+        } else if (text == captions::kStuckMessage) {
             ++m_deadEnds;
-            if (s.MoveCount >= kSquareCount)
+            if (s.moveCount >= kSquareCount)
                 fail("a dead end on a full board");
         } else {
             fail("an unexpected message: " + text);
@@ -187,7 +188,7 @@ private:
         if (m_form.Timer1().isActive())
             fail("auto-play still runs after the end of a tour");
         const QString list = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
-        if (list.size() != 4 * s.MoveCount)
+        if (list.size() != 4 * s.moveCount)
             fail("the move list does not hold one entry per square visited");
 
         if (m_ended == kWarmUpTours)
@@ -201,7 +202,7 @@ private:
         QTimer::singleShot(0, [this] {
             Key(&m_form, Qt::Key_F2);
             Key(&m_form, Qt::Key_Return);
-            if (m_form.tour().State().MoveCount != 1)
+            if (m_form.tour().state().moveCount != 1)
                 fail("New did not start the tour again");
             startTour();
         });
