@@ -7,9 +7,13 @@
 #include <array>
 #include <cstdlib>
 #include <cstring>
+#include <xcb/xcb.h>
 
 namespace tovrek::x11 {
 
+namespace {
+
+// The program's connection to the X server, or null when it runs on another platform.
 xcb_connection_t* Connection()
 {
     // The offscreen platform may offer an X11 interface with no connection behind it.
@@ -19,6 +23,7 @@ xcb_connection_t* Connection()
     return x11 ? x11->connection() : nullptr;
 }
 
+// The atom for the name, or XCB_ATOM_NONE if the server gave none.
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)),
@@ -28,29 +33,6 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
     std::free(reply);
     return atom;
 }
-
-bool HasState(const QWidget* window, const char* state)
-{
-    xcb_connection_t* connection = Connection();
-    if (!connection || !window->internalWinId())
-        return false;
-    const xcb_atom_t wanted = Atom(connection, state);
-    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0,
-                                                              static_cast<xcb_window_t>(window->internalWinId()),
-                                                              Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
-    bool found = false;
-    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
-        for (int i = 0; i < count && !found; ++i)
-            found = atoms[i] == wanted;
-    }
-    std::free(reply);
-    return found;
-}
-
-namespace {
 
 // Sends an EWMH client message about the window to the window manager, as a pager or a taskbar
 // does: to the root window, for whoever redirects its substructure.
@@ -105,6 +87,27 @@ xcb_timestamp_t ServerTime()
 
 }  // namespace
 
+bool HasState(const QWidget* window, const char* state)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection || !window->internalWinId())
+        return false;
+    const xcb_atom_t wanted = Atom(connection, state);
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0,
+                                                              static_cast<xcb_window_t>(window->internalWinId()),
+                                                              Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
+    bool found = false;
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t));
+        for (int i = 0; i < count && !found; ++i)
+            found = atoms[i] == wanted;
+    }
+    std::free(reply);
+    return found;
+}
+
 void RemoveState(const QWidget* window, const char* state)
 {
     xcb_connection_t* connection = Connection();
@@ -147,6 +150,22 @@ void AskForFixedFrame(QWidget* window, bool minimiseButton)
     const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif, motif, 32,
                         5, hints);
+    xcb_flush(connection);
+}
+
+void SkipTaskbar(const QWidget* window)
+{
+    xcb_connection_t* connection = Connection();
+    if (!connection)
+        return;
+    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
+        return;
+    // An unmapped window states its own _NET_WM_STATE; Qt merges its hints into what it finds there
+    // when it maps the window, and the window manager takes the list over from then on.
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, id, state, XCB_ATOM_ATOM, 32, 1, &skipTaskbar);
     xcb_flush(connection);
 }
 

@@ -2,16 +2,9 @@
 // The few requests to an X11 window manager that Qt does not make itself. Every function does
 // nothing on other platforms (Wayland, the offscreen one of the tests).
 
-#include <xcb/xcb.h>
-
 class QWidget;
 
 namespace tovrek::x11 {
-
-// The program's connection to the X server, or null when it runs on another platform.
-xcb_connection_t* Connection();
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name);
 
 // Whether the window manager lists the state (an atom name such as "_NET_WM_STATE_SHADED") in the
 // window's _NET_WM_STATE.
@@ -30,5 +23,10 @@ void Activate(const QWidget* window);
 // minimise button only where asked, and neither resize handles nor a maximise button. Qt's own ask
 // for resizing whatever the size hints say. Call before the window is first shown.
 void AskForFixedFrame(QWidget* window, bool minimiseButton);
+
+// Asks every EWMH taskbar to leave the window out: adds _NET_WM_STATE_SKIP_TASKBAR to the window's
+// own _NET_WM_STATE. Call before the window is first shown: from then on the window manager keeps
+// that list.
+void SkipTaskbar(const QWidget* window);
 
 }  // namespace tovrek::x11
