@@ -18,8 +18,8 @@
 #include "movelist.h"
 #include "optionsdialog.h"
 #include "random.h"
+#include "screenreading.h"
 #include "shapecontrol.h"
-#include "textboxreading.h"
 #include "toplevel.h"
 #include "twips.h"
 #include "vbcolor.h"
@@ -55,7 +55,7 @@ Form1::Form1(RandomSource* random, MessageBoxes* boxes)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
-    InstallTextBoxReading();
+    InstallScreenReading();
 
     auto* client = new Canvas(this);
     client->setObjectName(QStringLiteral("client"));

@@ -12,7 +12,7 @@ class QObject;
 namespace tovrek {
 
 // Qt's factory for these interfaces: one for a Canvas, a ControlTable or a GraphicControl of any
-// kind, null for an object of any other class.
+// kind, null for an object of any other class. InstallScreenReading (screenreading.h) installs it.
 QAccessibleInterface* CanvasInterface(const QString& className, QObject* object);
 
 }  // namespace tovrek

@@ -3,9 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
-#include <mutex>
 
-#include "canvasreading.h"
+#include "screenreading.h"
 
 namespace tovrek {
 
@@ -39,8 +38,8 @@ void SetReaderForTesting(void (*reader)(QAccessibleEvent* event))
 
 Canvas::Canvas(QWidget* parent) : QWidget(parent)
 {
-    static std::once_flag screenReaders;
-    std::call_once(screenReaders, [] { QAccessible::installFactory(CanvasInterface); });
+    // Also for a canvas made without a window that installed them, as a test makes one.
+    InstallScreenReading();
 }
 
 Canvas::~Canvas()

@@ -4,7 +4,8 @@
 #include <QAction>
 #include <QMenuBar>
 #include <QVariant>
-#include <mutex>
+
+#include "screenreading.h"
 
 namespace tovrek {
 
@@ -81,7 +82,15 @@ private:
     QMenuBar* bar() const { return qobject_cast<QMenuBar*>(action()->parent()); }
 };
 
-QAccessibleInterface* ScreenReaderInterface(const QString& className, QObject* object)
+}  // namespace
+
+void SetCommandKey(QAction* action, const QString& key)
+{
+    InstallScreenReading();
+    action->setProperty(kKeyProperty, key);
+}
+
+QAccessibleInterface* MenuCommandInterface(const QString& className, QObject* object)
 {
     if (className != QLatin1String("QAction"))
         return nullptr;
@@ -89,15 +98,6 @@ QAccessibleInterface* ScreenReaderInterface(const QString& className, QObject* o
     if (CommandKey(action).isEmpty() || !qobject_cast<QMenuBar*>(action->parent()))
         return nullptr;
     return new CommandForScreenReaders(action);
-}
-
-}  // namespace
-
-void SetCommandKey(QAction* action, const QString& key)
-{
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(ScreenReaderInterface); });
-    action->setProperty(kKeyProperty, key);
 }
 
 }  // namespace tovrek

@@ -5,11 +5,18 @@
 
 #include <QString>
 
+class QAccessibleInterface;
 class QAction;
+class QObject;
 
 namespace tovrek {
 
-// The key a reader names for the command, as a person would say it ("Space", "F2").
+// The key a reader names for the command, as a person would say it ("Space", "F2"). Installs the
+// program's screen-reader interfaces (screenreading.h) if they are not yet.
 void SetCommandKey(QAction* action, const QString& key);
+
+// Qt's factory for a command's interface: one for a QAction of a menu bar that has a key, null for
+// any other object. InstallScreenReading (screenreading.h) installs it.
+QAccessibleInterface* MenuCommandInterface(const QString& className, QObject* object);
 
 }  // namespace tovrek

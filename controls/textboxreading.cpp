@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
-#include <mutex>
 
 namespace tovrek {
 
@@ -237,21 +236,15 @@ private:
     QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
 };
 
-QAccessibleInterface* ScreenReaderInterface(const QString& className, QObject* object)
+}  // namespace
+
+QAccessibleInterface* TextBoxInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QLineEdit"))
         return new LineEditForScreenReaders(static_cast<QLineEdit*>(object));
     if (className == QLatin1String("QPlainTextEdit"))
         return new PlainTextForScreenReaders(static_cast<QPlainTextEdit*>(object));
     return nullptr;
-}
-
-}  // namespace
-
-void InstallTextBoxReading()
-{
-    static std::once_flag installed;
-    std::call_once(installed, [] { QAccessible::installFactory(ScreenReaderInterface); });
 }
 
 }  // namespace tovrek

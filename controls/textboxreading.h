@@ -9,10 +9,15 @@
 // without attributes has. They also leave out a box's inner
 // parts (viewport, scroll bars), which are the box itself and carry no name.
 
+#include <QString>
+
+class QAccessibleInterface;
+class QObject;
+
 namespace tovrek {
 
-// Installs the interfaces for every QLineEdit and QPlainTextEdit of the program; once is enough,
-// more does no harm.
-void InstallTextBoxReading();
+// Qt's factory for these interfaces: one for every QLineEdit and QPlainTextEdit, null for an
+// object of any other class. InstallScreenReading (screenreading.h) installs it.
+QAccessibleInterface* TextBoxInterface(const QString& className, QObject* object);
 
 }  // namespace tovrek

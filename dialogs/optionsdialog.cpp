@@ -11,8 +11,8 @@
 #include "messageboxes.h"
 #include "options.h"
 #include "programicon.h"
+#include "screenreading.h"
 #include "settings.h"
-#include "textboxreading.h"
 #include "toplevel.h"
 #include "twips.h"
 
@@ -59,7 +59,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, double left, double top)
 
 Dialog::Dialog(Settings& settings, MessageBoxes& boxes) : m_settings(settings), m_boxes(boxes)
 {
-    InstallTextBoxReading();  // so that a screen reader reads each box's whole value
+    InstallScreenReading();  // so that a screen reader reads each box's whole value
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(kSecondaryWindowFlags);

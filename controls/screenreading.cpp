@@ -1,0 +1,24 @@
+#include "screenreading.h"
+
+#include <QAccessible>
+#include <mutex>
+
+#include "canvasreading.h"
+#include "menureading.h"
+#include "textboxreading.h"
+
+namespace tovrek {
+
+void InstallScreenReading()
+{
+    // Qt asks the factories in turn for each class of an object, and each answers for classes no
+    // other one does, so the order they are installed in decides nothing.
+    static std::once_flag installed;
+    std::call_once(installed, [] {
+        QAccessible::installFactory(TextBoxInterface);
+        QAccessible::installFactory(CanvasInterface);
+        QAccessible::installFactory(MenuCommandInterface);
+    });
+}
+
+}  // namespace tovrek

@@ -1,0 +1,91 @@
+// All of the program's screen-reader interfaces are installed by whichever of three things a
+// program does first: make a canvas, give a menu command its key, or install them outright.
+// Qt keeps what is installed for the rest of the process, so CMakeLists.txt runs each case in a
+// process of its own; a case that finds them installed already has nothing to show and skips.
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QtTest>
+#include <functional>
+
+#include "labelcontrol.h"
+#include "menureading.h"
+#include "screenreading.h"
+
+using namespace tovrek;
+
+namespace {
+
+// Whether a new box reads with the program's interface: one run of attributes over its whole text,
+// where Qt's own answers with an empty run at the offset asked.
+bool TextBoxReadsAsOneRun()
+{
+    QLineEdit box(QStringLiteral("300"));
+    QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(&box);
+    QAccessibleTextInterface* text = reading ? reading->textInterface() : nullptr;
+    if (!text)
+        return false;
+    int start = -1;
+    int end = -1;
+    text->attributes(1, &start, &end);
+    return start == 0 && end == 3;
+}
+
+}  // namespace
+
+class ScreenReaderInstallTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aCanvasInstallsEveryReading();
+    void aCommandKeyInstallsEveryReading();
+    void installingOutrightInstallsEveryReading();
+
+private:
+    static void firstThenEveryReading(const std::function<void()>& first);
+};
+
+void ScreenReaderInstallTest::firstThenEveryReading(const std::function<void()>& first)
+{
+    if (TextBoxReadsAsOneRun())
+        QSKIP("installed already in this process: run this case alone");
+    first();
+
+    QVERIFY(TextBoxReadsAsOneRun());
+
+    QMenuBar bar;
+    QAction* command = bar.addAction(QStringLiteral("&One Step"));
+    SetCommandKey(command, QStringLiteral("Space"));
+    QAccessibleInterface* item = QAccessible::queryAccessibleInterface(command);
+    QVERIFY(item);
+    QCOMPARE(item->text(QAccessible::Accelerator), QStringLiteral("Space"));
+
+    // Qt's own reading of a widget finds no windowless control on it.
+    Canvas canvas(nullptr);
+    new LabelControl(&canvas, QStringLiteral("Label1"), QStringLiteral("A1"), QFont(), Qt::black, false);
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(&canvas);
+    QVERIFY(client);
+    QCOMPARE(client->childCount(), 1);
+    QCOMPARE(client->child(0)->text(QAccessible::Name), QStringLiteral("A1"));
+}
+
+void ScreenReaderInstallTest::aCanvasInstallsEveryReading()
+{
+    firstThenEveryReading([] { Canvas canvas(nullptr); });
+}
+
+void ScreenReaderInstallTest::aCommandKeyInstallsEveryReading()
+{
+    firstThenEveryReading([] {
+        QAction command;
+        SetCommandKey(&command, QStringLiteral("F2"));
+    });
+}
+
+void ScreenReaderInstallTest::installingOutrightInstallsEveryReading()
+{
+    firstThenEveryReading([] { InstallScreenReading(); });
+}
+
+QTEST_MAIN(ScreenReaderInstallTest)
+#include "screen_reader_install_test.moc"
