@@ -7,7 +7,7 @@
 #include "application.h"
 #include "commandline.h"
 #include "display.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "scalefactor.h"
 
 namespace {
@@ -42,7 +42,7 @@ int main(int argc, char* argv[])
     std::vector<char*> again(argv, argv + argc + 1);
     std::optional<tovrek::PlatformFailureGuard> guard(std::in_place, commandLine.platform);
     auto app = std::make_unique<QApplication>(argc, argv);
-    if (const auto oversized = tovrek::OversizedScaleFactor(tovrek::Form1::ClientAreaSize())) {
+    if (const auto oversized = tovrek::OversizedScaleFactor(tovrek::MainWindow::ClientAreaSize())) {
         Say(*oversized);
         app.reset();
         tovrek::UseScaleOne();
@@ -51,7 +51,7 @@ int main(int argc, char* argv[])
     }
     guard.reset();
     tovrek::SetUpApplication();
-    tovrek::Form1 form1;
-    form1.show();
+    tovrek::MainWindow mainWindow;
+    mainWindow.show();
     return QApplication::exec();
 }

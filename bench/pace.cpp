@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "captions.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "messageboxes.h"
 
 namespace {
@@ -64,7 +64,7 @@ void FinishFrame()
 }
 
 // The paint and flush of one step, apart, so that a profiler can collect exactly the steps:
-// valgrind --tool=callgrind --toggle-collect='*One_Step_Click*' --toggle-collect='*PaintStep*'
+// valgrind --tool=callgrind --toggle-collect='*oneStep*' --toggle-collect='*PaintStep*'
 [[gnu::noinline]] void PaintStep()
 {
     QCoreApplication::sendPostedEvents();
@@ -83,13 +83,13 @@ struct TourRun {
     double wallMs;
 };
 
-TourRun PlayTour(tovrek::Form1& form, EndOfTour& boxes)
+TourRun PlayTour(tovrek::MainWindow& form, EndOfTour& boxes)
 {
-    form.New_Click();
+    form.newTour();
     boxes.ended = false;
     Settle();
     const Clock::time_point start = Clock::now();
-    form.Goo_Click();
+    form.toggleAutoPlay();
     while (!boxes.ended)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     FinishFrame();
@@ -124,16 +124,16 @@ struct StepTimes {
     std::vector<double> total, step, paint, server;
 };
 
-StepTimes StepTimesUs(tovrek::Form1& form, EndOfTour& boxes, int steps)
+StepTimes StepTimesUs(tovrek::MainWindow& form, EndOfTour& boxes, int steps)
 {
     StepTimes times;
     while (static_cast<int>(times.total.size()) < steps) {
-        form.New_Click();
+        form.newTour();
         boxes.ended = false;
         Settle();
         while (!boxes.ended && static_cast<int>(times.total.size()) < steps) {
             const Clock::time_point start = Clock::now();
-            form.One_Step_Click();
+            form.oneStep();
             const Clock::time_point stepped = Clock::now();
             PaintStep();
             const Clock::time_point painted = Clock::now();
@@ -165,7 +165,7 @@ int main(int argc, char* argv[])
     const int steps = Argument(argc, argv, 2, 2000);
 
     EndOfTour boxes;
-    tovrek::Form1 form(nullptr, &boxes);
+    tovrek::MainWindow form(nullptr, &boxes);
     form.show();
     if (!QTest::qWaitForWindowActive(&form)) {
         std::fprintf(stderr, "pace: the main window did not become active\n");
@@ -174,7 +174,7 @@ int main(int argc, char* argv[])
     // The pointer rests on the menu bar, where a click on Auto Go On leaves it. With the pointer in
     // the window, Qt asks the X server where it is each time a fill appears under it, once a step.
     QMenuBar* bar = form.menuBar();
-    QCursor::setPos(bar->mapToGlobal(bar->actionGeometry(form.Goo()).center()));
+    QCursor::setPos(bar->mapToGlobal(bar->actionGeometry(form.autoPlayCommand()).center()));
     QTest::qWait(100);
     form.settings().autoInterval = std::string("1");
 

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <set>
 
-#include "form1.h"
+#include "mainwindow.h"
 #include "messageboxes.h"
 
 namespace {
@@ -49,7 +49,7 @@ void Settle()
     QGuiApplication::sync();
 }
 
-bool Save(tovrek::Form1& form, const QDir& dir, const QString& name)
+bool Save(tovrek::MainWindow& form, const QDir& dir, const QString& name)
 {
     Settle();
     const QPixmap shot = form.screen()->grabWindow(form.winId());
@@ -70,7 +70,7 @@ int main(int argc, char* argv[])
 
     FixedRandom random;
     EndOfTour boxes;
-    tovrek::Form1 form(&random, &boxes);
+    tovrek::MainWindow form(&random, &boxes);
     form.show();
     if (!QTest::qWaitForWindowActive(&form))
         return 1;
@@ -79,20 +79,20 @@ int main(int argc, char* argv[])
     bool ok = true;
     for (const int tour : {1, 2, 3, 4, 36}) {
         random.restart(static_cast<std::uint32_t>(tour));
-        form.New_Click();
+        form.newTour();
         boxes.ended = false;
         for (int step = 0; !boxes.ended; ++step) {
             if (shots.count(step))
                 ok &= Save(form, dir, QStringLiteral("tour%1-step%2").arg(tour).arg(step));
-            form.One_Step_Click();
+            form.oneStep();
         }
         ok &= Save(form, dir, QStringLiteral("tour%1-end").arg(tour));
 
         random.restart(static_cast<std::uint32_t>(tour));
-        form.New_Click();
+        form.newTour();
         form.settings().autoInterval = std::string("1");
         boxes.ended = false;
-        form.Goo_Click();
+        form.toggleAutoPlay();
         while (!boxes.ended)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         ok &= Save(form, dir, QStringLiteral("tour%1-auto").arg(tour));

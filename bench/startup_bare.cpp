@@ -21,7 +21,7 @@ int main(int argc, char* argv[])
     client->setFixedSize(tovrek::TwipsToPixels(tovrek::layout::kClientWidthTwips),
                          tovrek::TwipsToPixels(tovrek::layout::kClientHeightTwips));
     window.setCentralWidget(client);
-    window.setWindowTitle(tovrek::captions::kForm1Title);
+    window.setWindowTitle(tovrek::captions::kMainWindowTitle);
     QMenuBar* bar = window.menuBar();
     bar->setNativeMenuBar(false);
     namespace captions = tovrek::captions;

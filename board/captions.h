@@ -6,7 +6,7 @@
 
 namespace tovrek::captions {
 
-inline const QString kForm1Title = QStringLiteral("One Of Velnor's Programs ");
+inline const QString kMainWindowTitle = QStringLiteral("One Of Velnor's Programs ");
 inline const QString kOneStep = QStringLiteral("One Step");
 inline const QString kAutoGoOn = QStringLiteral("Auto Go On");
 inline const QString kAutoGoOff = QStringLiteral("Auto Go Off");

@@ -1,6 +1,6 @@
 #pragma once
-// The design of the main window: places in twips, colours as 0x00BBGGRR, captions. Every fact about
-// how the board looks stands here once.
+// The design of the main window: places in twips, colours as 0x00BBGGRR (blue in the high byte,
+// named ...Bgr). Every fact about how the board looks stands here once.
 
 #include <array>
 #include <cstdint>
@@ -13,6 +13,8 @@ inline constexpr double kClientHeightTwips = 5175;
 inline constexpr double kSquarePitchTwips = 500;
 
 // The grid: every drawing position hangs on the place of Line1 (left edge) and Line2 (top edge).
+inline constexpr int kLeftEdgeLine = 1;
+inline constexpr int kTopEdgeLine = 2;
 struct GridLine {
     int number;  // LineN
     bool horizontal;
@@ -40,11 +42,11 @@ inline constexpr std::array<GridLine, 18> kGridLines = {{
     {18, false, 4055},
     {4, false, 4555},
 }};
-inline constexpr std::uint32_t kGridColour = 0x00800000;  // RGB 0, 0, 128
+inline constexpr std::uint32_t kGridColourBgr = 0x00800000;  // RGB 0, 0, 128
 inline constexpr int kGridWidthPixels = 2;
 
 // The frame around board and coordinates, relative to the grid.
-inline constexpr std::uint32_t kFrameColour = 0x00000080;  // RGB 128, 0, 0
+inline constexpr std::uint32_t kFrameColourBgr = 0x00000080;  // RGB 128, 0, 0
 inline constexpr int kFrameWidthPixels = 3;
 inline constexpr double kFrameOutsideXTwips = 400;
 inline constexpr double kFrameOutsideYTwips = 450;
@@ -59,7 +61,7 @@ inline constexpr double kTopLettersTopTwips = 240;
 inline constexpr double kBottomLettersTopTwips = 4680;
 inline constexpr double kLeftDigitsLeftTwips = 315;
 inline constexpr double kRightDigitsLeftTwips = 4680;
-inline constexpr std::uint32_t kCoordinateColour = 0x00800000;
+inline constexpr std::uint32_t kCoordinateColourBgr = 0x00800000;
 inline constexpr double kCoordinatePoints = 8.25;
 
 // Number labels stand stacked here until the first set-up centres them on their squares.
@@ -71,14 +73,14 @@ inline constexpr double kDefaultFontPoints = 8.25;
 inline constexpr double kMarkerSizeTwips = 375;
 inline constexpr double kMarkerDesignLeftTwips = 600;
 inline constexpr double kMarkerDesignTopTwips = 1080;
-inline constexpr std::uint32_t kMarkerFillColour = 0x0080C0FF;  // RGB 255, 192, 128
+inline constexpr std::uint32_t kMarkerFillColourBgr = 0x0080C0FF;  // RGB 255, 192, 128
 inline constexpr int kMarkerBorderPixels = 2;
 
 // The fills of visited squares: 10 twips inside the near edges, 5 past the far ones.
 inline constexpr double kFillSizeTwips = 495;
 inline constexpr double kFillInsetTwips = 10;
 inline constexpr double kFillDesignTwips = -240;
-inline constexpr std::uint32_t kFillStartColour = 0x00FFFF00;  // RGB 0, 255, 255
+inline constexpr std::uint32_t kFillStartColourBgr = 0x00FFFF00;  // RGB 0, 255, 255
 
 // The move list.
 inline constexpr double kMoveListLeftTwips = 5160;
@@ -87,6 +89,6 @@ inline constexpr double kMoveListWidthTwips = 2535;
 inline constexpr double kMoveListHeightTwips = 4815;
 inline constexpr double kMoveListPoints = 9.75;
 // Grey text of a disabled box that still reads at 4.5 to 1 on the face colour (#EFEFEF).
-inline constexpr std::uint32_t kMoveListTextColour = 0x006C6C6C;
+inline constexpr std::uint32_t kMoveListTextColourBgr = 0x006C6C6C;
 
 }  // namespace tovrek::layout

@@ -1,5 +1,5 @@
 #pragma once
-// Text1, the move list: a classic disabled, multi-line text box with a sunken two-pixel border, no
+// The move list: a classic disabled, multi-line text box with a sunken two-pixel border, no
 // scroll bars, and lines broken at blanks. Entries only ever go at its end, and each one repaints
 // only the lines it changed.
 

@@ -8,7 +8,7 @@ class QWidget;
 
 namespace tovrek {
 
-// A window of its own with a title bar and a close box only. Not Qt::Dialog: Qt makes a parentless
+// A window of its own with a title bar and a close box only. Not Qt::OptionsDialog: Qt makes a parentless
 // dialog transient for the whole program, and window managers then keep it above the main window,
 // where a window without an owner may fall behind it. The dialog window type does the same under
 // some window managers, so these windows keep the normal one.

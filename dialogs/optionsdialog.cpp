@@ -57,7 +57,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, double left, double top)
 
 }  // namespace
 
-Dialog::Dialog(Settings& settings, MessageBoxes& boxes) : m_settings(settings), m_boxes(boxes)
+OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settings(settings), m_boxes(boxes)
 {
     InstallScreenReading();  // so that a screen reader reads each box's whole value
     setObjectName(QStringLiteral("Dialog"));
@@ -71,53 +71,53 @@ Dialog::Dialog(Settings& settings, MessageBoxes& boxes) : m_settings(settings), 
 
     const QFont heading = DesignFont(kFontPoints, true);
     const QColor text = palette().color(QPalette::WindowText);
-    m_frame1 = MakeFrame(this, "Frame1", 120, 120);
-    m_label1 = MakeLabel(m_frame1, QStringLiteral("Label1"), QStringLiteral("Cordinates Of Start"), heading, text,
-                         false);
-    MoveTwips(m_label1, 240, 240);
-    m_text1 = MakeBox(this, "Text1", 360, 720);
-    m_text2 = MakeBox(this, "Text2", 1800, 720);
-    m_frame2 = MakeFrame(this, "Frame2", 120, 1560);
-    m_label2 = MakeLabel(m_frame2, QStringLiteral("Label2"), QStringLiteral("Auto Go Timer Interval"), heading, text,
-                         false);
-    MoveTwips(m_label2, 240, 240);
-    m_text3 = MakeBox(m_frame2, "Text3", 240, 600);
+    m_startFrame = MakeFrame(this, "Frame1", 120, 120);
+    m_startHeading = MakeLabel(m_startFrame, QStringLiteral("Label1"), QStringLiteral("Cordinates Of Start"), heading,
+                               text, false);
+    MoveTwips(m_startHeading, 240, 240);
+    m_rowBox = MakeBox(this, "Text1", 360, 720);
+    m_columnBox = MakeBox(this, "Text2", 1800, 720);
+    m_intervalFrame = MakeFrame(this, "Frame2", 120, 1560);
+    m_intervalHeading = MakeLabel(m_intervalFrame, QStringLiteral("Label2"), QStringLiteral("Auto Go Timer Interval"),
+                                  heading, text, false);
+    MoveTwips(m_intervalHeading, 240, 240);
+    m_intervalBox = MakeBox(m_intervalFrame, "Text3", 240, 600);
     m_okButton = MakeButton(this, "OKButton", QStringLiteral("OK"), 3480, 240);
     m_cancelButton = MakeButton(this, "CancelButton", QStringLiteral("Cancel"), 3480, 960);
-    m_text1->setAccessibleName(QStringLiteral("Start row, 1 to 8 from the top"));
-    m_text2->setAccessibleName(QStringLiteral("Start column, 1 to 8 from file A"));
-    m_text3->setAccessibleName(QStringLiteral("Auto-play interval in milliseconds, 1 to 10000"));
+    m_rowBox->setAccessibleName(QStringLiteral("Start row, 1 to 8 from the top"));
+    m_columnBox->setAccessibleName(QStringLiteral("Start column, 1 to 8 from file A"));
+    m_intervalBox->setAccessibleName(QStringLiteral("Auto-play interval in milliseconds, 1 to 10000"));
 
     // Enter presses OK wherever the focus is, except on Cancel, which Enter then presses.
     m_okButton->setDefault(true);
     m_okButton->setAutoDefault(true);
     m_cancelButton->setAutoDefault(true);
-    connect(m_okButton, &QPushButton::clicked, this, &Dialog::OKButton_Click);
-    connect(m_cancelButton, &QPushButton::clicked, this, &Dialog::CancelButton_Click);
+    connect(m_okButton, &QPushButton::clicked, this, &OptionsDialog::pressOk);
+    connect(m_cancelButton, &QPushButton::clicked, this, &OptionsDialog::pressCancel);
 
     setTabOrder(m_okButton, m_cancelButton);
-    setTabOrder(m_cancelButton, m_text2);
-    setTabOrder(m_text2, m_text1);
-    setTabOrder(m_text1, m_text3);
+    setTabOrder(m_cancelButton, m_columnBox);
+    setTabOrder(m_columnBox, m_rowBox);
+    setTabOrder(m_rowBox, m_intervalBox);
     m_okButton->setFocus();
 
     PlaceClientAtTwips(this, kScreenLeftTwips, kScreenTopTwips);
     KeepOffTaskbar(this);
-    Form_Load();
+    loadBoxes();
 }
 
-void Dialog::Form_Load()
+void OptionsDialog::loadBoxes()
 {
     const OptionsBoxes shown = LoadOptions(m_settings.start, m_settings.autoInterval);
-    m_text1->setText(QString::fromStdString(shown.row));
-    m_text2->setText(QString::fromStdString(shown.column));
-    m_text3->setText(QString::fromStdString(shown.interval));
+    m_rowBox->setText(QString::fromStdString(shown.row));
+    m_columnBox->setText(QString::fromStdString(shown.column));
+    m_intervalBox->setText(QString::fromStdString(shown.interval));
 }
 
-void Dialog::OKButton_Click()
+void OptionsDialog::pressOk()
 {
     const OptionsDecision decision = DecideOptions(
-        {m_text1->text().toStdString(), m_text2->text().toStdString(), m_text3->text().toStdString()});
+        {m_rowBox->text().toStdString(), m_columnBox->text().toStdString(), m_intervalBox->text().toStdString()});
     if (decision.outcome != OptionsDecision::Outcome::Accepted) {
         m_boxes.Show(this, std::string(decision.Warning()), MessageIcon::Exclamation, MessageButtons::OkCancel);
         return;
@@ -128,13 +128,13 @@ void Dialog::OKButton_Click()
     accept();
 }
 
-void Dialog::CancelButton_Click()
+void OptionsDialog::pressCancel()
 {
     emit restartCancelled();
     reject();
 }
 
-void Dialog::keyPressEvent(QKeyEvent* event)
+void OptionsDialog::keyPressEvent(QKeyEvent* event)
 {
     // QDialog sends Esc and the close box alike to reject(); here Esc is the Cancel button, which
     // also calls off a pending restart, while the close box only closes.

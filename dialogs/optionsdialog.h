@@ -1,5 +1,5 @@
 #pragma once
-// Dialog, the Options dialog: the start square and the auto-play interval.
+// The Options dialog: the start square and the auto-play interval.
 //
 // Modeless and without an owner. It talks to the main window only through the two settings and two
 // signals: OK writes both settings and asks for a restart, which the main window carries out when
@@ -18,13 +18,13 @@ namespace tovrek {
 class MessageBoxes;
 struct Settings;
 
-class Dialog : public QDialog {
+class OptionsDialog : public QDialog {
     Q_OBJECT
 public:
-    Dialog(Settings& settings, MessageBoxes& boxes);
+    OptionsDialog(Settings& settings, MessageBoxes& boxes);
 
-    void OKButton_Click();
-    void CancelButton_Click();
+    void pressOk();
+    void pressCancel();
 
 signals:
     // OK has written new settings: the tour is to start again from the new start square.
@@ -36,17 +36,17 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void Form_Load();
+    void loadBoxes();
 
     Settings& m_settings;
     MessageBoxes& m_boxes;
-    QGroupBox* m_frame1 = nullptr;
-    QGroupBox* m_frame2 = nullptr;
-    QLabel* m_label1 = nullptr;
-    QLabel* m_label2 = nullptr;
-    QLineEdit* m_text1 = nullptr;
-    QLineEdit* m_text2 = nullptr;
-    QLineEdit* m_text3 = nullptr;
+    QGroupBox* m_startFrame = nullptr;
+    QGroupBox* m_intervalFrame = nullptr;
+    QLabel* m_startHeading = nullptr;
+    QLabel* m_intervalHeading = nullptr;
+    QLineEdit* m_rowBox = nullptr;
+    QLineEdit* m_columnBox = nullptr;
+    QLineEdit* m_intervalBox = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;
 };

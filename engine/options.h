@@ -18,9 +18,9 @@ inline constexpr double kSmallestInterval = 1;
 inline constexpr double kLargestInterval = 10000;
 
 struct OptionsBoxes {
-    std::string row;       // Text1
-    std::string column;    // Text2
-    std::string interval;  // Text3
+    std::string row;
+    std::string column;
+    std::string interval;
 };
 
 // The boxes as the dialog opens: row + 1, column + 1, and the interval text as stored.

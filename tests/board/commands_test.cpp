@@ -5,10 +5,10 @@
 #include <QtTest>
 #include <functional>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 using namespace tovrek;
-using tovrek::testing::Form1Fixture;
+using tovrek::testing::MainWindowFixture;
 
 class CommandsTest : public QObject {
     Q_OBJECT
@@ -30,22 +30,22 @@ namespace {
 
 enum class AutoPlay { Off, On };
 
-void Press(Form1& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+void Press(MainWindow& form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QTest::keyClick(&form, key, modifiers);
 }
 
-void Activate(Form1& form)
+void Activate(MainWindow& form)
 {
     QEvent activate(QEvent::WindowActivate);
     QCoreApplication::sendEvent(&form, &activate);
 }
 
-void Complete(Form1Fixture& f)
+void Complete(MainWindowFixture& f)
 {
     f.random.fallback = 0;  // from A1 this gives a complete tour
     while (f.form->tour().state().moveCount < 64)
-        f.form->Timer1_Timer();
+        f.form->autoPlayTick();
 }
 
 }  // namespace
@@ -55,51 +55,51 @@ void CommandsTest::autoPlayFollowsItsStateTable()
     const struct {
         const char* name;
         AutoPlay from;
-        std::function<void(Form1Fixture&)> event;
+        std::function<void(MainWindowFixture&)> event;
         AutoPlay to;
         int moveCount;   // after the event
         int intervalOn;  // the interval while on, from the settings
     } rows[] = {
-        {"Off, Goo", AutoPlay::Off, [](auto& f) { f.form->Goo_Click(); }, AutoPlay::On, 1, 300},
+        {"Off, Goo", AutoPlay::Off, [](auto& f) { f.form->toggleAutoPlay(); }, AutoPlay::On, 1, 300},
         {"Off, Enter", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Return); }, AutoPlay::On, 1, 300},
-        {"On, Goo", AutoPlay::On, [](auto& f) { f.form->Goo_Click(); }, AutoPlay::Off, 1, 300},
+        {"On, Goo", AutoPlay::On, [](auto& f) { f.form->toggleAutoPlay(); }, AutoPlay::Off, 1, 300},
         {"On, Enter", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Return); }, AutoPlay::Off, 1, 300},
         {"On, keypad Enter", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Enter, Qt::KeypadModifier); },
          AutoPlay::Off, 1, 300},
-        {"On, tick", AutoPlay::On, [](auto& f) { f.form->Timer1_Timer(); }, AutoPlay::On, 2, 300},
-        {"Off, One Step", AutoPlay::Off, [](auto& f) { f.form->One_Step_Click(); }, AutoPlay::Off, 2, 300},
+        {"On, tick", AutoPlay::On, [](auto& f) { f.form->autoPlayTick(); }, AutoPlay::On, 2, 300},
+        {"Off, One Step", AutoPlay::Off, [](auto& f) { f.form->oneStep(); }, AutoPlay::Off, 2, 300},
         {"Off, Space", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::Off, 2, 300},
-        {"On, One Step does nothing", AutoPlay::On, [](auto& f) { f.form->One_Step_Click(); }, AutoPlay::On, 1, 300},
+        {"On, One Step does nothing", AutoPlay::On, [](auto& f) { f.form->oneStep(); }, AutoPlay::On, 1, 300},
         {"On, Space does nothing", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::On, 1, 300},
         {"On, New restarts and runs on", AutoPlay::On,
          [](auto& f) {
-             f.form->Timer1_Timer();
-             f.form->New_Click();
+             f.form->autoPlayTick();
+             f.form->newTour();
          },
          AutoPlay::On, 1, 300},
         {"On, F2 restarts and runs on", AutoPlay::On,
          [](auto& f) {
-             f.form->Timer1_Timer();
+             f.form->autoPlayTick();
              Press(*f.form, Qt::Key_F2);
          },
          AutoPlay::On, 1, 300},
         {"On, focus with a restart pending takes the new interval", AutoPlay::On,
          [](auto& f) {
-             f.form->Timer1_Timer();
+             f.form->autoPlayTick();
              f.chooseOptions("8", "1", "1000");
              Activate(*f.form);
          },
          AutoPlay::On, 1, 1000},
         {"Off, focus with a restart pending stays off", AutoPlay::Off,
          [](auto& f) {
-             f.form->One_Step_Click();
+             f.form->oneStep();
              f.chooseOptions("8", "1", "1000");
              Activate(*f.form);
          },
          AutoPlay::Off, 1, 300},
         {"On, focus with nothing pending changes nothing", AutoPlay::On,
          [](auto& f) {
-             f.form->Timer1_Timer();
+             f.form->autoPlayTick();
              Activate(*f.form);
          },
          AutoPlay::On, 2, 300},
@@ -107,28 +107,28 @@ void CommandsTest::autoPlayFollowsItsStateTable()
         {"On, a tick after a complete tour does nothing", AutoPlay::Off,
          [](auto& f) {
              Complete(f);
-             f.form->Goo_Click();
-             f.form->Timer1_Timer();
+             f.form->toggleAutoPlay();
+             f.form->autoPlayTick();
          },
          AutoPlay::On, 64, 300},
         {"On, a dead end", AutoPlay::On,
          [](auto& f) {
              f.form->tour().setVisited(SquareAt(41), true);
              f.form->tour().setVisited(SquareAt(50), true);
-             f.form->Timer1_Timer();
+             f.form->autoPlayTick();
          },
          AutoPlay::Off, 1, 300},
     };
     for (const auto& row : rows) {
-        Form1Fixture f;
+        MainWindowFixture f;
         f.random.fallback = 0.3f;
         if (row.from == AutoPlay::On)
-            f.form->Goo_Click();
+            f.form->toggleAutoPlay();
         row.event(f);
         const bool on = row.to == AutoPlay::On;
-        QVERIFY2(f.form->Timer1().isActive() == on, row.name);
-        QVERIFY2(f.form->Timer1().interval() == (on ? row.intervalOn : 0), row.name);
-        QVERIFY2(f.form->Goo()->text() == (on ? "Auto Go Off" : "Auto Go On"), row.name);
+        QVERIFY2(f.form->autoPlayTimer().isActive() == on, row.name);
+        QVERIFY2(f.form->autoPlayTimer().interval() == (on ? row.intervalOn : 0), row.name);
+        QVERIFY2(f.form->autoPlayCommand()->text() == (on ? "Auto Go Off" : "Auto Go On"), row.name);
         QVERIFY2(f.form->tour().state().moveCount == row.moveCount, row.name);
     }
 }
@@ -149,22 +149,22 @@ void CommandsTest::keysRunTheirCommandsWhateverTheModifiers()
                                                   Qt::AltModifier, Qt::ShiftModifier | Qt::ControlModifier};
     for (const auto& k : keys)
         for (const Qt::KeyboardModifiers modifiers : modifierSets) {
-            Form1Fixture f;
-            f.form->One_Step_Click();  // so that New shows
+            MainWindowFixture f;
+            f.form->oneStep();  // so that New shows
             Press(*f.form, k.key, modifiers);
             const QByteArray what = QKeySequence(k.key | modifiers).toString().toLatin1();
             const TourState& s = f.form->tour().state();
             QVERIFY2((s.moveCount == 3) == (k.action == Action::Step), what);
-            QVERIFY2(f.form->Timer1().isActive() == (k.action == Action::Toggle), what);
-            QVERIFY2(bool(f.form->openAbout()) == (k.action == Action::About), what);
+            QVERIFY2(f.form->autoPlayTimer().isActive() == (k.action == Action::Toggle), what);
+            QVERIFY2(bool(f.form->aboutBox()) == (k.action == Action::About), what);
             QVERIFY2((s.moveCount == 1) == (k.action == Action::New), what);
-            QVERIFY2(bool(f.form->openDialog()) == (k.action == Action::Options), what);
+            QVERIFY2(bool(f.form->optionsDialog()) == (k.action == Action::Options), what);
         }
 }
 
 void CommandsTest::everyAutoRepeatActsOnce()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), i > 0);
         QCoreApplication::sendEvent(f.form.get(), &repeat);
@@ -174,29 +174,29 @@ void CommandsTest::everyAutoRepeatActsOnce()
 
 void CommandsTest::timerIsPreciseAndFirstStepsOneIntervalLater()
 {
-    Form1Fixture f;
-    QCOMPARE(f.form->Timer1().timerType(), Qt::PreciseTimer);
-    QCOMPARE(f.form->Timer1().objectName(), QStringLiteral("Timer1"));
-    QVERIFY(!f.form->Timer1().isActive());
-    f.form->Goo_Click();
+    MainWindowFixture f;
+    QCOMPARE(f.form->autoPlayTimer().timerType(), Qt::PreciseTimer);
+    QCOMPARE(f.form->autoPlayTimer().objectName(), QStringLiteral("Timer1"));
+    QVERIFY(!f.form->autoPlayTimer().isActive());
+    f.form->toggleAutoPlay();
     QCOMPARE(f.form->tour().state().moveCount, 1);  // not at once
-    QVERIFY(f.form->Timer1().remainingTime() > 0);
+    QVERIFY(f.form->autoPlayTimer().remainingTime() > 0);
     QTRY_COMPARE_WITH_TIMEOUT(f.form->tour().state().moveCount, 2, 5000);
-    f.form->Goo_Click();
-    QVERIFY(!f.form->Timer1().isActive());
-    QCOMPARE(f.form->Timer1().interval(), 0);
+    f.form->toggleAutoPlay();
+    QVERIFY(!f.form->autoPlayTimer().isActive());
+    QCOMPARE(f.form->autoPlayTimer().interval(), 0);
 }
 
 void CommandsTest::ticksPlayTheTourToItsEndAndStop()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.random.fallback = 0;
     f.form->settings().autoInterval = std::string("1");
-    f.form->Goo_Click();
+    f.form->toggleAutoPlay();
     QTRY_COMPARE_WITH_TIMEOUT(f.boxes.shown.size(), size_t(1), 20000);
     QCOMPARE(f.form->tour().state().moveCount, 64);
-    QVERIFY(!f.form->Timer1().isActive());
-    QCOMPARE(f.form->Goo()->text(), QStringLiteral("Auto Go On"));
+    QVERIFY(!f.form->autoPlayTimer().isActive());
+    QCOMPARE(f.form->autoPlayCommand()->text(), QStringLiteral("Auto Go On"));
     QTest::qWait(20);
     QCOMPARE(f.boxes.shown.size(), size_t(1));
 }
@@ -208,34 +208,34 @@ void CommandsTest::intervalIsReadAfreshAndRoundedHalfToEven()
         int ms;
     } rows[] = {{"2.5", 2}, {"3.5", 4}, {"500.4", 500}, {"10000", 10000}};
     for (const auto& row : rows) {
-        Form1Fixture f;
-        f.form->Goo_Click();
-        f.form->Goo_Click();
+        MainWindowFixture f;
+        f.form->toggleAutoPlay();
+        f.form->toggleAutoPlay();
         f.form->settings().autoInterval = row.autoInterval;
-        f.form->Goo_Click();
-        QCOMPARE(f.form->Timer1().interval(), row.ms);
+        f.form->toggleAutoPlay();
+        QCOMPARE(f.form->autoPlayTimer().interval(), row.ms);
     }
 }
 
 void CommandsTest::dialogsOpenOnceAndComeToTheFront()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.form->show();
     Press(*f.form, Qt::Key_F3);
-    QPointer<QWidget> dialog = f.form->openDialog();
+    QPointer<QWidget> dialog = f.form->optionsDialog();
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(!dialog->parentWidget());  // without an owner
     Press(*f.form, Qt::Key_F1);
-    QPointer<QWidget> about = f.form->openAbout();
+    QPointer<QWidget> about = f.form->aboutBox();
     QVERIFY(about && about->isVisible());
     QVERIFY(!about->parentWidget());
-    f.form->Goo_Click();
+    f.form->toggleAutoPlay();
 
-    f.form->Options_Click();
+    f.form->showOptions();
     Press(*f.form, Qt::Key_F3);
-    f.form->About_Click();
-    QCOMPARE(f.form->openDialog(), dialog.data());
-    QCOMPARE(f.form->openAbout(), about.data());
+    f.form->showAbout();
+    QCOMPARE(f.form->optionsDialog(), dialog.data());
+    QCOMPARE(f.form->aboutBox(), about.data());
     int dialogs = 0, abouts = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         dialogs += w->objectName() == "Dialog" && w->isVisible();
@@ -243,37 +243,37 @@ void CommandsTest::dialogsOpenOnceAndComeToTheFront()
     }
     QCOMPARE(dialogs, 1);
     QCOMPARE(abouts, 1);
-    QVERIFY(f.form->Timer1().isActive());  // auto-play goes on behind them
+    QVERIFY(f.form->autoPlayTimer().isActive());  // auto-play goes on behind them
 }
 
 void CommandsTest::closingTheMainWindowEndsTheProgramWithDialogsOpen()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.form->show();
-    f.form->Options_Click();
-    f.form->About_Click();
-    f.form->Goo_Click();
-    QVERIFY(!QApplication::quitOnLastWindowClosed() || f.form->openDialog());
+    f.form->showOptions();
+    f.form->showAbout();
+    f.form->toggleAutoPlay();
+    QVERIFY(!QApplication::quitOnLastWindowClosed() || f.form->optionsDialog());
     QTimer::singleShot(0, f.form.get(), [&] { f.form->close(); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     watchdog.start(10000);
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!f.form->Timer1().isActive());
+    QVERIFY(!f.form->autoPlayTimer().isActive());
 }
 
 void CommandsTest::keysBringMinimisedDialogsBack()
 {
     const struct {
         Qt::Key key;
-        QWidget* (*window)(Form1&);
+        QWidget* (*window)(MainWindow&);
     } rows[] = {
-        {Qt::Key_F3, [](Form1& form) -> QWidget* { return form.openDialog(); }},
-        {Qt::Key_F1, [](Form1& form) -> QWidget* { return form.openAbout(); }},
+        {Qt::Key_F3, [](MainWindow& form) -> QWidget* { return form.optionsDialog(); }},
+        {Qt::Key_F1, [](MainWindow& form) -> QWidget* { return form.aboutBox(); }},
     };
     for (const auto& row : rows) {
-        Form1Fixture f;
+        MainWindowFixture f;
         f.form->show();
         Press(*f.form, row.key);
         QWidget* window = row.window(*f.form);
@@ -294,10 +294,10 @@ void CommandsTest::bringingTheDialogForwardKeepsItsFocusAndDefault()
     // the main window and brings the dialog forward with F3: it comes back as it was left. While it
     // is behind, the default is OK's again whatever has the focus, as Qt has it.
     for (const int tabs : {0, 1, 2, 3, 4}) {
-        Form1Fixture f;
+        MainWindowFixture f;
         f.form->show();
         Press(*f.form, Qt::Key_F3);
-        QWidget* dialog = f.form->openDialog();
+        QWidget* dialog = f.form->optionsDialog();
         QTRY_VERIFY(dialog->isActiveWindow());
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -325,12 +325,12 @@ void CommandsTest::bringingTheDialogForwardKeepsItsFocusAndDefault()
 void CommandsTest::windowsTakeBackMaximiseAndFullScreen()
 {
     for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
-        Form1Fixture f;
+        MainWindowFixture f;
         f.form->show();
-        f.form->Options_Click();
-        f.form->About_Click();
-        for (QWidget* window : {static_cast<QWidget*>(f.form.get()), static_cast<QWidget*>(f.form->openDialog()),
-                                static_cast<QWidget*>(f.form->openAbout())}) {
+        f.form->showOptions();
+        f.form->showAbout();
+        for (QWidget* window : {static_cast<QWidget*>(f.form.get()), static_cast<QWidget*>(f.form->optionsDialog()),
+                                static_cast<QWidget*>(f.form->aboutBox())}) {
             const QSize size = window->size();
             window->setWindowState(state);
             QTRY_COMPARE(window->windowState(), Qt::WindowNoState);

@@ -30,11 +30,11 @@
 #include <string>
 #include <vector>
 
-#include "about.h"
+#include "aboutbox.h"
 #include "captions.h"
 #include "drawing.h"
-#include "form1.h"
 #include "labelcontrol.h"
+#include "mainwindow.h"
 #include "numbers.h"
 #include "options.h"
 #include "optionsdialog.h"
@@ -148,7 +148,7 @@ double Recount(int square, const std::array<bool, kSquareCount>& free, int start
     return n;
 }
 
-enum class Active { None, Form1, Dialog, About, Other };
+enum class Active { None, MainWindow, OptionsDialog, About, Other };
 
 struct Snapshot {
     TourState state;
@@ -183,7 +183,7 @@ public:
           m_verbose(verbose),
           m_rng(seed),
           m_random(seed ^ 0x9e3779b97f4a7c15ull),
-          m_form(std::make_unique<Form1>(&m_random, &m_boxes))
+          m_form(std::make_unique<MainWindow>(&m_random, &m_boxes))
     {
         m_boxes.onShow = [this](const RecordingBoxes::Shown& shown) { boxShown(shown); };
         m_other.setWindowTitle(QStringLiteral("another program"));
@@ -208,7 +208,7 @@ public:
     // Runs the actions; a broken invariant throws with what was broken.
     void run(int actions)
     {
-        activate(Active::Form1, "the main window is shown");
+        activate(Active::MainWindow, "the main window is shown");
         check("at program start");
         for (int i = 0; i < actions; ++i) {
             ++m_actions;
@@ -294,8 +294,8 @@ private:
     // The window system delivers the main window's keys and clicks only while it is active.
     void useForm1()
     {
-        if (m_active != Active::Form1)
-            activate(Active::Form1, "the main window becomes active");
+        if (m_active != Active::MainWindow)
+            activate(Active::MainWindow, "the main window becomes active");
     }
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -305,7 +305,7 @@ private:
         beforeCommand();
         QTest::keyClick(m_form.get(), key, modifiers);
         afterCommand(key == Qt::Key_Space                            ? Command::OneStep
-                     : key == Qt::Key_Return || key == Qt::Key_Enter ? Command::Goo
+                     : key == Qt::Key_Return || key == Qt::Key_Enter ? Command::autoPlayCommand
                      : key == Qt::Key_F1                             ? Command::About
                      : key == Qt::Key_F2                             ? Command::New
                      : key == Qt::Key_F3                             ? Command::Options
@@ -320,20 +320,20 @@ private:
         m_form->findChild<QAction*>(QLatin1String(name))->trigger();
         const std::string n = name;
         afterCommand(n == "One_Step"  ? Command::OneStep
-                     : n == "Goo"     ? Command::Goo
+                     : n == "Goo"     ? Command::autoPlayCommand
                      : n == "New"     ? Command::New
                      : n == "Options" ? Command::Options
                                       : Command::About);
     }
 
-    enum class Command { None, OneStep, Goo, New, Options, About };
+    enum class Command { None, OneStep, autoPlayCommand, New, Options, About };
 
     void beforeCommand()
     {
         m_before = snapshot();
         m_goMessagesBefore = goMessages();
-        m_dialogBefore = m_form->openDialog();
-        m_aboutBefore = m_form->openAbout();
+        m_dialogBefore = m_form->optionsDialog();
+        m_aboutBefore = m_form->aboutBox();
     }
 
     // What each command must have done, against what the test knows independently.
@@ -353,7 +353,7 @@ private:
             else
                 checkStep(m_before, now, ended);
             break;
-        case Command::Goo:
+        case Command::autoPlayCommand:
             expect(now.sameTourAs(m_before), "switching auto-play changed the tour");
             m_interval = m_interval == 0 ? IntervalMilliseconds(m_form->settings().autoInterval) : 0;
             break;
@@ -365,16 +365,16 @@ private:
             break;
         }
         if (command == Command::Options) {
-            Dialog* d = m_form->openDialog();
+            OptionsDialog* d = m_form->optionsDialog();
             expect(d && d->isVisible(), "the Options command left no dialog open");
             if (d != m_dialogBefore) {
                 expect(!m_dialogBefore, "a second Options dialog was opened");
                 loadedDialog();
             }
-            m_active = Active::Dialog;
+            m_active = Active::OptionsDialog;
         }
         if (command == Command::About) {
-            FrmAbout* a = m_form->openAbout();
+            AboutBox* a = m_form->aboutBox();
             expect(a && a->isVisible(), "the About command left no About box open");
             expect(!m_aboutBefore || a == m_aboutBefore, "a second About box was opened");
             m_active = Active::About;
@@ -408,15 +408,15 @@ private:
 
     void ticks(int count)
     {
-        if (!m_form->Timer1().isActive()) {
+        if (!m_form->autoPlayTimer().isActive()) {
             log("no tick: auto-play is off");
             return;
         }
         log(std::to_string(count) + " tick(s)");
-        for (int i = 0; i < count && m_form->Timer1().isActive(); ++i) {
+        for (int i = 0; i < count && m_form->autoPlayTimer().isActive(); ++i) {
             const Snapshot before = snapshot();
             const int messages = goMessages();
-            m_form->Timer1_Timer();
+            m_form->autoPlayTick();
             checkStep(before, snapshot(), goMessages() != messages);
             if (goMessages() != messages)
                 m_interval = 0;
@@ -424,7 +424,7 @@ private:
         }
     }
 
-    Dialog* dialog() const { return m_form->openDialog(); }
+    OptionsDialog* dialog() const { return m_form->optionsDialog(); }
     QLineEdit* box(int n) const { return dialog()->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
     QPushButton* button(const char* name) const { return dialog()->findChild<QPushButton*>(QLatin1String(name)); }
 
@@ -435,8 +435,8 @@ private:
             log("no dialog open");
             return false;
         }
-        if (m_active != Active::Dialog)
-            activate(Active::Dialog, "the dialog becomes active");
+        if (m_active != Active::OptionsDialog)
+            activate(Active::OptionsDialog, "the dialog becomes active");
         return true;
     }
 
@@ -545,7 +545,7 @@ private:
         const Snapshot before = snapshot();
         const std::size_t shownBefore = m_boxes.shown.size();
         const int ticksBefore = m_ticksWhileWarned;
-        QPointer<Dialog> d = dialog();
+        QPointer<OptionsDialog> d = dialog();
         pressButton("OKButton", "OK", way, Qt::Key_Return);
         flush();
         const OptionsDecision expected = expectedDecision();
@@ -578,7 +578,7 @@ private:
         }
     }
 
-    std::string warningText(std::size_t from, const Dialog* d) const
+    std::string warningText(std::size_t from, const OptionsDialog* d) const
     {
         for (std::size_t i = from; i < m_boxes.shown.size(); ++i)
             if (m_boxes.shown[i].parent == d)
@@ -592,7 +592,7 @@ private:
             return;
         const Square startBefore = m_form->settings().start;
         const std::string intervalBefore = m_form->settings().autoInterval;
-        QPointer<Dialog> d = dialog();
+        QPointer<OptionsDialog> d = dialog();
         pressButton("CancelButton", "Cancel", int(m_rng() % 3), Qt::Key_Escape);
         flush();
         expect(!d, "Cancel left the dialog open");
@@ -608,7 +608,7 @@ private:
             return;
         log("closes the dialog by its close box");
         const Snapshot before = snapshot();
-        QPointer<Dialog> d = dialog();
+        QPointer<OptionsDialog> d = dialog();
         d->close();
         flush();
         expect(!d, "the close box left the dialog open");
@@ -632,12 +632,12 @@ private:
     void windowClosed()
     {
         if (m_rng() % 4 != 0) {
-            activate(Active::Form1, "the main window becomes active again");
-        } else if (m_form->openAbout() && m_active != Active::About) {
+            activate(Active::MainWindow, "the main window becomes active again");
+        } else if (m_form->aboutBox() && m_active != Active::About) {
             m_active = Active::About;
             log("the About box becomes active");
-        } else if (m_form->openDialog() && m_active != Active::Dialog) {
-            m_active = Active::Dialog;
+        } else if (m_form->optionsDialog() && m_active != Active::OptionsDialog) {
+            m_active = Active::OptionsDialog;
             log("the dialog becomes active");
         } else {
             m_active = Active::None;
@@ -647,14 +647,14 @@ private:
 
     void dialogClosed()
     {
-        if (m_active == Active::Dialog)
+        if (m_active == Active::OptionsDialog)
             m_active = Active::None;
         windowClosed();
     }
 
     void closeAbout()
     {
-        QPointer<FrmAbout> about = m_form->openAbout();
+        QPointer<AboutBox> about = m_form->aboutBox();
         if (!about) {
             log("no About box open");
             return;
@@ -692,7 +692,7 @@ private:
 
     void switchAway() { activate(Active::Other, "the user switches to another program"); }
 
-    void comeBack() { activate(Active::Form1, "the user comes back to the main window"); }
+    void comeBack() { activate(Active::MainWindow, "the user comes back to the main window"); }
 
     void paint()
     {
@@ -700,14 +700,14 @@ private:
         (void)m_form->grab();
         if (dialog())
             (void)dialog()->grab();
-        if (m_form->openAbout())
-            (void)m_form->openAbout()->grab();
+        if (m_form->aboutBox())
+            (void)m_form->aboutBox()->grab();
     }
 
     // With the timer stopped nothing in the queue depends on the clock.
     void eventLoop()
     {
-        if (m_form->Timer1().isActive()) {
+        if (m_form->autoPlayTimer().isActive()) {
             log("no turn of the event loop: the timer runs");
             return;
         }
@@ -722,12 +722,12 @@ private:
         log(why);
         if (m_active == window)
             return;
-        if (m_active == Active::Form1) {
+        if (m_active == Active::MainWindow) {
             QEvent deactivate(QEvent::WindowDeactivate);
             QCoreApplication::sendEvent(m_form.get(), &deactivate);
         }
         m_active = window;
-        if (window != Active::Form1)
+        if (window != Active::MainWindow)
             return;
         const Snapshot before = snapshot();
         const bool pending = before.restartPending;
@@ -768,8 +768,8 @@ private:
         if (s.parent == m_form.get()) {
             log("box \"" + s.text + "\" answered OK");
             // The tour switches auto-play off before its box, so no tick starts a step under it.
-            expect(!m_form->Timer1().isActive() && m_form->Timer1().interval() == 0 &&
-                       m_form->Goo()->text() == QLatin1String("Auto Go On"),
+            expect(!m_form->autoPlayTimer().isActive() && m_form->autoPlayTimer().interval() == 0 &&
+                       m_form->autoPlayCommand()->text() == QLatin1String("Auto Go On"),
                    "auto-play still ran under the message at the end of a tour");
             const TourState& st = m_form->tour().state();
             if (s.text == captions::kCongratulations) {
@@ -787,7 +787,7 @@ private:
         expect(s.icon == MessageIcon::Exclamation && s.buttons == MessageButtons::OkCancel,
                "the warning has the wrong box");
         log("warning \"" + s.text + "\" answered " + (answerOk ? "OK" : "Cancel"));
-        if (m_form->Timer1().isActive() && m_rng() % 2 == 0) {
+        if (m_form->autoPlayTimer().isActive() && m_rng() % 2 == 0) {
             ++m_ticksWhileWarned;
             ticks(1 + int(m_rng() % 3));
         }
@@ -914,15 +914,15 @@ private:
             expect(settings.start == t.state().start,
                    "with no restart pending the tour's start differs from the settings' start square");
         if (pending)
-            expect(m_active != Active::Form1, "a restart is pending while the main window is active");
+            expect(m_active != Active::MainWindow, "a restart is pending while the main window is active");
 
         const int ms = IntervalMilliseconds(settings.autoInterval);
         expect(ms >= 1 && ms <= 10000, "the interval is not 1..10000 ms");
 
-        const QTimer& timer = m_form->Timer1();
+        const QTimer& timer = m_form->autoPlayTimer();
         expect(timer.interval() == m_interval, "the timer's interval is not what the commands made it");
         expect(timer.isActive() == (timer.interval() != 0), "the timer runs at interval 0 or stands at another");
-        expect(m_form->Goo()->text() == QLatin1String(timer.interval() == 0 ? "Auto Go On" : "Auto Go Off"),
+        expect(m_form->autoPlayCommand()->text() == QLatin1String(timer.interval() == 0 ? "Auto Go On" : "Auto Go Off"),
                "the Goo caption does not match the timer");
         expect(timer.interval() == 0 || timer.interval() == ms || pending,
                "the timer runs at another pace than the interval setting");
@@ -933,19 +933,19 @@ private:
         int dialogs = 0;
         int abouts = 0;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            dialogs += qobject_cast<Dialog*>(w) != nullptr;
-            abouts += qobject_cast<FrmAbout*>(w) != nullptr;
+            dialogs += qobject_cast<OptionsDialog*>(w) != nullptr;
+            abouts += qobject_cast<AboutBox*>(w) != nullptr;
         }
         expect(dialogs <= 1, "more than one Options dialog");
         expect(abouts <= 1, "more than one About box");
-        expect(dialogs == (m_form->openDialog() ? 1 : 0), "an Options dialog the main window does not know");
-        expect(abouts == (m_form->openAbout() ? 1 : 0), "an About box the main window does not know");
-        if (Dialog* d = m_form->openDialog()) {
+        expect(dialogs == (m_form->optionsDialog() ? 1 : 0), "an Options dialog the main window does not know");
+        expect(abouts == (m_form->aboutBox() ? 1 : 0), "an About box the main window does not know");
+        if (OptionsDialog* d = m_form->optionsDialog()) {
             expect(d->isVisible(), "a closed Options dialog lives on");
             for (int n = 1; n <= 3; ++n)
                 expect(box(n)->text() == m_boxText[n - 1], "a box does not hold what was typed");
         }
-        if (FrmAbout* a = m_form->openAbout())
+        if (AboutBox* a = m_form->aboutBox())
             expect(a->isVisible(), "a closed About box lives on");
     }
 
@@ -954,7 +954,7 @@ private:
     std::mt19937_64 m_rng;
     SeededRandom m_random;
     RecordingBoxes m_boxes;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_form;
     QWidget m_other;
 
     Active m_active = Active::None;
@@ -962,8 +962,8 @@ private:
     std::array<QString, 3> m_boxText{};
     Snapshot m_before;
     int m_goMessagesBefore = 0;
-    QPointer<Dialog> m_dialogBefore;
-    QPointer<FrmAbout> m_aboutBefore;
+    QPointer<OptionsDialog> m_dialogBefore;
+    QPointer<AboutBox> m_aboutBefore;
 
     int m_actions = 0;
     int m_completed = 0;

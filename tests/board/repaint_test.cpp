@@ -8,12 +8,12 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "form1_fixture.h"
 #include "labelcontrol.h"
+#include "main_window_fixture.h"
 #include "numbers.h"
 
 using namespace tovrek;
-using tovrek::testing::Form1Fixture;
+using tovrek::testing::MainWindowFixture;
 
 class RepaintTest : public QObject {
     Q_OBJECT
@@ -49,16 +49,16 @@ void RepaintTest::stepByStepPaintEqualsAFreshPaint()
 {
     QFETCH(float, r);
     QFETCH(int, restartAfter);
-    Form1Fixture f;
+    MainWindowFixture f;
     f.random.fallback = r;
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     Shown(f.form.get());
 
     for (int step = 1; f.boxes.shown.empty(); ++step) {
-        f.form->One_Step_Click();
+        f.form->oneStep();
         if (step == restartAfter)
-            f.form->New_Click();
+            f.form->newTour();
         const QImage painted = Shown(f.form.get());
         const QImage fresh = f.form->grab().toImage().convertToFormat(painted.format());  // drawn whole
         QVERIFY2(painted == fresh, qPrintable(QStringLiteral("stale pixels after step %1").arg(step)));
@@ -67,8 +67,8 @@ void RepaintTest::stepByStepPaintEqualsAFreshPaint()
 
 void RepaintTest::numbersDrawTheSameUnshaped()
 {
-    Form1Fixture f;
-    const QFont unshaped = f.label1(0)->font();
+    MainWindowFixture f;
+    const QFont unshaped = f.number(0)->font();
     QVERIFY(unshaped.styleStrategy() & QFont::PreferNoShaping);
     QFont shaped = unshaped;
     shaped.setStyleStrategy(QFont::StyleStrategy(unshaped.styleStrategy() & ~QFont::PreferNoShaping));
@@ -94,11 +94,11 @@ void RepaintTest::numbersDrawTheSameUnshaped()
 
 void RepaintTest::boardFontsHaveEveryCharacterTheyWrite()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     const QString written = QStringLiteral("ABCDEFGH0123456789. ");
     const QList<std::pair<const char*, QFont>> fonts = {{"Label2", f.child<LabelControl>("Label2")->font()},
                                                         {"Label10", f.child<LabelControl>("Label10")->font()},
-                                                        {"Label1(0)", f.label1(0)->font()},
+                                                        {"Label1(0)", f.number(0)->font()},
                                                         {"Text1", f.child("Text1")->font()}};
     for (const auto& [name, font] : fonts) {
         QVERIFY2(font.styleStrategy() & QFont::NoFontMerging, name);

@@ -6,12 +6,12 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-#include "form1_fixture.h"
 #include "graphiccontrol.h"
+#include "main_window_fixture.h"
 #include "optionsdialog.h"
 
 using namespace tovrek;
-using tovrek::testing::Form1Fixture;
+using tovrek::testing::MainWindowFixture;
 using tovrek::testing::RecordingBoxes;
 
 class ScreenReaderTest : public QObject {
@@ -48,7 +48,7 @@ private:
         return names;
     }
     // A screen reader listens from here on; the window is shown and active.
-    static void listen(Form1Fixture& f)
+    static void listen(MainWindowFixture& f)
     {
         f.form->show();
         QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
@@ -82,7 +82,7 @@ private:
 
 void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     const struct {
         int square;
         const char* before;
@@ -96,13 +96,13 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
         {24, "A5, 4, free", "A5, 4, free"},
     };
     for (const auto& s : squares)
-        QCOMPARE(reading(f.label1(s.square)), QLatin1String(s.before));
+        QCOMPARE(reading(f.number(s.square)), QLatin1String(s.before));
     // The knight's square says where the tour stands first.
-    QCOMPARE(name(f.label1(56)), QStringLiteral("Knight on A1, move 1"));
+    QCOMPARE(name(f.number(56)), QStringLiteral("Knight on A1, move 1"));
     // A screen reader walking the window's tree reaches the squares as the cells of the board
     // they are drawn on, row by row from A8.
     QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.form->centralWidget());
-    QAccessibleInterface* b3 = QAccessible::queryAccessibleInterface(f.label1(41));
+    QAccessibleInterface* b3 = QAccessible::queryAccessibleInterface(f.number(41));
     QVERIFY(client && b3);
     QAccessibleInterface* board = b3->parent();
     QVERIFY(board);
@@ -117,30 +117,30 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
     QCOMPARE(b3->role(), QAccessible::Cell);
 
     f.random.values = {0.2f};
-    f.form->One_Step_Click();
+    f.form->oneStep();
 
     for (const auto& s : squares)
-        QCOMPARE(reading(f.label1(s.square)), QLatin1String(s.after));
-    QCOMPARE(name(f.label1(41)), QStringLiteral("Knight on B3, move 2"));
-    QCOMPARE(name(f.label1(56)), QStringLiteral("A1, 2, visited"));
-    QCOMPARE(description(f.label1(56)), QString());
+        QCOMPARE(reading(f.number(s.square)), QLatin1String(s.after));
+    QCOMPARE(name(f.number(41)), QStringLiteral("Knight on B3, move 2"));
+    QCOMPARE(name(f.number(56)), QStringLiteral("A1, 2, visited"));
+    QCOMPARE(description(f.number(56)), QString());
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on B3"));
 
-    f.form->New_Click();
-    QCOMPARE(name(f.label1(41)), QStringLiteral("B3, 6.5, free"));
-    QCOMPARE(name(f.label1(56)), QStringLiteral("Knight on A1, move 1"));
+    f.form->newTour();
+    QCOMPARE(name(f.number(41)), QStringLiteral("B3, 6.5, free"));
+    QCOMPARE(name(f.number(56)), QStringLiteral("Knight on A1, move 1"));
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on A1"));
 
     // A tour from H1 frees A1, whose number stays 2: its state must change all the same.
     f.form->settings().start = {7, 7};
-    f.form->New_Click();
-    QCOMPARE(name(f.label1(56)), QStringLiteral("A1, 2, free"));
-    QCOMPARE(reading(f.label1(63)), QStringLiteral("H1, 2, visited"));
+    f.form->newTour();
+    QCOMPARE(name(f.number(56)), QStringLiteral("A1, 2, free"));
+    QCOMPARE(reading(f.number(63)), QStringLiteral("H1, 2, visited"));
 }
 
 void ScreenReaderTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     QCOMPARE(name(f.marker()), QStringLiteral("Knight"));
     // The coordinates read as the letter or digit they show.
     for (const auto& [label, caption] : {std::pair{"Label2", "A"}, std::pair{"Label10", "8"}}) {
@@ -175,11 +175,11 @@ void ScreenReaderTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
     f.random.values = {0.2f};
     bar->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(f.form->tour().state().moveCount, 2);
-    f.form->Goo_Click();
+    f.form->toggleAutoPlay();
     QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Auto Go Off"));
 
-    f.form->Options_Click();
-    Dialog* d = f.form->openDialog();
+    f.form->showOptions();
+    OptionsDialog* d = f.form->optionsDialog();
     QCOMPARE(name(d->findChild<QWidget*>("OKButton")), QStringLiteral("OK"));
     QCOMPARE(name(d->findChild<QWidget*>("CancelButton")), QStringLiteral("Cancel"));
     for (const char* box : {"Text1", "Text2", "Text3"})
@@ -188,7 +188,7 @@ void ScreenReaderTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
 
 void ScreenReaderTest::onlyWhatCarriesMeaningIsInTheTree()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     // Everything a reader can reach from the window has a name: no line, frame or fill, and no
     // inner part of the move list.
     QStringList nameless;
@@ -218,10 +218,10 @@ void ScreenReaderTest::onlyWhatCarriesMeaningIsInTheTree()
 
 void ScreenReaderTest::aStepTellsTheNewSquareAsTheFocusAndItsNameFirst()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     listen(f);
     f.random.values = {0.2f, 0.2f};
-    f.form->One_Step_Click();
+    f.form->oneStep();
     QCOMPARE(focused(), QStringList{"Knight on B3, move 2"});
     // The new square's name is told before its focus, so a reader reads it afresh; the square
     // left is told after, once it no longer has the focus.
@@ -242,22 +242,22 @@ void ScreenReaderTest::aStepTellsTheNewSquareAsTheFocusAndItsNameFirst()
             names << t.name;
     QCOMPARE(names.removeDuplicates(), 0);
 
-    f.form->One_Step_Click();
+    f.form->oneStep();
     QCOMPARE(focused().size(), 2);
     QVERIFY(focused().last().endsWith(QLatin1String(", move 3")));
 }
 
 void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     listen(f);
     f.random.values.assign(200, 0.5f);
-    f.form->Goo_Click();
-    f.form->Timer1().stop();  // the ticks come from the test
+    f.form->toggleAutoPlay();
+    f.form->autoPlayTimer().stop();  // the ticks come from the test
     // Ticks in quick succession: the reader is told of the latest move when the pace allows, not
     // of every one.
     for (int i = 0; i < 10; ++i)
-        f.form->Timer1_Timer();
+        f.form->autoPlayTick();
     QTRY_COMPARE_WITH_TIMEOUT(focused().size(), 1, 5000);
     QCOMPARE(
         focused().first(),
@@ -267,12 +267,12 @@ void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
 
     // After a quiet while the next move is told at once; one right after it waits its turn, and
     // switching auto-play off tells it at once, where the knight stopped.
-    f.form->Timer1_Timer();
+    f.form->autoPlayTick();
     QCOMPARE(focused().size(), 2);
     QVERIFY(focused().last().endsWith(QLatin1String(", move 12")));
-    f.form->Timer1_Timer();
+    f.form->autoPlayTick();
     QCOMPARE(focused().size(), 2);
-    f.form->Goo_Click();
+    f.form->toggleAutoPlay();
     QCOMPARE(focused().size(), 3);
     QVERIFY(focused().last().endsWith(QLatin1String(", move 13")));
     QTest::qWait(2500);
@@ -281,7 +281,7 @@ void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
 
 void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     listen(f);
     f.random.values.assign(200, 0.0f);
     QStringList toldAtTheMessage;
@@ -290,7 +290,7 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
     const auto names = [&] {
         QStringList all;
         for (int i = 0; i < kSquareCount; ++i)
-            all << name(f.label1(i));
+            all << name(f.number(i));
         return all;
     };
     f.boxes.onShow = [&](const RecordingBoxes::Shown&) {
@@ -298,10 +298,10 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
         namesAtTheMessage = names();
         toldBeforeTheBoxCloses = s_told.size();
     };
-    f.form->Goo_Click();
-    f.form->Timer1().stop();
+    f.form->toggleAutoPlay();
+    f.form->autoPlayTimer().stop();
     while (f.boxes.shown.empty())
-        f.form->Timer1_Timer();
+        f.form->autoPlayTick();
     // The numbers counted once more after a complete tour's message reach the reader too.
     const QStringList after = names();
     for (int i = 0; i < kSquareCount; ++i) {
@@ -320,25 +320,25 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
     const int told = int(focused().size());
     QTest::qWait(2500);
     QCOMPARE(int(focused().size()), told);
-    QCOMPARE(name(f.label1(f.form->tour().state().knight.index())), toldAtTheMessage.last());
+    QCOMPARE(name(f.number(f.form->tour().state().knight.index())), toldAtTheMessage.last());
     // A new tour says so again.
-    f.form->New_Click();
-    QVERIFY(name(f.label1(56)).startsWith(QLatin1String("Knight on A1, move 1")));
+    f.form->newTour();
+    QVERIFY(name(f.number(56)).startsWith(QLatin1String("Knight on A1, move 1")));
 }
 
 void ScreenReaderTest::nothingIsToldAsTheFocusWhileTheWindowIsInactive()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     listen(f);
-    f.form->Options_Click();
-    QVERIFY(QTest::qWaitForWindowActive(f.form->openDialog()));
+    f.form->showOptions();
+    QVERIFY(QTest::qWaitForWindowActive(f.form->optionsDialog()));
     QCoreApplication::processEvents();
     s_told.clear();
     f.random.values = {0.2f};
-    f.form->One_Step_Click();
+    f.form->oneStep();
     QVERIFY(focused().isEmpty());
     // The square's name follows all the same, for a reader that looks.
-    QCOMPARE(name(f.label1(41)), QStringLiteral("Knight on B3, move 2"));
+    QCOMPARE(name(f.number(41)), QStringLiteral("Knight on B3, move 2"));
     QVERIFY(std::any_of(s_told.begin(), s_told.end(), [](const Told& t) {
         return t.type == QAccessible::NameChanged && t.name == QLatin1String("Knight on B3, move 2");
     }));
@@ -346,9 +346,9 @@ void ScreenReaderTest::nothingIsToldAsTheFocusWhileTheWindowIsInactive()
 
 void ScreenReaderTest::textBoxesAnswerWithOneRunOverTheirWholeText()
 {
-    Form1Fixture f;
-    f.form->Options_Click();
-    Dialog* d = f.form->openDialog();
+    MainWindowFixture f;
+    f.form->showOptions();
+    OptionsDialog* d = f.form->optionsDialog();
     const struct {
         QWidget* box;
         const char* text;
@@ -382,10 +382,10 @@ void ScreenReaderTest::textBoxesAnswerWithOneRunOverTheirWholeText()
 
 void ScreenReaderTest::moveListTextReadsAtFourAndAHalfToOne()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.random.values.assign(20, 0.3f);
     for (int i = 0; i < 8; ++i)
-        f.form->One_Step_Click();
+        f.form->oneStep();
     auto* list = f.child<QPlainTextEdit>(QStringLiteral("Text1"));
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));

@@ -2,10 +2,10 @@
 
 #include <QtTest>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 
 using namespace tovrek;
-using tovrek::testing::Form1Fixture;
+using tovrek::testing::MainWindowFixture;
 
 class TourWindowTest : public QObject {
     Q_OBJECT
@@ -17,24 +17,24 @@ private slots:
 
 void TourWindowTest::oneStepDrawsTheNewSquare()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.random.values = {0.2f};  // the first of B3 and C2
-    f.form->One_Step_Click();
-    QVERIFY(f.shape3(41)->isVisible());
-    QCOMPARE(f.shape3(41)->geometry(), QRect(71, 204, 33, 33));  // 10 twips inside B3
-    QCOMPARE(f.shape3(41)->fillColour(), QColor(0, 247, 255));
+    f.form->oneStep();
+    QVERIFY(f.fill(41)->isVisible());
+    QCOMPARE(f.fill(41)->geometry(), QRect(71, 204, 33, 33));  // 10 twips inside B3
+    QCOMPARE(f.fill(41)->fillColour(), QColor(0, 247, 255));
     QCOMPARE(f.marker()->geometry(), QRect(75, 208, 25, 25));
     QCOMPARE(f.moveList(), QStringLiteral("A1  B3  "));
-    QCOMPARE(f.label1(41)->text(), QStringLiteral("5.5"));
-    QCOMPARE(f.label1(50)->text(), QStringLiteral("5.5"));
+    QCOMPARE(f.number(41)->text(), QStringLiteral("5.5"));
+    QCOMPARE(f.number(50)->text(), QStringLiteral("5.5"));
 }
 
 void TourWindowTest::completeTourEndsWithCongratulationsAfterTheBoardShowsIt()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.random.fallback = 0;  // always the first candidate: this tour from A1 is complete
-    f.form->Goo_Click();
-    QVERIFY(f.form->Timer1().isActive());
+    f.form->toggleAutoPlay();
+    QVERIFY(f.form->autoPlayTimer().isActive());
     QString listWhenShown;
     QRect markerWhenShown;
     bool timerWhenShown = true;
@@ -42,11 +42,11 @@ void TourWindowTest::completeTourEndsWithCongratulationsAfterTheBoardShowsIt()
     f.boxes.onShow = [&](const auto&) {
         listWhenShown = f.moveList();
         markerWhenShown = f.marker()->geometry();
-        timerWhenShown = f.form->Timer1().isActive();
-        captionWhenShown = f.form->Goo()->text();
+        timerWhenShown = f.form->autoPlayTimer().isActive();
+        captionWhenShown = f.form->autoPlayCommand()->text();
     };
     for (int step = 0; step < 63; ++step)
-        f.form->Timer1_Timer();
+        f.form->autoPlayTick();
 
     QCOMPARE(f.boxes.shown.size(), size_t(1));
     QCOMPARE(f.boxes.shown[0].text, std::string("My Congratulations"));
@@ -57,25 +57,25 @@ void TourWindowTest::completeTourEndsWithCongratulationsAfterTheBoardShowsIt()
     QCOMPARE(markerWhenShown, f.marker()->geometry());
     QVERIFY(!timerWhenShown);
     QCOMPARE(captionWhenShown, QStringLiteral("Auto Go On"));
-    QCOMPARE(f.form->Timer1().interval(), 0);
+    QCOMPARE(f.form->autoPlayTimer().interval(), 0);
     for (int i = 0; i < 64; ++i) {
-        QVERIFY(f.shape3(i)->isVisible());
-        QCOMPARE(f.label1(i)->text(), QString(i == 41 || i == 50 ? "0.5" : "0"));
+        QVERIFY(f.fill(i)->isVisible());
+        QCOMPARE(f.number(i)->text(), QString(i == 41 || i == 50 ? "0.5" : "0"));
     }
 }
 
 void TourWindowTest::deadEndAsksWhatNow()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.form->tour().setVisited(SquareAt(41), true);  // B3
     f.form->tour().setVisited(SquareAt(50), true);  // C2
-    f.form->Goo_Click();
-    f.form->Timer1_Timer();
+    f.form->toggleAutoPlay();
+    f.form->autoPlayTick();
     QCOMPARE(f.boxes.shown.size(), size_t(1));
     QCOMPARE(f.boxes.shown[0].text, std::string("And What Will You Do Now"));
     QCOMPARE(f.boxes.shown[0].icon, MessageIcon::Question);
-    QCOMPARE(f.form->Goo()->text(), QStringLiteral("Auto Go On"));
-    QVERIFY(!f.form->Timer1().isActive());
+    QCOMPARE(f.form->autoPlayCommand()->text(), QStringLiteral("Auto Go On"));
+    QVERIFY(!f.form->autoPlayTimer().isActive());
     QCOMPARE(f.moveList(), QStringLiteral("A1  "));
 }
 

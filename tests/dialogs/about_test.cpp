@@ -7,12 +7,12 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "about.h"
-#include "form1_fixture.h"
+#include "aboutbox.h"
+#include "main_window_fixture.h"
 #include "programicon.h"
 
 using namespace tovrek;
-using tovrek::testing::Form1Fixture;
+using tovrek::testing::MainWindowFixture;
 
 class AboutTest : public QObject {
     Q_OBJECT
@@ -32,15 +32,15 @@ private slots:
     void closingTheMainWindowWithTheBoxOpenEndsTheProgram();
 
 private:
-    static FrmAbout* open()
+    static AboutBox* open()
     {
-        auto* about = new FrmAbout();
+        auto* about = new AboutBox();
         about->show();
         (void)QTest::qWaitForWindowActive(about);
         return about;
     }
     template <class T = QWidget>
-    static T* child(FrmAbout* about, const QString& name)
+    static T* child(AboutBox* about, const QString& name)
     {
         return about->findChild<T*>(name);
     }
@@ -55,7 +55,7 @@ private:
 
 void AboutTest::isAFixedOwnerlessWindowAtItsPlace()
 {
-    std::unique_ptr<FrmAbout> about(open());
+    std::unique_ptr<AboutBox> about(open());
     QCOMPARE(about->objectName(), QStringLiteral("frmAbout"));
     QCOMPARE(about->windowTitle(), QStringLiteral("About Tovrek..."));
     QVERIFY(!about->parent());
@@ -92,7 +92,7 @@ void AboutTest::controlsStandWhereTheTwipsPutThem()
 {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
-    std::unique_ptr<FrmAbout> about(open());
+    std::unique_ptr<AboutBox> about(open());
     QWidget* control = child(about.get(), name);
     QVERIFY2(control, qPrintable(name));
     if (pixels.isEmpty())
@@ -120,7 +120,7 @@ void AboutTest::labelsShowTheirTextsOnOneLine()
     QFETCH(QString, name);
     QFETCH(QRegularExpression, text);
     QFETCH(bool, black);
-    std::unique_ptr<FrmAbout> about(open());
+    std::unique_ptr<AboutBox> about(open());
     auto* label = child<QLabel>(about.get(), name);
     QVERIFY2(label, qPrintable(name));
     QVERIFY2(text.match(label->text()).hasMatch(), qPrintable(label->text()));
@@ -138,7 +138,7 @@ void AboutTest::linesStayClearOfTheButtonAndTheEdges()
 {
     // The place and the address are build settings: a long one would run under the OK button or
     // off the box.
-    std::unique_ptr<FrmAbout> about(open());
+    std::unique_ptr<AboutBox> about(open());
     const QRect client = about->rect();
     const QRect ok = child(about.get(), "cmdOK")->geometry();
     for (const char* name : {"picIcon", "lblTitle", "lblVersion", "lblDescription"}) {
@@ -157,7 +157,7 @@ void AboutTest::picIconShowsTheProgramIcon()
     // A dark knight on a light square: the middle of the square is not the colour of its corner.
     QVERIFY(icon.pixel(16, 16) != icon.pixel(4, 4));
 
-    std::unique_ptr<FrmAbout> about(open());
+    std::unique_ptr<AboutBox> about(open());
     auto* picIcon = child<QLabel>(about.get(), "picIcon");
     QCOMPARE(picIcon->pixmap().toImage(), icon);
     QCOMPARE(picIcon->contentsRect().size(), QSize(32, 32));
@@ -165,7 +165,7 @@ void AboutTest::picIconShowsTheProgramIcon()
 
 void AboutTest::okHasTheFocusAndIsTheOnlyStop()
 {
-    std::unique_ptr<FrmAbout> about(open());
+    std::unique_ptr<AboutBox> about(open());
     auto* ok = child<QPushButton>(about.get(), "cmdOK");
     QCOMPARE(ok->text(), QStringLiteral("OK"));
     QVERIFY(ok->isDefault());
@@ -176,27 +176,27 @@ void AboutTest::okHasTheFocusAndIsTheOnlyStop()
 
 void AboutTest::closes_data()
 {
-    QTest::addColumn<std::function<void(FrmAbout*)>>("how");
+    QTest::addColumn<std::function<void(AboutBox*)>>("how");
     QTest::addColumn<bool>("pressesOk");
-    const auto key = [](Qt::Key k) { return [k](FrmAbout* a) { QTest::keyClick(a, k); }; };
-    QTest::newRow("OK clicked") << std::function<void(FrmAbout*)>([](FrmAbout* a) {
+    const auto key = [](Qt::Key k) { return [k](AboutBox* a) { QTest::keyClick(a, k); }; };
+    QTest::newRow("OK clicked") << std::function<void(AboutBox*)>([](AboutBox* a) {
         QTest::mouseClick(a->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
     }) << true;
-    QTest::newRow("Enter") << std::function<void(FrmAbout*)>(key(Qt::Key_Return)) << true;
-    QTest::newRow("Enter on the keypad") << std::function<void(FrmAbout*)>(key(Qt::Key_Enter)) << true;
-    QTest::newRow("Esc") << std::function<void(FrmAbout*)>(key(Qt::Key_Escape)) << true;
-    QTest::newRow("Space") << std::function<void(FrmAbout*)>([](FrmAbout* a) {
+    QTest::newRow("Enter") << std::function<void(AboutBox*)>(key(Qt::Key_Return)) << true;
+    QTest::newRow("Enter on the keypad") << std::function<void(AboutBox*)>(key(Qt::Key_Enter)) << true;
+    QTest::newRow("Esc") << std::function<void(AboutBox*)>(key(Qt::Key_Escape)) << true;
+    QTest::newRow("Space") << std::function<void(AboutBox*)>([](AboutBox* a) {
         QTest::keyClick(a->findChild<QPushButton*>("cmdOK"), Qt::Key_Space);
     }) << true;
-    QTest::newRow("close box") << std::function<void(FrmAbout*)>([](FrmAbout* a) { a->windowHandle()->close(); })
+    QTest::newRow("close box") << std::function<void(AboutBox*)>([](AboutBox* a) { a->windowHandle()->close(); })
                                << false;
 }
 
 void AboutTest::closes()
 {
-    QFETCH(std::function<void(FrmAbout*)>, how);
+    QFETCH(std::function<void(AboutBox*)>, how);
     QFETCH(bool, pressesOk);
-    QPointer<FrmAbout> about = open();
+    QPointer<AboutBox> about = open();
     QSignalSpy clicked(child<QPushButton>(about, "cmdOK"), &QPushButton::clicked);
     how(about);
     // Closing destroys the box.
@@ -206,11 +206,11 @@ void AboutTest::closes()
 
 void AboutTest::mainWindowOpensOneBoxAtATimeAndAFreshOneAfterClosing()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.form->show();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     QTest::keyClick(f.form.get(), Qt::Key_F1);
-    QPointer<FrmAbout> first = f.form->openAbout();
+    QPointer<AboutBox> first = f.form->aboutBox();
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowActive(first));
     first->setProperty("seen", true);
@@ -219,7 +219,7 @@ void AboutTest::mainWindowOpensOneBoxAtATimeAndAFreshOneAfterClosing()
     f.form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     QTest::keyClick(f.form.get(), Qt::Key_F1);
-    QCOMPARE(f.form->openAbout(), first.data());
+    QCOMPARE(f.form->aboutBox(), first.data());
     QCOMPARE(openBoxes(), 1);
     QVERIFY(QTest::qWaitForWindowActive(first));
 
@@ -227,8 +227,8 @@ void AboutTest::mainWindowOpensOneBoxAtATimeAndAFreshOneAfterClosing()
     QTRY_VERIFY(!first);
     QCOMPARE(openBoxes(), 0);
 
-    f.form->About_Click();
-    FrmAbout* second = f.form->openAbout();
+    f.form->showAbout();
+    AboutBox* second = f.form->aboutBox();
     QVERIFY(second);
     QVERIFY(!second->property("seen").isValid());
     QCOMPARE(openBoxes(), 1);
@@ -237,12 +237,12 @@ void AboutTest::mainWindowOpensOneBoxAtATimeAndAFreshOneAfterClosing()
 
 void AboutTest::autoPlayGoesOnBehindTheBox()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.form->settings().autoInterval = std::string("5");
     f.form->show();
-    f.form->Goo_Click();
-    f.form->About_Click();
-    FrmAbout* about = f.form->openAbout();
+    f.form->toggleAutoPlay();
+    f.form->showAbout();
+    AboutBox* about = f.form->aboutBox();
     QVERIFY(QTest::qWaitForWindowActive(about));
     const int before = f.form->tour().state().moveCount;
     QTRY_VERIFY(f.form->tour().state().moveCount >= before + 3);
@@ -252,10 +252,10 @@ void AboutTest::autoPlayGoesOnBehindTheBox()
 
 void AboutTest::closingTheMainWindowWithTheBoxOpenEndsTheProgram()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.form->show();
-    f.form->About_Click();
-    QPointer<FrmAbout> about = f.form->openAbout();
+    f.form->showAbout();
+    QPointer<AboutBox> about = f.form->aboutBox();
     QVERIFY(QTest::qWaitForWindowActive(about));
     // The event loop must end although the box is still a visible window; the guard ends a loop
     // that would otherwise run on, with a code that fails the test.

@@ -8,13 +8,13 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "form1_fixture.h"
+#include "main_window_fixture.h"
 #include "messageboxes.h"
 #include "optionsdialog.h"
 #include "toplevel.h"
 
 using namespace tovrek;
-using tovrek::testing::Form1Fixture;
+using tovrek::testing::MainWindowFixture;
 
 class OptionsDialogTest : public QObject {
     Q_OBJECT
@@ -31,24 +31,27 @@ private slots:
     void closedWarningGivesTheKeyboardBackToTheBoxThatHadIt();
 
 private:
-    static Dialog* open(Form1Fixture& f)
+    static OptionsDialog* open(MainWindowFixture& f)
     {
-        f.form->Options_Click();
-        Dialog* dialog = f.form->openDialog();
+        f.form->showOptions();
+        OptionsDialog* dialog = f.form->optionsDialog();
         if (dialog)
             (void)QTest::qWaitForWindowExposed(dialog);
         return dialog;
     }
-    static QLineEdit* box(Dialog* d, const char* name) { return d->findChild<QLineEdit*>(QLatin1String(name)); }
-    static QPushButton* button(Dialog* d, const char* name) { return d->findChild<QPushButton*>(QLatin1String(name)); }
-    static void type(Dialog* d, const char* row, const char* column, const char* interval)
+    static QLineEdit* box(OptionsDialog* d, const char* name) { return d->findChild<QLineEdit*>(QLatin1String(name)); }
+    static QPushButton* button(OptionsDialog* d, const char* name)
+    {
+        return d->findChild<QPushButton*>(QLatin1String(name));
+    }
+    static void type(OptionsDialog* d, const char* row, const char* column, const char* interval)
     {
         box(d, "Text1")->setText(row);
         box(d, "Text2")->setText(column);
         box(d, "Text3")->setText(interval);
     }
     // The main window becomes the active window again, as it does when the dialog has closed.
-    static void activateMainWindow(Form1Fixture& f)
+    static void activateMainWindow(MainWindowFixture& f)
     {
         QCoreApplication::processEvents();
         QEvent activate(QEvent::WindowActivate);
@@ -58,8 +61,8 @@ private:
 
 void OptionsDialogTest::windowAndControlsStandWhereTheTwipsPutThem()
 {
-    Form1Fixture f;
-    Dialog* d = open(f);
+    MainWindowFixture f;
+    OptionsDialog* d = open(f);
     QVERIFY(d);
     QCOMPARE(d->windowTitle(), QStringLiteral("Options"));
     QCOMPARE(d->size(), QSize(325, 199));
@@ -86,12 +89,12 @@ void OptionsDialogTest::windowAndControlsStandWhereTheTwipsPutThem()
         QCOMPARE(w->geometry(), c.pixels);
         QCOMPARE(w->parentWidget()->objectName(), QLatin1String(c.parent));
     }
-    const QLabel* label1 = d->findChild<QGroupBox*>("Frame1")->findChild<QLabel*>("Label1");
+    const QLabel* number = d->findChild<QGroupBox*>("Frame1")->findChild<QLabel*>("Label1");
     const QLabel* label2 = d->findChild<QGroupBox*>("Frame2")->findChild<QLabel*>("Label2");
-    QCOMPARE(label1->text(), QStringLiteral("Cordinates Of Start"));
+    QCOMPARE(number->text(), QStringLiteral("Cordinates Of Start"));
     QCOMPARE(label2->text(), QStringLiteral("Auto Go Timer Interval"));
-    QCOMPARE(label1->pos(), QPoint(16, 16));
-    QVERIFY(label1->font().bold() && label2->font().bold());
+    QCOMPARE(number->pos(), QPoint(16, 16));
+    QVERIFY(number->font().bold() && label2->font().bold());
     QVERIFY(d->findChild<QGroupBox*>("Frame1")->title().isEmpty());
     QCOMPARE(button(d, "OKButton")->text(), QStringLiteral("OK"));
     QCOMPARE(button(d, "CancelButton")->text(), QStringLiteral("Cancel"));
@@ -107,10 +110,10 @@ void OptionsDialogTest::opensWithTheSettingsFocusOnOkAndItsTabOrder()
     } cases[] = {
         {{7, 0}, "300", "8", "1", "300"}, {{0, 0}, "300", "1", "1", "300"}, {{7, 7}, "500.4", "8", "8", "500.4"}};
     for (const auto& c : cases) {
-        Form1Fixture f;
+        MainWindowFixture f;
         f.form->settings().start = c.start;
         f.form->settings().autoInterval = c.autoInterval;
-        Dialog* d = open(f);
+        OptionsDialog* d = open(f);
         QVERIFY(QTest::qWaitForWindowActive(d));
         QCOMPARE(box(d, "Text1")->text(), QLatin1String(c.row));
         QCOMPARE(box(d, "Text2")->text(), QLatin1String(c.column));
@@ -119,8 +122,8 @@ void OptionsDialogTest::opensWithTheSettingsFocusOnOkAndItsTabOrder()
         d->close();
     }
 
-    Form1Fixture f;
-    Dialog* d = open(f);
+    MainWindowFixture f;
+    OptionsDialog* d = open(f);
     QVERIFY(QTest::qWaitForWindowActive(d));
     QStringList order;
     QWidget* w = button(d, "OKButton");
@@ -135,10 +138,10 @@ void OptionsDialogTest::opensWithTheSettingsFocusOnOkAndItsTabOrder()
 
 void OptionsDialogTest::enterAtOnceAcceptsAndRestartsWhenTheMainWindowIsActive()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.random.fallback = 0.9f;
-    f.form->One_Step_Click();
-    QPointer<Dialog> d = open(f);
+    f.form->oneStep();
+    QPointer<OptionsDialog> d = open(f);
     QVERIFY(QTest::qWaitForWindowActive(d));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(f.form->restartPending());
@@ -165,10 +168,10 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
         {"8", "1", "500.4", true, 56, 500},
     };
     for (const auto& c : cases) {
-        Form1Fixture f;
+        MainWindowFixture f;
         if (c.autoPlay)
-            f.form->Goo_Click();
-        QPointer<Dialog> d = open(f);
+            f.form->toggleAutoPlay();
+        QPointer<OptionsDialog> d = open(f);
         type(d, c.row, c.column, c.interval);
         QTest::keyClick(box(d, "Text3"), Qt::Key_Return);  // Enter in a box presses OK
         QVERIFY(f.boxes.shown.empty());
@@ -182,12 +185,12 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
         QCOMPARE(s.knight.index(), c.startSquare);
         QCOMPARE(f.marker()->geometry().topLeft(),
                  QPoint((555 + 500 * s.knight.col + 62.5) / 15 + 0.5, (555 + 500 * s.knight.row + 62.5) / 15 + 0.5));
-        QCOMPARE(f.form->Timer1().interval(), c.intervalAfter);
-        QCOMPARE(f.form->Timer1().isActive(), c.autoPlay);
-        QCOMPARE(f.form->Goo()->text(), QString(c.autoPlay ? "Auto Go Off" : "Auto Go On"));
+        QCOMPARE(f.form->autoPlayTimer().interval(), c.intervalAfter);
+        QCOMPARE(f.form->autoPlayTimer().isActive(), c.autoPlay);
+        QCOMPARE(f.form->autoPlayCommand()->text(), QString(c.autoPlay ? "Auto Go Off" : "Auto Go On"));
 
         // Opened again, the dialog shows the new choice.
-        Dialog* again = open(f);
+        OptionsDialog* again = open(f);
         QCOMPARE(box(again, "Text1")->text(), QLatin1String(c.row));
         QCOMPARE(box(again, "Text2")->text(), QLatin1String(c.column));
         QCOMPARE(box(again, "Text3")->text(), QLatin1String(c.interval));
@@ -221,13 +224,13 @@ void OptionsDialogTest::wrongInputWarnsAndChangesNothing()
         {"8", "1", "\u0663\u0660\u0660", interval},  // 300 in Arabic-Indic digits
     };
     for (const auto& c : cases) {
-        Form1Fixture f;
-        f.form->One_Step_Click();
-        f.form->Goo_Click();
-        QPointer<Dialog> d = open(f);
+        MainWindowFixture f;
+        f.form->oneStep();
+        f.form->toggleAutoPlay();
+        QPointer<OptionsDialog> d = open(f);
         type(d, c.row, c.column, c.interval);
         bool autoPlayWhileWarned = false;
-        f.boxes.onShow = [&](const auto&) { autoPlayWhileWarned = f.form->Timer1().isActive(); };
+        f.boxes.onShow = [&](const auto&) { autoPlayWhileWarned = f.form->autoPlayTimer().isActive(); };
         button(d, "OKButton")->click();
         QCOMPARE(f.boxes.shown.size(), size_t(1));
         QCOMPARE(f.boxes.shown[0].text, std::string(c.warning));
@@ -243,7 +246,7 @@ void OptionsDialogTest::wrongInputWarnsAndChangesNothing()
         QVERIFY(f.form->settings().start == kDefaultStart);
         QCOMPARE(f.form->settings().autoInterval, std::string("300"));
         QVERIFY(!f.form->restartPending());
-        QVERIFY(f.form->Timer1().isActive());
+        QVERIFY(f.form->autoPlayTimer().isActive());
         // The tour goes on as it was, also once the main window is active again.
         activateMainWindow(f);
         QCOMPARE(f.form->tour().state().moveCount, 2);
@@ -265,9 +268,9 @@ void OptionsDialogTest::everySpellingOfANumberRestartsOnItsSquare()
         {zerosThenFive.c_str(), "08", "0003.5", 39, 4},  // leading zeros, thousands of them
     };
     for (const auto& c : cases) {
-        Form1Fixture f;
-        f.form->Goo_Click();
-        QPointer<Dialog> d = open(f);
+        MainWindowFixture f;
+        f.form->toggleAutoPlay();
+        QPointer<OptionsDialog> d = open(f);
         type(d, c.row, c.column, c.interval);
         button(d, "OKButton")->click();
         QVERIFY2(f.boxes.shown.empty(), c.interval);
@@ -276,7 +279,7 @@ void OptionsDialogTest::everySpellingOfANumberRestartsOnItsSquare()
         activateMainWindow(f);
         const TourState& s = f.form->tour().state();
         QCOMPARE(s.knight.index(), c.startSquare);
-        QCOMPARE(f.form->Timer1().interval(), c.intervalMs);
+        QCOMPARE(f.form->autoPlayTimer().interval(), c.intervalMs);
     }
 }
 
@@ -294,12 +297,12 @@ void OptionsDialogTest::cancelAndEscClearTheFlagTheCloseBoxChangesNothing()
         {"close box", Way::CloseBox, true},
     };
     for (const auto& c : cases) {
-        Form1Fixture f;
+        MainWindowFixture f;
         // A restart that nothing has carried out yet shows what each way does to it.
         f.chooseOptions("8", "8", "300");
-        QTRY_VERIFY(!f.form->openDialog());
+        QTRY_VERIFY(!f.form->optionsDialog());
         QVERIFY(f.form->restartPending());
-        QPointer<Dialog> d = open(f);
+        QPointer<OptionsDialog> d = open(f);
         QVERIFY(QTest::qWaitForWindowActive(d));
         type(d, "3", "3", "50");
         switch (c.way) {
@@ -324,25 +327,25 @@ void OptionsDialogTest::cancelAndEscClearTheFlagTheCloseBoxChangesNothing()
         QVERIFY(f.boxes.shown.empty());
     }
 
-    Form1Fixture f;
-    f.form->One_Step_Click();
-    Dialog* d = open(f);
+    MainWindowFixture f;
+    f.form->oneStep();
+    OptionsDialog* d = open(f);
     type(d, "1", "1", "5");
     button(d, "CancelButton")->click();
     activateMainWindow(f);
     QCOMPARE(f.form->tour().state().moveCount, 2);  // no restart
-    Dialog* again = open(f);
+    OptionsDialog* again = open(f);
     QCOMPARE(box(again, "Text1")->text(), QStringLiteral("8"));
     QCOMPARE(box(again, "Text3")->text(), QStringLiteral("300"));
 }
 
 void OptionsDialogTest::openingAgainKeepsWhatWasTyped()
 {
-    Form1Fixture f;
-    Dialog* d = open(f);
+    MainWindowFixture f;
+    OptionsDialog* d = open(f);
     box(d, "Text1")->setText("5");
-    f.form->Options_Click();
-    QCOMPARE(f.form->openDialog(), d);
+    f.form->showOptions();
+    QCOMPARE(f.form->optionsDialog(), d);
     QCOMPARE(box(d, "Text1")->text(), QStringLiteral("5"));
 }
 
@@ -352,33 +355,33 @@ void OptionsDialogTest::closingMakesTheMainWindowActive()
     // restart that OK left pending happens at once.
     const struct {
         const char* name;
-        void (*close)(Dialog*);
+        void (*close)(OptionsDialog*);
         bool restarts;
     } rows[] = {
-        {"OK", [](Dialog* d) { QTest::keyClick(box(d, "Text1"), Qt::Key_Return); }, true},
-        {"Cancel", [](Dialog* d) { button(d, "CancelButton")->click(); }, false},
-        {"Esc", [](Dialog* d) { QTest::keyClick(box(d, "Text3"), Qt::Key_Escape); }, false},
-        {"close box", [](Dialog* d) { d->close(); }, false},
+        {"OK", [](OptionsDialog* d) { QTest::keyClick(box(d, "Text1"), Qt::Key_Return); }, true},
+        {"Cancel", [](OptionsDialog* d) { button(d, "CancelButton")->click(); }, false},
+        {"Esc", [](OptionsDialog* d) { QTest::keyClick(box(d, "Text3"), Qt::Key_Escape); }, false},
+        {"close box", [](OptionsDialog* d) { d->close(); }, false},
     };
     for (const auto& row : rows) {
-        Form1Fixture f;
+        MainWindowFixture f;
         f.form->show();
-        f.form->One_Step_Click();
-        Dialog* dialog = open(f);
+        f.form->oneStep();
+        OptionsDialog* dialog = open(f);
         QVERIFY2(dialog, row.name);
         QTRY_VERIFY2(dialog->isActiveWindow(), row.name);
         row.close(dialog);
         QTRY_VERIFY2(f.form->isActiveWindow(), row.name);
-        QVERIFY2(!f.form->openDialog(), row.name);
+        QVERIFY2(!f.form->optionsDialog(), row.name);
         QVERIFY2(f.form->tour().state().moveCount == (row.restarts ? 1 : 2), row.name);
     }
 }
 
 void OptionsDialogTest::closedWarningGivesTheKeyboardBackToTheBoxThatHadIt()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     ModalMessageBoxes boxes;
-    Dialog dialog(f.form->settings(), boxes);
+    OptionsDialog dialog(f.form->settings(), boxes);
     ShowModeless(&dialog);
     QTRY_VERIFY(dialog.isActiveWindow());
     QLineEdit* column = box(&dialog, "Text2");

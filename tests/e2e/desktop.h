@@ -61,7 +61,7 @@ public:
     QProcess& process() { return m_process; }
     // The main window, found by its title.
     qulonglong mainWindow();
-    // Where Form1's client area (below the menu bar) starts on the screen, found by its top grid line;
+    // Where MainWindow's client area (below the menu bar) starts on the screen, found by its top grid line;
     // scale is the factor the program's pixels are drawn at.
     QPoint clientOrigin(double scale = 1);
 

@@ -23,7 +23,7 @@
 
 #include "application.h"
 #include "captions.h"
-#include "form1.h"
+#include "mainwindow.h"
 #include "messageboxes.h"
 #include "optionsdialog.h"
 #include "squares.h"
@@ -140,8 +140,8 @@ private:
     // Through the Options dialog, as a user sets the pace: interval 1, OK.
     void chooseOneMillisecond()
     {
-        m_form.Options_Click();
-        Dialog* dialog = m_form.openDialog();
+        m_form.showOptions();
+        OptionsDialog* dialog = m_form.optionsDialog();
         dialog->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("1"));
         dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
         if (m_form.settings().autoInterval != "1")
@@ -164,7 +164,7 @@ private:
 
     void startTour()
     {
-        if (m_form.Timer1().interval() != 1)
+        if (m_form.autoPlayTimer().interval() != 1)
             fail("auto-play does not run at 1 ms");
         m_watchdog.start();
     }
@@ -185,7 +185,7 @@ private:
         } else {
             fail("an unexpected message: " + text);
         }
-        if (m_form.Timer1().isActive())
+        if (m_form.autoPlayTimer().isActive())
             fail("auto-play still runs after the end of a tour");
         const QString list = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
         if (list.size() != 4 * s.moveCount)
@@ -219,7 +219,7 @@ private:
 
     const int m_tours;
     AnsweredBoxes m_boxes;
-    Form1 m_form;
+    MainWindow m_form;
     QTimer m_watchdog;
     int m_ended = 0;
     int m_complete = 0;

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "mainwindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -7,7 +7,8 @@
 #include <QLayout>
 #include <QMenuBar>
 
-#include "about.h"
+#include "aboutbox.h"
+#include "bgrcolour.h"
 #include "captions.h"
 #include "drawing.h"
 #include "fonts.h"
@@ -22,7 +23,6 @@
 #include "shapecontrol.h"
 #include "toplevel.h"
 #include "twips.h"
-#include "vbcolor.h"
 
 namespace tovrek {
 
@@ -44,14 +44,14 @@ constexpr int kReaderPaceMs = 2000;
 
 }  // namespace
 
-Form1::Form1(RandomSource* random, MessageBoxes* boxes)
+MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
     : m_ownRandom(random ? nullptr : std::make_unique<ClockRandom>()),
       m_ownBoxes(boxes ? nullptr : std::make_unique<ModalMessageBoxes>()),
       m_boxes(boxes ? *boxes : *m_ownBoxes),
       m_tour(*this, random ? *random : *m_ownRandom)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(captions::kForm1Title);
+    setWindowTitle(captions::kMainWindowTitle);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
@@ -69,64 +69,67 @@ Form1::Form1(RandomSource* random, MessageBoxes* boxes)
     KeepFixedSize(this);
 
     m_readerPace.setSingleShot(true);
-    connect(&m_readerPace, &QTimer::timeout, this, &Form1::tellReader);
+    connect(&m_readerPace, &QTimer::timeout, this, &MainWindow::tellReader);
 
-    m_timer1.setObjectName(QStringLiteral("Timer1"));
-    m_timer1.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    m_autoPlayTimer.setObjectName(QStringLiteral("Timer1"));
+    m_autoPlayTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_autoPlayTimer, &QTimer::timeout, this, &MainWindow::autoPlayTick);
 
     layOutBoard();
     m_tour.restart(m_settings.start);
     tellReader();
 }
 
-Form1::~Form1()
+MainWindow::~MainWindow()
 {
-    delete m_dialog;
-    delete m_about;
+    delete m_optionsDialog;
+    delete m_aboutBox;
 }
 
-QSize Form1::ClientAreaSize()
+QSize MainWindow::ClientAreaSize()
 {
     return {TwipsToPixels(layout::kClientWidthTwips), TwipsToPixels(layout::kClientHeightTwips)};
 }
 
-void Form1::buildControls(Canvas* client)
+void MainWindow::buildControls(Canvas* client)
 {
     // Created bottom to top: fills, then the marker, then lines, frame and labels over them.
     for (int i = 0; i < kSquareCount; ++i) {
         auto* fill = new ShapeControl(client, IndexedName("Shape3", i), ShapeControl::Kind::Rectangle);
-        fill->setFill(QColor(FromBgr(layout::kFillStartColour)));
+        fill->setFill(ColourFromBgr(layout::kFillStartColourBgr));
         fill->setTwipsGeometry(layout::kFillDesignTwips, layout::kFillDesignTwips, layout::kFillSizeTwips,
                                layout::kFillSizeTwips);
         fill->hide();
-        m_shape3[i] = fill;
+        m_fills[i] = fill;
     }
 
-    m_shape1 = new ShapeControl(client, QStringLiteral("Shape1"), ShapeControl::Kind::Circle);
-    m_shape1->setBorder(QApplication::palette().color(QPalette::Active, QPalette::Highlight),
-                        layout::kMarkerBorderPixels);
-    m_shape1->setFill(QColor(FromBgr(layout::kMarkerFillColour)));
-    m_shape1->setTwipsGeometry(layout::kMarkerDesignLeftTwips, layout::kMarkerDesignTopTwips, layout::kMarkerSizeTwips,
-                               layout::kMarkerSizeTwips);
-    m_shape1->setAccessibleName(QStringLiteral("Knight"));
+    m_knightMarker = new ShapeControl(client, QStringLiteral("Shape1"), ShapeControl::Kind::Circle);
+    m_knightMarker->setBorder(QApplication::palette().color(QPalette::Active, QPalette::Highlight),
+                              layout::kMarkerBorderPixels);
+    m_knightMarker->setFill(ColourFromBgr(layout::kMarkerFillColourBgr));
+    m_knightMarker->setTwipsGeometry(layout::kMarkerDesignLeftTwips, layout::kMarkerDesignTopTwips,
+                                     layout::kMarkerSizeTwips, layout::kMarkerSizeTwips);
+    m_knightMarker->setAccessibleName(QStringLiteral("Knight"));
 
     for (const layout::GridLine& line : layout::kGridLines) {
         const double a = layout::kGridStartTwips;
         const double b = layout::kGridEndTwips;
         const double f = line.fixedTwips;
-        m_line[line.number - 1] = line.horizontal
-                                      ? new LineControl(client, NumberedName("Line", line.number), a, f, b, f,
-                                                        QColor(FromBgr(layout::kGridColour)), layout::kGridWidthPixels)
-                                      : new LineControl(client, NumberedName("Line", line.number), f, a, f, b,
-                                                        QColor(FromBgr(layout::kGridColour)), layout::kGridWidthPixels);
+        const QString name = NumberedName("Line", line.number);
+        const QColor colour = ColourFromBgr(layout::kGridColourBgr);
+        auto* control = line.horizontal ? new LineControl(client, name, a, f, b, f, colour, layout::kGridWidthPixels)
+                                        : new LineControl(client, name, f, a, f, b, colour, layout::kGridWidthPixels);
+        if (line.number == layout::kLeftEdgeLine)
+            m_leftEdge = control;
+        if (line.number == layout::kTopEdgeLine)
+            m_topEdge = control;
     }
 
-    m_shape2 = new ShapeControl(client, QStringLiteral("Shape2"), ShapeControl::Kind::Rectangle);
-    m_shape2->setBorder(QColor(FromBgr(layout::kFrameColour)), layout::kFrameWidthPixels);
+    m_frame = new ShapeControl(client, QStringLiteral("Shape2"), ShapeControl::Kind::Rectangle);
+    m_frame->setBorder(ColourFromBgr(layout::kFrameColourBgr), layout::kFrameWidthPixels);
 
     const QFont coordinateFont = BoardFont(layout::kCoordinatePoints, true);
-    const QColor coordinateColour(FromBgr(layout::kCoordinateColour));
+    const QColor coordinateColour(ColourFromBgr(layout::kCoordinateColourBgr));
     for (int k = 0; k < kBoardSize; ++k) {
         const QString letter = QString::fromStdString(FileLetter(k));
         const QString digit = QString::number(kBoardSize - k);
@@ -134,12 +137,12 @@ void Form1::buildControls(Canvas* client)
             auto* label = new LabelControl(client, NumberedName("Label", number), caption, coordinateFont,
                                            coordinateColour, true);
             MoveTwips(label, left, top);
-            m_label[number] = label;
+            return label;
         };
-        make(layout::kTopLetterLabels[k], letter, 0, layout::kTopLettersTopTwips);
-        make(layout::kBottomLetterLabels[k], letter, 0, layout::kBottomLettersTopTwips);
-        make(layout::kLeftDigitLabels[k], digit, layout::kLeftDigitsLeftTwips, 0);
-        make(layout::kRightDigitLabels[k], digit, layout::kRightDigitsLeftTwips, 0);
+        m_coordinates.above[k] = make(layout::kTopLetterLabels[k], letter, 0, layout::kTopLettersTopTwips);
+        m_coordinates.below[k] = make(layout::kBottomLetterLabels[k], letter, 0, layout::kBottomLettersTopTwips);
+        m_coordinates.left[k] = make(layout::kLeftDigitLabels[k], digit, layout::kLeftDigitsLeftTwips, 0);
+        m_coordinates.right[k] = make(layout::kRightDigitLabels[k], digit, layout::kRightDigitsLeftTwips, 0);
     }
 
     // The numbers are digits and a point, which this font draws the same without shaping (each of
@@ -153,90 +156,91 @@ void Form1::buildControls(Canvas* client)
         auto* label = new LabelControl(client, IndexedName("Label1", i), QStringLiteral("0"), numberFont, textColour,
                                        false);
         MoveTwips(label, layout::kNumberLabelDesignLeftTwips, layout::kNumberLabelDesignTopTwips);
-        m_label1[i] = label;
+        m_numbers[i] = label;
         m_board->setCell(RowOf(i), ColOf(i), label);
     }
 
     // The disabled look, grey on the face colour, in a grey dark enough to read.
-    m_text1 = new MoveList(client, BoardFont(layout::kMoveListPoints, true),
-                           QColor(FromBgr(layout::kMoveListTextColour)));
-    m_text1->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips, layout::kMoveListWidthTwips,
-                                   layout::kMoveListHeightTwips));
+    m_moveList = new MoveList(client, BoardFont(layout::kMoveListPoints, true),
+                              ColourFromBgr(layout::kMoveListTextColourBgr));
+    m_moveList->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips,
+                                      layout::kMoveListWidthTwips, layout::kMoveListHeightTwips));
 }
 
-void Form1::buildMenu()
+void MainWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
     bar->setFocusPolicy(Qt::NoFocus);
     bar->setAccessibleName(QStringLiteral("Commands"));
     // Each item also names, to a screen reader, the key of the window that runs the same command.
-    const auto add = [&](const char* name, const QString& caption, const char* key, void (Form1::*click)()) {
+    const auto add = [&](const char* name, const QString& caption, const char* key, void (MainWindow::*click)()) {
         QAction* action = bar->addAction(caption);
         action->setObjectName(QLatin1String(name));
         SetCommandKey(action, QLatin1String(key));
         connect(action, &QAction::triggered, this, click);
         return action;
     };
-    m_oneStep = add("One_Step", captions::kOneStep, "Space", &Form1::One_Step_Click);
-    m_goo = add("Goo", captions::kAutoGoOn, "Enter", &Form1::Goo_Click);
-    m_new = add("New", captions::kNew, "F2", &Form1::New_Click);
-    m_options = add("Options", captions::kOptions, "F3", &Form1::Options_Click);
-    m_aboutAction = add("About", captions::kAbout, "F1", &Form1::About_Click);
+    m_oneStepCommand = add("One_Step", captions::kOneStep, "Space", &MainWindow::oneStep);
+    m_autoPlayCommand = add("Goo", captions::kAutoGoOn, "Enter", &MainWindow::toggleAutoPlay);
+    m_newCommand = add("New", captions::kNew, "F2", &MainWindow::newTour);
+    m_optionsCommand = add("Options", captions::kOptions, "F3", &MainWindow::showOptions);
+    m_aboutCommand = add("About", captions::kAbout, "F1", &MainWindow::showAbout);
 }
 
-double Form1::BoardLeft() const
+double MainWindow::boardLeftTwips() const
 {
-    return m_line[0]->X1();
+    return m_leftEdge->X1();
 }
 
-double Form1::BoardTop() const
+double MainWindow::boardTopTwips() const
 {
-    return m_line[1]->Y1();
+    return m_topEdge->Y1();
 }
 
-void Form1::layOutBoard()
+void MainWindow::layOutBoard()
 {
     const double pitch = layout::kSquarePitchTwips;
     for (int k = 0; k < kBoardSize; ++k) {
-        LabelControl* top = m_label[layout::kTopLetterLabels[k]];
-        MoveTwips(top, (pitch - WidthTwips(top)) / 2 + BoardLeft() + pitch * k, TopTwips(top));
-        LabelControl* left = m_label[layout::kLeftDigitLabels[k]];
-        MoveTwips(left, LeftTwips(left), (pitch - HeightTwips(left)) / 2 + BoardTop() + pitch * k);
+        LabelControl* top = m_coordinates.above[k];
+        MoveTwips(top, (pitch - WidthTwips(top)) / 2 + boardLeftTwips() + pitch * k, TopTwips(top));
+        LabelControl* left = m_coordinates.left[k];
+        MoveTwips(left, LeftTwips(left), (pitch - HeightTwips(left)) / 2 + boardTopTwips() + pitch * k);
     }
     for (int k = 0; k < kBoardSize; ++k) {
-        LabelControl* right = m_label[layout::kRightDigitLabels[k]];
-        MoveTwips(right, LeftTwips(right), TopTwips(m_label[layout::kLeftDigitLabels[k]]));
-        LabelControl* bottom = m_label[layout::kBottomLetterLabels[k]];
-        MoveTwips(bottom, LeftTwips(m_label[layout::kTopLetterLabels[k]]), TopTwips(bottom));
+        LabelControl* right = m_coordinates.right[k];
+        MoveTwips(right, LeftTwips(right), TopTwips(m_coordinates.left[k]));
+        LabelControl* bottom = m_coordinates.below[k];
+        MoveTwips(bottom, LeftTwips(m_coordinates.above[k]), TopTwips(bottom));
     }
-    const LineControl* top = m_line[1];
-    const LineControl* left = m_line[0];
-    m_shape2->setTwipsGeometry(BoardLeft() - layout::kFrameOutsideXTwips, BoardTop() - layout::kFrameOutsideYTwips,
-                               (top->X2() - top->X1()) + 2 * layout::kFrameOutsideXTwips,
-                               (left->Y2() - left->Y1()) + 2 * layout::kFrameOutsideYTwips);
+    const LineControl* top = m_topEdge;
+    const LineControl* left = m_leftEdge;
+    m_frame->setTwipsGeometry(boardLeftTwips() - layout::kFrameOutsideXTwips,
+                              boardTopTwips() - layout::kFrameOutsideYTwips,
+                              (top->X2() - top->X1()) + 2 * layout::kFrameOutsideXTwips,
+                              (left->Y2() - left->Y1()) + 2 * layout::kFrameOutsideYTwips);
     for (int square = 0; square < kSquareCount; ++square) {
-        LabelControl* label = m_label1[square];
-        MoveTwips(label, (pitch - WidthTwips(label)) / 2 + BoardLeft() + pitch * ColOf(square),
-                  (pitch - HeightTwips(label)) / 2 + BoardTop() + pitch * RowOf(square));
+        LabelControl* label = m_numbers[square];
+        MoveTwips(label, (pitch - WidthTwips(label)) / 2 + boardLeftTwips() + pitch * ColOf(square),
+                  (pitch - HeightTwips(label)) / 2 + boardTopTwips() + pitch * RowOf(square));
     }
 }
 
 // --- what the tour draws ---------------------------------------------------------------------
 
-void Form1::showNumber(Square square, const std::string& number, bool visited)
+void MainWindow::showNumber(Square square, const std::string& number, bool visited)
 {
-    m_label1[square.index()]->setCaption(QString::fromStdString(number));
+    m_numbers[square.index()]->setCaption(QString::fromStdString(number));
     describeSquare(square.index(), visited);
 }
 
-void Form1::describeSquare(int square, bool visited)
+void MainWindow::describeSquare(int square, bool visited)
 {
     // What a screen reader says of a square: its name, its number, and whether it is visited.
     // Every recount asks for all 64; building a name costs more than the recount, and a step
     // changes the number or the state of only a few squares.
     // The knight's square says where the tour stands first, and its own reading after.
-    const QString number = m_label1[square]->text();
+    const QString number = m_numbers[square]->text();
     Described& described = m_described[square];
     const bool knight = square == m_knightSquare;
     if (described.number == number && described.visited == visited && !knight && !described.knight)
@@ -245,11 +249,11 @@ void Form1::describeSquare(int square, bool visited)
     const QString reading = QStringLiteral("%1, %2, %3")
                                 .arg(QString::fromStdString(SquareName(RowOf(square), ColOf(square))), number,
                                      visited ? QStringLiteral("visited") : QStringLiteral("free"));
-    m_label1[square]->setAccessibleName(knight ? m_toldStatus : reading);
-    m_label1[square]->setAccessibleDescription(knight ? reading : QString());
+    m_numbers[square]->setAccessibleName(knight ? m_toldStatus : reading);
+    m_numbers[square]->setAccessibleDescription(knight ? reading : QString());
 }
 
-QString Form1::tourStatus() const
+QString MainWindow::tourStatus() const
 {
     const QString square = QString::fromStdString(SquareName(m_knight));
     if (m_tourOver)
@@ -257,7 +261,7 @@ QString Form1::tourStatus() const
     return QStringLiteral("Knight on %1, move %2").arg(square).arg(m_moveCount);
 }
 
-void Form1::tellReader()
+void MainWindow::tellReader()
 {
     m_readerPace.stop();
     m_readerTold.start();
@@ -271,10 +275,10 @@ void Form1::tellReader()
     if (left >= 0 && left != m_knightSquare)
         describeSquare(left, m_described[left].visited);
     describeSquare(m_knightSquare, m_described[m_knightSquare].visited);
-    m_board->setCurrent(m_label1[m_knightSquare]);
+    m_board->setCurrent(m_numbers[m_knightSquare]);
 }
 
-void Form1::tellReaderPaced()
+void MainWindow::tellReaderPaced()
 {
     if (!m_readerBehind || m_readerPace.isActive())
         return;
@@ -285,53 +289,53 @@ void Form1::tellReaderPaced()
         m_readerPace.start(int(kReaderPaceMs - since));
 }
 
-void Form1::unmarkVisited(Square square)
+void MainWindow::unmarkVisited(Square square)
 {
-    m_shape3[square.index()]->hide();
+    m_fills[square.index()]->hide();
 }
 
-void Form1::clearMoveList()
+void MainWindow::clearMoveList()
 {
-    m_text1->clear();
+    m_moveList->clear();
     m_tourOver = false;
 }
 
-void Form1::moveKnight(Square to)
+void MainWindow::moveKnight(Square to)
 {
     const double pitch = layout::kSquarePitchTwips;
-    const QRectF marker = m_shape1->twipsGeometry();
-    m_shape1->moveTwips(pitch * to.col + BoardLeft() + (pitch - marker.width()) / 2,
-                        pitch * to.row + BoardTop() + (pitch - marker.height()) / 2);
-    m_shape1->setAccessibleDescription(
+    const QRectF marker = m_knightMarker->twipsGeometry();
+    m_knightMarker->moveTwips(pitch * to.col + boardLeftTwips() + (pitch - marker.width()) / 2,
+                              pitch * to.row + boardTopTwips() + (pitch - marker.height()) / 2);
+    m_knightMarker->setAccessibleDescription(
         QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(to))));
     m_knight = to;
     m_readerBehind = true;
 }
 
-void Form1::appendMove(Square to, int move)
+void MainWindow::appendMove(Square to, int move)
 {
-    m_text1->addEntry(QString::fromStdString(MoveEntry(to.row, to.col)));
+    m_moveList->addEntry(QString::fromStdString(MoveEntry(to.row, to.col)));
     m_moveCount = move;
 }
 
-void Form1::markVisited(Square square, int move)
+void MainWindow::markVisited(Square square, int move)
 {
-    ShapeControl* fill = m_shape3[square.index()];
+    ShapeControl* fill = m_fills[square.index()];
     const double pitch = layout::kSquarePitchTwips;
-    fill->moveTwips(BoardLeft() + pitch * square.col + layout::kFillInsetTwips,
-                    BoardTop() + pitch * square.row + layout::kFillInsetTwips);
+    fill->moveTwips(boardLeftTwips() + pitch * square.col + layout::kFillInsetTwips,
+                    boardTopTwips() + pitch * square.row + layout::kFillInsetTwips);
     fill->setFillColour(QColor(kFillRed, FillGreen(move), kFillBlue));
     fill->show();
     describeSquare(square.index(), true);
 }
 
-void Form1::stopAutoPlay()
+void MainWindow::stopAutoPlay()
 {
     setTimerInterval(0);
-    m_goo->setText(captions::kAutoGoOn);
+    m_autoPlayCommand->setText(captions::kAutoGoOn);
 }
 
-void Form1::carryOutPendingRestart()
+void MainWindow::carryOutPendingRestart()
 {
     if (!m_restartPending)
         return;
@@ -342,7 +346,7 @@ void Form1::carryOutPendingRestart()
         setTimerInterval(IntervalMilliseconds(m_settings.autoInterval));
 }
 
-void Form1::endTour(std::string_view message, MessageIcon icon)
+void MainWindow::endTour(std::string_view message, MessageIcon icon)
 {
     // Stopped before the box opens, so that no tick starts another step while it is open.
     stopAutoPlay();
@@ -353,7 +357,7 @@ void Form1::endTour(std::string_view message, MessageIcon icon)
     m_boxes.Show(this, std::string(message), icon, MessageButtons::Ok);
 }
 
-void Form1::takeStep()
+void MainWindow::takeStep()
 {
     switch (m_tour.step()) {
     case StepOutcome::Moved:
@@ -372,22 +376,22 @@ void Form1::takeStep()
 
 // --- commands, keys and the timer ------------------------------------------------------------
 
-bool Form1::autoPlayRunning() const
+bool MainWindow::autoPlayRunning() const
 {
-    return m_timer1.interval() != 0;
+    return m_autoPlayTimer.interval() != 0;
 }
 
-void Form1::setTimerInterval(int ms)
+void MainWindow::setTimerInterval(int ms)
 {
     // A QTimer started with interval 0 would fire on every pass of the event loop: 0 means stopped.
-    m_timer1.setInterval(ms);
+    m_autoPlayTimer.setInterval(ms);
     if (ms == 0)
-        m_timer1.stop();
+        m_autoPlayTimer.stop();
     else
-        m_timer1.start();
+        m_autoPlayTimer.start();
 }
 
-void Form1::One_Step_Click()
+void MainWindow::oneStep()
 {
     if (autoPlayRunning())
         return;
@@ -398,7 +402,7 @@ void Form1::One_Step_Click()
         m_board->canvas()->sendScreenReaderNotices();  // the recount after the end's message
 }
 
-void Form1::Goo_Click()
+void MainWindow::toggleAutoPlay()
 {
     if (autoPlayRunning()) {
         stopAutoPlay();
@@ -408,10 +412,10 @@ void Form1::Goo_Click()
         return;
     }
     setTimerInterval(IntervalMilliseconds(m_settings.autoInterval));
-    m_goo->setText(captions::kAutoGoOff);
+    m_autoPlayCommand->setText(captions::kAutoGoOff);
 }
 
-void Form1::New_Click()
+void MainWindow::newTour()
 {
     m_tour.restart(m_settings.start);
     if (autoPlayRunning())
@@ -420,27 +424,27 @@ void Form1::New_Click()
         tellReader();
 }
 
-void Form1::Options_Click()
+void MainWindow::showOptions()
 {
-    if (!m_dialog) {
-        m_dialog = new Dialog(m_settings, m_boxes);
+    if (!m_optionsDialog) {
+        m_optionsDialog = new OptionsDialog(m_settings, m_boxes);
         // However it closes, the main window is the active one again, which carries out a restart
         // that OK left pending: window managers do not all hand the keyboard back to it.
-        connect(m_dialog, &QDialog::finished, this, [this] { BringToFront(this); });
-        connect(m_dialog, &Dialog::restartRequested, this, [this] { m_restartPending = true; });
-        connect(m_dialog, &Dialog::restartCancelled, this, [this] { m_restartPending = false; });
+        connect(m_optionsDialog, &QDialog::finished, this, [this] { BringToFront(this); });
+        connect(m_optionsDialog, &OptionsDialog::restartRequested, this, [this] { m_restartPending = true; });
+        connect(m_optionsDialog, &OptionsDialog::restartCancelled, this, [this] { m_restartPending = false; });
     }
-    ShowModeless(m_dialog);
+    ShowModeless(m_optionsDialog);
 }
 
-void Form1::About_Click()
+void MainWindow::showAbout()
 {
-    if (!m_about)
-        m_about = new FrmAbout();
-    ShowModeless(m_about);
+    if (!m_aboutBox)
+        m_aboutBox = new AboutBox();
+    ShowModeless(m_aboutBox);
 }
 
-void Form1::Timer1_Timer()
+void MainWindow::autoPlayTick()
 {
     takeStep();
     if (m_tourOver)
@@ -449,38 +453,38 @@ void Form1::Timer1_Timer()
         tellReaderPaced();
 }
 
-void Form1::keyPressEvent(QKeyEvent* event)
+void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Each key is compared on its own; Shift, Ctrl and Alt make no difference.
     const int key = event->key();
     if (key == Qt::Key_Space)
-        One_Step_Click();
+        oneStep();
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        Goo_Click();
+        toggleAutoPlay();
     if (key == Qt::Key_F1)
-        About_Click();
+        showAbout();
     if (key == Qt::Key_F2)
-        New_Click();
+        newTour();
     if (key == Qt::Key_F3)
-        Options_Click();
+        showOptions();
     event->accept();
 }
 
-bool Form1::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         carryOutPendingRestart();
         // After the toolkit has told the reader that the window has the focus, which it does once
         // this event is handled: the reader then hears where the tour stands.
-        QMetaObject::invokeMethod(this, &Form1::tellReader, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::tellReader, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }
 
-void Form1::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The dialogs are windows of their own and would keep the program running: end it here.
-    m_timer1.stop();
+    m_autoPlayTimer.stop();
     event->accept();
     QCoreApplication::exit(0);
 }

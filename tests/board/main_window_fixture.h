@@ -8,25 +8,25 @@
 #include <memory>
 #include "labelcontrol.h"
 
-#include "form1.h"
+#include "mainwindow.h"
 #include "recording_boxes.h"
 #include "scripted_random.h"
 #include "shapecontrol.h"
 
 namespace tovrek::testing {
 
-struct Form1Fixture {
+struct MainWindowFixture {
     ScriptedRandom random;
     RecordingBoxes boxes;
-    std::unique_ptr<Form1> form = std::make_unique<Form1>(&random, &boxes);
+    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>(&random, &boxes);
 
     template <class T = QWidget>
     T* child(const QString& name) const
     {
         return form->findChild<T*>(name);
     }
-    LabelControl* label1(int square) const { return child<LabelControl>(QStringLiteral("Label1(%1)").arg(square)); }
-    ShapeControl* shape3(int square) const { return child<ShapeControl>(QStringLiteral("Shape3(%1)").arg(square)); }
+    LabelControl* number(int square) const { return child<LabelControl>(QStringLiteral("Label1(%1)").arg(square)); }
+    ShapeControl* fill(int square) const { return child<ShapeControl>(QStringLiteral("Shape3(%1)").arg(square)); }
     ShapeControl* marker() const { return child<ShapeControl>(QStringLiteral("Shape1")); }
     QString moveList() const { return child<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(); }
     QAction* action(const char* name) const { return form->findChild<QAction*>(QLatin1String(name)); }
@@ -34,8 +34,8 @@ struct Form1Fixture {
     // Opens the Options dialog, types the three boxes and presses OK: the restart is then pending.
     void chooseOptions(const char* row, const char* column, const char* interval) const
     {
-        form->Options_Click();
-        Dialog* dialog = form->openDialog();
+        form->showOptions();
+        OptionsDialog* dialog = form->optionsDialog();
         dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(row));
         dialog->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QLatin1String(column));
         dialog->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QLatin1String(interval));

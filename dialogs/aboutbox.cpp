@@ -1,4 +1,4 @@
-#include "about.h"
+#include "aboutbox.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,14 +24,14 @@ constexpr double kScreenTopTwips = 1935;
 struct TwipsPlace {
     double left, top;
 };
-constexpr TwipsPlace kPicIconPlace{240, 240};
-constexpr TwipsPlace kLblTitlePlace{960, 240};
-constexpr TwipsPlace kLblVersionPlace{960, 600};
-constexpr TwipsPlace kLblDescriptionPlace{240, 960};
-constexpr double kCmdOKLeftTwips = 3120, kCmdOKTopTwips = 720, kCmdOKWidthTwips = 1260, kCmdOKHeightTwips = 345;
+constexpr TwipsPlace kIconPlace{240, 240};
+constexpr TwipsPlace kTitlePlace{960, 240};
+constexpr TwipsPlace kVersionPlace{960, 600};
+constexpr TwipsPlace kDescriptionPlace{240, 960};
+constexpr double kOkLeftTwips = 3120, kOkTopTwips = 720, kOkWidthTwips = 1260, kOkHeightTwips = 345;
 
 // The picture box's sunken border, around a picture it sizes itself to.
-constexpr int kPicIconBorderPixels = 2;
+constexpr int kIconBorderPixels = 2;
 // The default dialog font.
 constexpr double kDialogFontPoints = 8;
 
@@ -49,7 +49,7 @@ QString DescriptionText()
 
 }  // namespace
 
-FrmAbout::FrmAbout()
+AboutBox::AboutBox()
 {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About %1...").arg(kProgramTitle));
@@ -62,45 +62,45 @@ FrmAbout::FrmAbout()
     const QFont font = DesignFont(kDialogFontPoints, false);
     const QColor black(Qt::black);
 
-    m_picIcon = new QLabel(this);
-    m_picIcon->setObjectName(QStringLiteral("picIcon"));
-    m_picIcon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    m_picIcon->setLineWidth(kPicIconBorderPixels);
-    m_picIcon->setPixmap(ProgramIcon());
-    m_picIcon->resize(m_picIcon->pixmap().size() + QSize(2, 2) * kPicIconBorderPixels);
-    MoveTwips(m_picIcon, kPicIconPlace.left, kPicIconPlace.top);
+    m_icon = new QLabel(this);
+    m_icon->setObjectName(QStringLiteral("picIcon"));
+    m_icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_icon->setLineWidth(kIconBorderPixels);
+    m_icon->setPixmap(ProgramIcon());
+    m_icon->resize(m_icon->pixmap().size() + QSize(2, 2) * kIconBorderPixels);
+    MoveTwips(m_icon, kIconPlace.left, kIconPlace.top);
 
     const auto label = [&](const char* name, const QString& text, QColor colour, TwipsPlace place) {
         QLabel* l = MakeLabel(this, QLatin1String(name), text, font, colour, true);
         MoveTwips(l, place.left, place.top);
         return l;
     };
-    m_lblTitle = label("lblTitle", kTitle, black, kLblTitlePlace);
-    m_lblVersion = label("lblVersion", VersionText(), palette().color(QPalette::WindowText), kLblVersionPlace);
-    m_lblDescription = label("lblDescription", DescriptionText(), black, kLblDescriptionPlace);
+    m_title = label("lblTitle", kTitle, black, kTitlePlace);
+    m_version = label("lblVersion", VersionText(), palette().color(QPalette::WindowText), kVersionPlace);
+    m_description = label("lblDescription", DescriptionText(), black, kDescriptionPlace);
 
-    m_cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    m_cmdOK->setFont(font);
-    m_cmdOK->setGeometry(TwipsRect(kCmdOKLeftTwips, kCmdOKTopTwips, kCmdOKWidthTwips, kCmdOKHeightTwips));
-    m_cmdOK->setDefault(true);
-    m_cmdOK->setFocus();
-    connect(m_cmdOK, &QPushButton::clicked, this, &FrmAbout::cmdOK_Click);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("cmdOK"));
+    m_okButton->setFont(font);
+    m_okButton->setGeometry(TwipsRect(kOkLeftTwips, kOkTopTwips, kOkWidthTwips, kOkHeightTwips));
+    m_okButton->setDefault(true);
+    m_okButton->setFocus();
+    connect(m_okButton, &QPushButton::clicked, this, &AboutBox::pressOk);
 
     KeepOffTaskbar(this);
     PlaceClientAtTwips(this, kScreenLeftTwips, kScreenTopTwips);
 }
 
-void FrmAbout::cmdOK_Click()
+void AboutBox::pressOk()
 {
     close();
 }
 
-void FrmAbout::keyPressEvent(QKeyEvent* event)
+void AboutBox::keyPressEvent(QKeyEvent* event)
 {
-    // cmdOK is the cancel button too: Esc presses it instead of rejecting the dialog.
+    // OK is the cancel button too: Esc presses it instead of rejecting the dialog.
     if (event->matches(QKeySequence::Cancel)) {
-        m_cmdOK->click();
+        m_okButton->click();
         return;
     }
     QDialog::keyPressEvent(event);

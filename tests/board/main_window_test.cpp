@@ -3,13 +3,13 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "form1_fixture.h"
 #include "linecontrol.h"
+#include "main_window_fixture.h"
 
 using namespace tovrek;
-using tovrek::testing::Form1Fixture;
+using tovrek::testing::MainWindowFixture;
 
-class Form1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
@@ -28,9 +28,9 @@ private:
     static QPointF centre(const GraphicControl* c) { return QRectF(c->geometry()).center(); }
 };
 
-void Form1Test::windowHasItsTitleFixedClientAreaAndBoxes()
+void MainWindowTest::windowHasItsTitleFixedClientAreaAndBoxes()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     f.form->show();
     QCOMPARE(f.form->windowTitle(), QStringLiteral("One Of Velnor's Programs "));
     QCOMPARE(f.form->centralWidget()->size(), QSize(527, 345));
@@ -43,7 +43,7 @@ void Form1Test::windowHasItsTitleFixedClientAreaAndBoxes()
     QCOMPARE(f.form->menuBar()->geometry().bottom() + 1, f.form->centralWidget()->y());
 }
 
-void Form1Test::controlsStandWhereTheTwipsPutThem_data()
+void MainWindowTest::controlsStandWhereTheTwipsPutThem_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
@@ -58,20 +58,20 @@ void Form1Test::controlsStandWhereTheTwipsPutThem_data()
     QTest::newRow("Text1") << "Text1" << QRect(344, 8, 169, 321);
 }
 
-void Form1Test::controlsStandWhereTheTwipsPutThem()
+void MainWindowTest::controlsStandWhereTheTwipsPutThem()
 {
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
-    Form1Fixture f;
+    MainWindowFixture f;
     QObject* control = f.form->findChild<QObject*>(name);
     QVERIFY2(control, qPrintable(name));
     const auto* graphic = qobject_cast<GraphicControl*>(control);
     QCOMPARE(graphic ? graphic->geometry() : static_cast<QWidget*>(control)->geometry(), pixels);
 }
 
-void Form1Test::labelsAreCentredOnTheirColumnsAndRows()
+void MainWindowTest::labelsAreCentredOnTheirColumnsAndRows()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     const auto squareCentre = [](int index) { return (555 + 500 * index + 250) / 15.0; };
     for (int k = 0; k < 8; ++k) {
         const GraphicControl* top = f.child<GraphicControl>(QStringLiteral("Label%1").arg(2 + k));
@@ -92,7 +92,7 @@ void Form1Test::labelsAreCentredOnTheirColumnsAndRows()
     QCOMPARE(f.child<LabelControl>("Label10")->text(), QStringLiteral("8"));
     QCOMPARE(f.child<LabelControl>("Label25")->text(), QStringLiteral("1"));
     for (int i : {0, 7, 56, 63}) {
-        const LabelControl* label = f.label1(i);
+        const LabelControl* label = f.number(i);
         const int row = i / 8;
         const int col = i % 8;
         // Placed while it showed "0"; a longer caption grows to the right from the same left edge.
@@ -103,25 +103,25 @@ void Form1Test::labelsAreCentredOnTheirColumnsAndRows()
     }
 }
 
-void Form1Test::colours()
+void MainWindowTest::colours()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     QCOMPARE(f.child<LineControl>("Line7")->colour(), QColor(0, 0, 128));
     QCOMPARE(f.child<ShapeControl>("Shape2")->borderColour(), QColor(128, 0, 0));
     QCOMPARE(f.marker()->fillColour(), QColor(255, 192, 128));
-    QCOMPARE(f.shape3(56)->fillColour(), QColor(0, 251, 255));
+    QCOMPARE(f.fill(56)->fillColour(), QColor(0, 251, 255));
     QCOMPARE(f.child<LabelControl>("Label5")->textColour(), QColor(0, 0, 128));
     QVERIFY(f.child<LabelControl>("Label5")->isOpaque());
-    QVERIFY(!f.label1(20)->isOpaque());
+    QVERIFY(!f.number(20)->isOpaque());
     QVERIFY(f.child<LabelControl>("Label5")->font().bold());
     QCOMPARE(f.child<LabelControl>("Label5")->font().pixelSize(), 11);
     QCOMPARE(f.child("Text1")->font().pixelSize(), 13);
     QVERIFY(f.child("Text1")->font().bold());
 }
 
-void Form1Test::menuHasFiveCommandsInOrder()
+void MainWindowTest::menuHasFiveCommandsInOrder()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     const QList<QAction*> actions = f.form->menuBar()->actions();
     QStringList names, captions;
     for (const QAction* a : actions) {
@@ -135,9 +135,9 @@ void Form1Test::menuHasFiveCommandsInOrder()
     QCOMPARE(captions, QStringList({"One Step", "Auto Go On", "New", "Options...", "About..."}));
 }
 
-void Form1Test::stackingPutsFillsUnderMarkerUnderLinesAndLabels()
+void MainWindowTest::stackingPutsFillsUnderMarkerUnderLinesAndLabels()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     // The canvas draws its controls in the order of this list, bottom first.
     const std::vector<GraphicControl*>& controls = f.child<Canvas>("client")->controls();
     const auto position = [&](const QString& name) {
@@ -152,34 +152,34 @@ void Form1Test::stackingPutsFillsUnderMarkerUnderLinesAndLabels()
         QVERIFY2(marker < position(name), qPrintable(name));
 }
 
-void Form1Test::setUpShowsTheStartSquare()
+void MainWindowTest::setUpShowsTheStartSquare()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     QCOMPARE(f.moveList(), QStringLiteral("A1  "));
-    QCOMPARE(f.label1(56)->text(), QStringLiteral("2"));
-    QCOMPARE(f.label1(41)->text(), QStringLiteral("6.5"));  // B3
-    QCOMPARE(f.label1(50)->text(), QStringLiteral("6.5"));  // C2
-    QCOMPARE(f.label1(27)->text(), QStringLiteral("8"));
-    QCOMPARE(f.label1(0)->text(), QStringLiteral("2"));
+    QCOMPARE(f.number(56)->text(), QStringLiteral("2"));
+    QCOMPARE(f.number(41)->text(), QStringLiteral("6.5"));  // B3
+    QCOMPARE(f.number(50)->text(), QStringLiteral("6.5"));  // C2
+    QCOMPARE(f.number(27)->text(), QStringLiteral("8"));
+    QCOMPARE(f.number(0)->text(), QStringLiteral("2"));
     int visible = 0;
     for (int i = 0; i < 64; ++i)
-        visible += f.shape3(i)->isVisible();
+        visible += f.fill(i)->isVisible();
     QCOMPARE(visible, 1);
-    QVERIFY(f.shape3(56)->isVisible());
+    QVERIFY(f.fill(56)->isVisible());
     QVERIFY(f.marker()->isVisible());
 }
 
-void Form1Test::laterSetUpMovesNoLabel()
+void MainWindowTest::laterSetUpMovesNoLabel()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     QList<QPoint> before;
     for (LabelControl* label : f.form->centralWidget()->findChildren<LabelControl*>())
         before << label->pos();
     const QRect frame = f.child<ShapeControl>("Shape2")->geometry();
     f.random.values = {0.7f, 0.2f};
-    f.form->One_Step_Click();
-    f.form->One_Step_Click();
-    f.form->New_Click();
+    f.form->oneStep();
+    f.form->oneStep();
+    f.form->newTour();
     QList<QPoint> after;
     for (LabelControl* label : f.form->centralWidget()->findChildren<LabelControl*>())
         after << label->pos();
@@ -187,14 +187,14 @@ void Form1Test::laterSetUpMovesNoLabel()
     QCOMPARE(f.child<ShapeControl>("Shape2")->geometry(), frame);
 }
 
-void Form1Test::noChildTakesTheFocus()
+void MainWindowTest::noChildTakesTheFocus()
 {
-    Form1Fixture f;
+    MainWindowFixture f;
     QVERIFY(!f.child("Text1")->isEnabled());
     for (const QWidget* w : f.form->findChildren<QWidget*>())
         if (w->isEnabled() && w->isVisible())
             QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
 }
 
-QTEST_MAIN(Form1Test)
-#include "form1_test.moc"
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"

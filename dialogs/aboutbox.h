@@ -1,5 +1,5 @@
 #pragma once
-// frmAbout, the About box: the program's icon, its authors, where and when it was built, and a
+// The About box: the program's icon, its authors, where and when it was built, and a
 // contact address. It is modeless and has no owner; it closes on OK, Enter, Esc or its close box
 // and is destroyed when it closes, so each opening builds it afresh.
 
@@ -10,22 +10,22 @@ class QPushButton;
 
 namespace tovrek {
 
-class FrmAbout : public QDialog {
+class AboutBox : public QDialog {
     Q_OBJECT
 public:
-    FrmAbout();
+    AboutBox();
 
-    void cmdOK_Click();
+    void pressOk();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QLabel* m_picIcon = nullptr;
-    QLabel* m_lblTitle = nullptr;
-    QLabel* m_lblVersion = nullptr;
-    QLabel* m_lblDescription = nullptr;
-    QPushButton* m_cmdOK = nullptr;
+    QLabel* m_icon = nullptr;
+    QLabel* m_title = nullptr;
+    QLabel* m_version = nullptr;
+    QLabel* m_description = nullptr;
+    QPushButton* m_okButton = nullptr;
 };
 
 }  // namespace tovrek

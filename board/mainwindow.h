@@ -1,5 +1,5 @@
 #pragma once
-// Form1, the main window: the drawn board, the move list, the menu of five commands, the keys and
+// The main window: the drawn board, the move list, the menu of five commands, the keys and
 // the auto-play timer. It owns the tour and shows what the tour tells it; closing it ends the
 // program.
 
@@ -10,7 +10,7 @@
 #include <array>
 #include <memory>
 
-#include "about.h"
+#include "aboutbox.h"
 #include "messageboxes.h"
 #include "optionsdialog.h"
 #include "settings.h"
@@ -29,12 +29,12 @@ class LineControl;
 class MoveList;
 class ShapeControl;
 
-class Form1 : public QMainWindow, private TourView {
+class MainWindow : public QMainWindow, private TourView {
     Q_OBJECT
 public:
     // The seams default to the clock and real modal boxes; a test hands in its own.
-    explicit Form1(RandomSource* random = nullptr, MessageBoxes* boxes = nullptr);
-    ~Form1() override;
+    explicit MainWindow(RandomSource* random = nullptr, MessageBoxes* boxes = nullptr);
+    ~MainWindow() override;
 
     // The size of the board's area under the menu bar, in pixels at scale 1: the least that the
     // window takes on a screen.
@@ -47,19 +47,19 @@ public:
     // Whether OK in the Options dialog asked for a restart that the window has not carried out yet:
     // it is carried out when the window is next active.
     bool restartPending() const { return m_restartPending; }
-    QTimer& Timer1() { return m_timer1; }
-    QAction* Goo() const { return m_goo; }
-    Dialog* openDialog() const { return m_dialog; }
-    FrmAbout* openAbout() const { return m_about; }
+    QTimer& autoPlayTimer() { return m_autoPlayTimer; }
+    QAction* autoPlayCommand() const { return m_autoPlayCommand; }
+    OptionsDialog* optionsDialog() const { return m_optionsDialog; }
+    AboutBox* aboutBox() const { return m_aboutBox; }
 
     // The five commands of the menu bar.
-    void One_Step_Click();
-    void Goo_Click();
-    void New_Click();
-    void Options_Click();
-    void About_Click();
+    void oneStep();
+    void toggleAutoPlay();
+    void newTour();
+    void showOptions();
+    void showAbout();
     // One tick of the auto-play timer.
-    void Timer1_Timer();
+    void autoPlayTick();
 
 protected:
     bool event(QEvent* event) override;
@@ -95,8 +95,8 @@ private:
     bool autoPlayRunning() const;
     void carryOutPendingRestart();
     void setTimerInterval(int ms);
-    double BoardLeft() const;
-    double BoardTop() const;
+    double boardLeftTwips() const;
+    double boardTopTwips() const;
 
     std::unique_ptr<RandomSource> m_ownRandom;
     std::unique_ptr<MessageBoxes> m_ownBoxes;
@@ -105,13 +105,19 @@ private:
     bool m_restartPending = false;
     Tour m_tour;
 
-    MoveList* m_text1 = nullptr;
-    std::array<LineControl*, 18> m_line{};  // m_line[n - 1] is LineN
-    ShapeControl* m_shape1 = nullptr;
-    ShapeControl* m_shape2 = nullptr;
-    std::array<LabelControl*, 34> m_label{};  // m_label[n] is LabelN, 2..33
-    std::array<LabelControl*, kSquareCount> m_label1{};
-    std::array<ShapeControl*, kSquareCount> m_shape3{};
+    MoveList* m_moveList = nullptr;
+    // The grid's left and top edges, on which every drawing position hangs.
+    LineControl* m_leftEdge = nullptr;
+    LineControl* m_topEdge = nullptr;
+    ShapeControl* m_knightMarker = nullptr;
+    ShapeControl* m_frame = nullptr;
+    // The coordinates: letters above and below the board by column, digits left and right by row.
+    struct CoordinateLabels {
+        std::array<LabelControl*, kBoardSize> above{}, below{}, left{}, right{};
+    };
+    CoordinateLabels m_coordinates;
+    std::array<LabelControl*, kSquareCount> m_numbers{};
+    std::array<ShapeControl*, kSquareCount> m_fills{};
     // What each square's accessible name was last built from: its number and whether it was visited.
     struct Described {
         QString number;
@@ -129,16 +135,16 @@ private:
     bool m_readerBehind = true;  // the knight has moved since the reader was last told
     QElapsedTimer m_readerTold;
     QTimer m_readerPace;
-    QTimer m_timer1;
+    QTimer m_autoPlayTimer;
 
-    QAction* m_oneStep = nullptr;
-    QAction* m_goo = nullptr;
-    QAction* m_new = nullptr;
-    QAction* m_options = nullptr;
-    QAction* m_aboutAction = nullptr;
+    QAction* m_oneStepCommand = nullptr;
+    QAction* m_autoPlayCommand = nullptr;
+    QAction* m_newCommand = nullptr;
+    QAction* m_optionsCommand = nullptr;
+    QAction* m_aboutCommand = nullptr;
 
-    QPointer<Dialog> m_dialog;
-    QPointer<FrmAbout> m_about;
+    QPointer<OptionsDialog> m_optionsDialog;
+    QPointer<AboutBox> m_aboutBox;
 };
 
 }  // namespace tovrek

@@ -4,14 +4,14 @@
 
 #include "application.h"
 #include "firstframe.h"
-#include "form1.h"
+#include "mainwindow.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     tovrek::SetUpApplication();
-    tovrek::Form1 form1;
-    tovrek::bench::ExitAtFirstFrame(&form1);
-    form1.show();
+    tovrek::MainWindow mainWindow;
+    tovrek::bench::ExitAtFirstFrame(&mainWindow);
+    mainWindow.show();
     return QApplication::exec();
 }
