@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "buildinfo.h"
+#include "commands.h"
 #include "quoting.h"
 
 namespace tovrek {
@@ -17,12 +18,6 @@ namespace {
 const char kAbout[] = "Tovrek animates a knight's tour on an 8x8 chessboard by Warnsdorff's rule.";
 const char kQtOptions[] =
     "Qt's own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.";
-const char kKeys[] = "Keys of the main window:\n"
-                     "  Space  One Step: the knight makes one move\n"
-                     "  Enter  Auto Go On / Auto Go Off: the knight moves by itself on a timer, or stops\n"
-                     "  F2     New: starts the tour again\n"
-                     "  F3     Options...: the start square and the timer's interval\n"
-                     "  F1     About...: the About box\n";
 const char kHint[] = "Try 'tovrek --help' for more information.";
 
 // Qt's own command-line options (QGuiApplication, QApplication and the X11 platform), which
@@ -106,9 +101,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         QString options = parser.helpText();
         // The parser's usage line and its options, without the description it has none of.
         options = options.mid(options.indexOf(QLatin1String("Options:")));
-        result.exitCode = PrintAnswer(
-            QStringLiteral("Usage: tovrek [options]\n%1\n\n%2\n\n%3\n\n%4")
-                .arg(QLatin1String(kAbout), options.trimmed(), QLatin1String(kQtOptions), QLatin1String(kKeys)));
+        result.exitCode = PrintAnswer(QStringLiteral("Usage: tovrek [options]\n%1\n\n%2\n\n%3\n\n%4")
+                                          .arg(QLatin1String(kAbout), options.trimmed(), QLatin1String(kQtOptions),
+                                               QStringLiteral("Keys of the main window:\n") + KeysHelp()));
         return result;
     }
     if (parser.isSet(version)) {

@@ -13,6 +13,7 @@
 #include "programicon.h"
 #include "screenreading.h"
 #include "settings.h"
+#include "squares.h"
 #include "toplevel.h"
 #include "twips.h"
 
@@ -84,9 +85,10 @@ OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settin
     m_intervalBox = MakeBox(m_intervalFrame, "Text3", 240, 600);
     m_okButton = MakeButton(this, "OKButton", QStringLiteral("OK"), 3480, 240);
     m_cancelButton = MakeButton(this, "CancelButton", QStringLiteral("Cancel"), 3480, 960);
-    m_rowBox->setAccessibleName(QStringLiteral("Start row, 1 to 8 from the top"));
-    m_columnBox->setAccessibleName(QStringLiteral("Start column, 1 to 8 from file A"));
-    m_intervalBox->setAccessibleName(QStringLiteral("Auto-play interval in milliseconds, 1 to 10000"));
+    m_rowBox->setAccessibleName(QStringLiteral("Start row, 1 to %1 from the top").arg(kBoardSize));
+    m_columnBox->setAccessibleName(QStringLiteral("Start column, 1 to %1 from file A").arg(kBoardSize));
+    m_intervalBox->setAccessibleName(
+        QStringLiteral("Auto-play interval in milliseconds, %1 to %2").arg(kSmallestInterval).arg(kLargestInterval));
 
     // Enter presses OK wherever the focus is, except on Cancel, which Enter then presses.
     m_okButton->setDefault(true);

@@ -1,0 +1,192 @@
+#include "board.h"
+
+#include <QApplication>
+
+#include "bgrcolour.h"
+#include "drawing.h"
+#include "fonts.h"
+#include "graphiccontrol.h"
+#include "labelcontrol.h"
+#include "layout.h"
+#include "linecontrol.h"
+#include "movelist.h"
+#include "shapecontrol.h"
+#include "twips.h"
+
+namespace tovrek {
+
+namespace {
+
+QString IndexedName(const char* name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+QString NumberedName(const char* name, int number)
+{
+    return QLatin1String(name) + QString::number(number);
+}
+
+}  // namespace
+
+Board::Board(Canvas* canvas)
+{
+    // Made bottom to top: fills, then the marker, then lines, frame and labels over them.
+    for (int i = 0; i < kSquareCount; ++i) {
+        auto* fill = new ShapeControl(canvas, IndexedName("Shape3", i), ShapeControl::Kind::Rectangle);
+        fill->setFill(ColourFromBgr(layout::kFillStartColourBgr));
+        fill->setTwipsGeometry(layout::kFillDesignTwips, layout::kFillDesignTwips, layout::kFillSizeTwips,
+                               layout::kFillSizeTwips);
+        fill->hide();
+        m_fills[i] = fill;
+    }
+
+    m_knightMarker = new ShapeControl(canvas, QStringLiteral("Shape1"), ShapeControl::Kind::Circle);
+    m_knightMarker->setBorder(QApplication::palette().color(QPalette::Active, QPalette::Highlight),
+                              layout::kMarkerBorderPixels);
+    m_knightMarker->setFill(ColourFromBgr(layout::kMarkerFillColourBgr));
+    m_knightMarker->setTwipsGeometry(layout::kMarkerDesignLeftTwips, layout::kMarkerDesignTopTwips,
+                                     layout::kMarkerSizeTwips, layout::kMarkerSizeTwips);
+    m_knightMarker->setAccessibleName(QStringLiteral("Knight"));
+
+    makeGrid(canvas);
+    makeCoordinates(canvas);
+    makeNumbers(canvas);
+
+    // The disabled look, grey on the face colour, in a grey dark enough to read.
+    m_moveList = new MoveList(canvas, BoardFont(layout::kMoveListPoints, true),
+                              ColourFromBgr(layout::kMoveListTextColourBgr));
+    m_moveList->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips,
+                                      layout::kMoveListWidthTwips, layout::kMoveListHeightTwips));
+}
+
+void Board::makeGrid(Canvas* canvas)
+{
+    for (const layout::GridLine& line : layout::kGridLines) {
+        const double a = layout::kGridStartTwips;
+        const double b = layout::kGridEndTwips;
+        const double f = line.fixedTwips;
+        const QString name = NumberedName("Line", line.number);
+        const QColor colour = ColourFromBgr(layout::kGridColourBgr);
+        auto* control = line.horizontal ? new LineControl(canvas, name, a, f, b, f, colour, layout::kGridWidthPixels)
+                                        : new LineControl(canvas, name, f, a, f, b, colour, layout::kGridWidthPixels);
+        if (line.number == layout::kLeftEdgeLine)
+            m_leftEdge = control;
+        if (line.number == layout::kTopEdgeLine)
+            m_topEdge = control;
+    }
+
+    m_frame = new ShapeControl(canvas, QStringLiteral("Shape2"), ShapeControl::Kind::Rectangle);
+    m_frame->setBorder(ColourFromBgr(layout::kFrameColourBgr), layout::kFrameWidthPixels);
+}
+
+void Board::makeCoordinates(Canvas* canvas)
+{
+    const QFont font = BoardFont(layout::kCoordinatePoints, true);
+    const QColor colour(ColourFromBgr(layout::kCoordinateColourBgr));
+    const auto make = [&](int number, const QString& caption, double left, double top) {
+        auto* label = new LabelControl(canvas, NumberedName("Label", number), caption, font, colour, true);
+        MoveTwips(label, left, top);
+        return label;
+    };
+    for (int k = 0; k < kBoardSize; ++k) {
+        const QString letter = QString::fromStdString(FileLetter(k));
+        const QString digit = QString::number(kBoardSize - k);
+        m_coordinates.above[k] = make(layout::kTopLetterLabels[k], letter, 0, layout::kTopLettersTopTwips);
+        m_coordinates.below[k] = make(layout::kBottomLetterLabels[k], letter, 0, layout::kBottomLettersTopTwips);
+        m_coordinates.left[k] = make(layout::kLeftDigitLabels[k], digit, layout::kLeftDigitsLeftTwips, 0);
+        m_coordinates.right[k] = make(layout::kRightDigitLabels[k], digit, layout::kRightDigitsLeftTwips, 0);
+    }
+}
+
+void Board::makeNumbers(Canvas* canvas)
+{
+    // The numbers are digits and a point, which this font draws the same without shaping (each of
+    // the 18 captions was compared pixel by pixel); shaping them took a third of painting a number.
+    QFont font = BoardFont(layout::kDefaultFontPoints, false);
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+    const QColor colour = QApplication::palette().color(QPalette::WindowText);
+    m_squares = new ControlTable(canvas, QStringLiteral("Board"), kBoardSize, kBoardSize);
+    m_squares->setAccessibleName(QStringLiteral("Board"));
+    for (int i = 0; i < kSquareCount; ++i) {
+        auto* label = new LabelControl(canvas, IndexedName("Label1", i), QStringLiteral("0"), font, colour, false);
+        MoveTwips(label, layout::kNumberLabelDesignLeftTwips, layout::kNumberLabelDesignTopTwips);
+        m_numbers[i] = label;
+        m_squares->setCell(RowOf(i), ColOf(i), label);
+    }
+}
+
+double Board::leftTwips() const
+{
+    return m_leftEdge->X1();
+}
+
+double Board::topTwips() const
+{
+    return m_topEdge->Y1();
+}
+
+void Board::layOut()
+{
+    const double pitch = layout::kSquarePitchTwips;
+    for (int k = 0; k < kBoardSize; ++k) {
+        LabelControl* above = m_coordinates.above[k];
+        MoveTwips(above, (pitch - WidthTwips(above)) / 2 + leftTwips() + pitch * k, TopTwips(above));
+        LabelControl* left = m_coordinates.left[k];
+        MoveTwips(left, LeftTwips(left), (pitch - HeightTwips(left)) / 2 + topTwips() + pitch * k);
+    }
+    for (int k = 0; k < kBoardSize; ++k) {
+        LabelControl* right = m_coordinates.right[k];
+        MoveTwips(right, LeftTwips(right), TopTwips(m_coordinates.left[k]));
+        LabelControl* below = m_coordinates.below[k];
+        MoveTwips(below, LeftTwips(m_coordinates.above[k]), TopTwips(below));
+    }
+    m_frame->setTwipsGeometry(leftTwips() - layout::kFrameOutsideXTwips, topTwips() - layout::kFrameOutsideYTwips,
+                              (m_topEdge->X2() - m_topEdge->X1()) + 2 * layout::kFrameOutsideXTwips,
+                              (m_leftEdge->Y2() - m_leftEdge->Y1()) + 2 * layout::kFrameOutsideYTwips);
+    for (int i = 0; i < kSquareCount; ++i) {
+        LabelControl* label = m_numbers[i];
+        MoveTwips(label, (pitch - WidthTwips(label)) / 2 + leftTwips() + pitch * ColOf(i),
+                  (pitch - HeightTwips(label)) / 2 + topTwips() + pitch * RowOf(i));
+    }
+}
+
+void Board::showNumber(Square square, const QString& number)
+{
+    m_numbers[square.index()]->setCaption(number);
+}
+
+void Board::clearMoveList()
+{
+    m_moveList->clear();
+}
+
+void Board::appendMove(Square to)
+{
+    m_moveList->addEntry(QString::fromStdString(MoveEntry(to.row, to.col)));
+}
+
+void Board::markVisited(Square square, int move)
+{
+    ShapeControl* fill = m_fills[square.index()];
+    const double pitch = layout::kSquarePitchTwips;
+    fill->moveTwips(leftTwips() + pitch * square.col + layout::kFillInsetTwips,
+                    topTwips() + pitch * square.row + layout::kFillInsetTwips);
+    fill->setFillColour(QColor(kFillRed, FillGreen(move), kFillBlue));
+    fill->show();
+}
+
+void Board::unmarkVisited(Square square)
+{
+    m_fills[square.index()]->hide();
+}
+
+void Board::moveKnight(Square to)
+{
+    const double pitch = layout::kSquarePitchTwips;
+    const QRectF marker = m_knightMarker->twipsGeometry();
+    m_knightMarker->moveTwips(pitch * to.col + leftTwips() + (pitch - marker.width()) / 2,
+                              pitch * to.row + topTwips() + (pitch - marker.height()) / 2);
+}
+
+}  // namespace tovrek

@@ -1,0 +1,30 @@
+#pragma once
+// The five commands of the main window, each stated once: the menu bar, the window's keys, what a
+// screen reader says of the keys and the program's --help all read this table.
+
+#include <QString>
+#include <Qt>
+#include <array>
+#include <span>
+
+namespace tovrek {
+
+class MainWindow;
+
+struct Command {
+    const char* objectName;      // the menu item's
+    const QString* caption;      // as the menu first shows it
+    const QString* otherCaption;  // the caption it takes while its state is on; null if it has none
+    const char* keyName;         // the key as a person says it
+    std::array<Qt::Key, 2> keys;  // the keys of the window that run it; a single key stands twice
+    const char* help;            // what it does, as --help says it
+    void (MainWindow::*run)();
+};
+
+// In the order of the menu bar.
+std::span<const Command> Commands();
+
+// The keys and their commands, a line each, as --help shows them.
+QString KeysHelp();
+
+}  // namespace tovrek

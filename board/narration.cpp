@@ -1,0 +1,112 @@
+#include "narration.h"
+
+#include "board.h"
+#include "graphiccontrol.h"
+#include "labelcontrol.h"
+#include "shapecontrol.h"
+
+namespace tovrek {
+
+namespace {
+
+// During auto-play a screen reader hears of the knight no more often than this: about the time it
+// takes to say where it stands, so that each announcement is heard before the next one.
+constexpr int kReaderPaceMs = 2000;
+
+}  // namespace
+
+Narration::Narration(Board& board) : m_board(board)
+{
+    m_pace.setSingleShot(true);
+    connect(&m_pace, &QTimer::timeout, this, &Narration::tell);
+}
+
+void Narration::squareShown(Square square, bool visited)
+{
+    describe(square.index(), visited);
+}
+
+void Narration::knightMoved(Square to)
+{
+    m_board.knightMarker()->setAccessibleDescription(
+        QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(to))));
+    m_knight = to;
+    m_behind = true;
+}
+
+void Narration::moveCounted(int move)
+{
+    m_moveCount = move;
+}
+
+void Narration::tourRestarted()
+{
+    m_tourOver = false;
+}
+
+void Narration::tourEnded()
+{
+    m_tourOver = true;
+    tell();
+}
+
+void Narration::describe(int square, bool visited)
+{
+    // Every recount asks for all 64; building a name costs more than the recount, and a step
+    // changes the number or the state of only a few squares.
+    LabelControl* label = m_board.number(SquareAt(square));
+    const QString number = label->text();
+    Described& described = m_described[square];
+    const bool knight = square == m_toldSquare;
+    if (described.number == number && described.visited == visited && !knight && !described.knight)
+        return;
+    described = {number, visited, knight};
+    const QString reading = QStringLiteral("%1, %2, %3")
+                                .arg(QString::fromStdString(SquareName(SquareAt(square))), number,
+                                     visited ? QStringLiteral("visited") : QStringLiteral("free"));
+    label->setAccessibleName(knight ? m_toldStatus : reading);
+    label->setAccessibleDescription(knight ? reading : QString());
+}
+
+QString Narration::tourStatus() const
+{
+    const QString square = QString::fromStdString(SquareName(m_knight));
+    if (m_tourOver)
+        return QStringLiteral("Knight stopped on %1, %2 squares visited").arg(square).arg(m_moveCount);
+    return QStringLiteral("Knight on %1, move %2").arg(square).arg(m_moveCount);
+}
+
+void Narration::tell()
+{
+    m_pace.stop();
+    m_told.start();
+    m_behind = false;
+    // The square told keeps what it was told until the next time: a reader may read it a moment
+    // later, when auto-play has moved the knight on.
+    const int left = m_toldSquare;
+    m_toldSquare = m_knight.index();
+    m_toldStatus = tourStatus();
+    // Each square keeps the state it was last told.
+    if (left >= 0 && left != m_toldSquare)
+        describe(left, m_described[left].visited);
+    describe(m_toldSquare, m_described[m_toldSquare].visited);
+    m_board.squares()->setCurrent(m_board.number(m_knight));
+}
+
+void Narration::tellPaced()
+{
+    if (!m_behind || m_pace.isActive())
+        return;
+    const qint64 since = m_told.isValid() ? m_told.elapsed() : kReaderPaceMs;
+    if (since >= kReaderPaceMs)
+        tell();
+    else
+        m_pace.start(int(kReaderPaceMs - since));
+}
+
+void Narration::sendNotices()
+{
+    m_board.squares()->canvas()->sendScreenReaderNotices();
+}
+
+}  // namespace tovrek
