@@ -1,4 +1,4 @@
-#include "commandline.h"
+#include "app/commandline.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "buildinfo.h"
-#include "commands.h"
-#include "quoting.h"
+#include "app/quoting.h"
+#include "board/commands.h"
+#include "program/buildinfo.h"
 
 namespace tovrek {
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <vector>
 
-#include "application.h"
-#include "commandline.h"
-#include "display.h"
-#include "mainwindow.h"
-#include "scalefactor.h"
+#include "app/commandline.h"
+#include "app/display.h"
+#include "app/scalefactor.h"
+#include "board/mainwindow.h"
+#include "program/application.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "scalefactor.h"
+#include "app/scalefactor.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <cmath>
 
-#include "quoting.h"
+#include "app/quoting.h"
 
 namespace tovrek {
 

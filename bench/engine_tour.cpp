@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "drawing.h"
-#include "random.h"
-#include "settings.h"
-#include "squares.h"
-#include "tour.h"
+#include "engine/drawing.h"
+#include "engine/random.h"
+#include "engine/settings.h"
+#include "engine/squares.h"
+#include "engine/tour.h"
 
 namespace {
 

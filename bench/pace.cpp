@@ -23,9 +23,9 @@
 #include <string>
 #include <vector>
 
-#include "captions.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
+#include "board/captions.h"
+#include "board/mainwindow.h"
+#include "controls/messageboxes.h"
 
 namespace {
 

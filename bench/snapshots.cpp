@@ -14,8 +14,8 @@
 #include <cstdio>
 #include <set>
 
-#include "mainwindow.h"
-#include "messageboxes.h"
+#include "board/mainwindow.h"
+#include "controls/messageboxes.h"
 
 namespace {
 

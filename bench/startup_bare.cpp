@@ -6,11 +6,11 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
-#include "buildinfo.h"
-#include "captions.h"
-#include "firstframe.h"
-#include "layout.h"
-#include "twips.h"
+#include "bench/firstframe.h"
+#include "board/captions.h"
+#include "board/layout.h"
+#include "controls/twips.h"
+#include "program/buildinfo.h"
 
 int main(int argc, char* argv[])
 {

@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "application.h"
-#include "firstframe.h"
-#include "mainwindow.h"
+#include "bench/firstframe.h"
+#include "board/mainwindow.h"
+#include "program/application.h"
 
 int main(int argc, char* argv[])
 {

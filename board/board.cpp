@@ -1,17 +1,17 @@
-#include "board.h"
+#include "board/board.h"
 
 #include <QApplication>
 
-#include "bgrcolour.h"
-#include "drawing.h"
-#include "fonts.h"
-#include "graphiccontrol.h"
-#include "labelcontrol.h"
-#include "layout.h"
-#include "linecontrol.h"
-#include "movelist.h"
-#include "shapecontrol.h"
-#include "twips.h"
+#include "board/layout.h"
+#include "controls/bgrcolour.h"
+#include "controls/fonts.h"
+#include "controls/graphiccontrol.h"
+#include "controls/labelcontrol.h"
+#include "controls/linecontrol.h"
+#include "controls/movelist.h"
+#include "controls/shapecontrol.h"
+#include "controls/twips.h"
+#include "engine/drawing.h"
 
 namespace tovrek {
 

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-#include "squares.h"
+#include "engine/squares.h"
 
 namespace tovrek {
 

@@ -1,23 +1,36 @@
-#include "commands.h"
+#include "board/commands.h"
 
-#include "captions.h"
-#include "mainwindow.h"
+#include "board/captions.h"
+#include "board/mainwindow.h"
 
 namespace tovrek {
 
 namespace {
 
 const std::array<Command, 5> kCommands = {{
-    {"One_Step", &captions::kOneStep, nullptr, "Space", {Qt::Key_Space, Qt::Key_Space},
-     "the knight makes one move", &MainWindow::oneStep},
-    {"Goo", &captions::kAutoGoOn, &captions::kAutoGoOff, "Enter", {Qt::Key_Return, Qt::Key_Enter},
-     "the knight moves by itself on a timer, or stops", &MainWindow::toggleAutoPlay},
-    {"New", &captions::kNew, nullptr, "F2", {Qt::Key_F2, Qt::Key_F2}, "starts the tour again",
-     &MainWindow::newTour},
-    {"Options", &captions::kOptions, nullptr, "F3", {Qt::Key_F3, Qt::Key_F3},
-     "the start square and the timer's interval", &MainWindow::showOptions},
-    {"About", &captions::kAbout, nullptr, "F1", {Qt::Key_F1, Qt::Key_F1}, "the About box",
-     &MainWindow::showAbout},
+    {"One_Step",
+     &captions::kOneStep,
+     nullptr,
+     "Space",
+     {Qt::Key_Space, Qt::Key_Space},
+     "the knight makes one move",
+     &MainWindow::oneStep},
+    {"Goo",
+     &captions::kAutoGoOn,
+     &captions::kAutoGoOff,
+     "Enter",
+     {Qt::Key_Return, Qt::Key_Enter},
+     "the knight moves by itself on a timer, or stops",
+     &MainWindow::toggleAutoPlay},
+    {"New", &captions::kNew, nullptr, "F2", {Qt::Key_F2, Qt::Key_F2}, "starts the tour again", &MainWindow::newTour},
+    {"Options",
+     &captions::kOptions,
+     nullptr,
+     "F3",
+     {Qt::Key_F3, Qt::Key_F3},
+     "the start square and the timer's interval",
+     &MainWindow::showOptions},
+    {"About", &captions::kAbout, nullptr, "F1", {Qt::Key_F1, Qt::Key_F1}, "the About box", &MainWindow::showAbout},
 }};
 
 }  // namespace

@@ -12,12 +12,12 @@ namespace tovrek {
 class MainWindow;
 
 struct Command {
-    const char* objectName;      // the menu item's
-    const QString* caption;      // as the menu first shows it
+    const char* objectName;       // the menu item's
+    const QString* caption;       // as the menu first shows it
     const QString* otherCaption;  // the caption it takes while its state is on; null if it has none
-    const char* keyName;         // the key as a person says it
+    const char* keyName;          // the key as a person says it
     std::array<Qt::Key, 2> keys;  // the keys of the window that run it; a single key stands twice
-    const char* help;            // what it does, as --help says it
+    const char* help;             // what it does, as --help says it
     void (MainWindow::*run)();
 };
 

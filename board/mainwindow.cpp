@@ -1,4 +1,4 @@
-#include "mainwindow.h"
+#include "board/mainwindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -7,17 +7,17 @@
 #include <QMenuBar>
 #include <algorithm>
 
-#include "board.h"
-#include "captions.h"
-#include "commands.h"
-#include "graphiccontrol.h"
-#include "layout.h"
-#include "menureading.h"
-#include "narration.h"
-#include "random.h"
-#include "screenreading.h"
-#include "toplevel.h"
-#include "twips.h"
+#include "board/board.h"
+#include "board/captions.h"
+#include "board/commands.h"
+#include "board/layout.h"
+#include "board/narration.h"
+#include "controls/graphiccontrol.h"
+#include "controls/menureading.h"
+#include "controls/screenreading.h"
+#include "controls/toplevel.h"
+#include "controls/twips.h"
+#include "engine/random.h"
 
 namespace tovrek {
 

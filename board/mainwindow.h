@@ -10,13 +10,13 @@
 #include <memory>
 #include <string_view>
 
-#include "aboutbox.h"
-#include "messageboxes.h"
-#include "optionsdialog.h"
-#include "settings.h"
-#include "squares.h"
-#include "tour.h"
-#include "tourview.h"
+#include "controls/messageboxes.h"
+#include "dialogs/aboutbox.h"
+#include "dialogs/optionsdialog.h"
+#include "engine/settings.h"
+#include "engine/squares.h"
+#include "engine/tour.h"
+#include "engine/tourview.h"
 
 class QAction;
 

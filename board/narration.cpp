@@ -1,9 +1,9 @@
-#include "narration.h"
+#include "board/narration.h"
 
-#include "board.h"
-#include "graphiccontrol.h"
-#include "labelcontrol.h"
-#include "shapecontrol.h"
+#include "board/board.h"
+#include "controls/graphiccontrol.h"
+#include "controls/labelcontrol.h"
+#include "controls/shapecontrol.h"
 
 namespace tovrek {
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <array>
 
-#include "squares.h"
+#include "engine/squares.h"
 
 namespace tovrek {
 

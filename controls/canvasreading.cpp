@@ -1,10 +1,10 @@
-#include "canvasreading.h"
+#include "controls/canvasreading.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <algorithm>
 
-#include "graphiccontrol.h"
+#include "controls/graphiccontrol.h"
 
 namespace tovrek {
 

@@ -1,10 +1,10 @@
-#include "graphiccontrol.h"
+#include "controls/graphiccontrol.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 #include <algorithm>
 
-#include "screenreading.h"
+#include "controls/screenreading.h"
 
 namespace tovrek {
 

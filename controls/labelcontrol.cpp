@@ -1,8 +1,8 @@
-#include "labelcontrol.h"
+#include "controls/labelcontrol.h"
 
 #include <QPainter>
 
-#include "fonts.h"
+#include "controls/fonts.h"
 
 namespace tovrek {
 

@@ -8,7 +8,7 @@
 #include <QFont>
 #include <QString>
 
-#include "graphiccontrol.h"
+#include "controls/graphiccontrol.h"
 
 namespace tovrek {
 

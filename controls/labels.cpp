@@ -1,6 +1,6 @@
-#include "labels.h"
+#include "controls/labels.h"
 
-#include "fonts.h"
+#include "controls/fonts.h"
 
 namespace tovrek {
 

@@ -1,8 +1,8 @@
-#include "linecontrol.h"
+#include "controls/linecontrol.h"
 
 #include <QPainter>
 
-#include "twips.h"
+#include "controls/twips.h"
 
 namespace tovrek {
 

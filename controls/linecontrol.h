@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "graphiccontrol.h"
+#include "controls/graphiccontrol.h"
 
 namespace tovrek {
 

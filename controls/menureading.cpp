@@ -1,11 +1,11 @@
-#include "menureading.h"
+#include "controls/menureading.h"
 
 #include <QAccessibleObject>
 #include <QAction>
 #include <QMenuBar>
 #include <QVariant>
 
-#include "screenreading.h"
+#include "controls/screenreading.h"
 
 namespace tovrek {
 

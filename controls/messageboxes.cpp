@@ -1,4 +1,4 @@
-#include "messageboxes.h"
+#include "controls/messageboxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QStyle>
 
-#include "toplevel.h"
+#include "controls/toplevel.h"
 
 namespace tovrek {
 

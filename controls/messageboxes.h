@@ -5,7 +5,7 @@
 #include <QString>
 #include <string>
 
-#include "buildinfo.h"
+#include "program/buildinfo.h"
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "movelist.h"
+#include "controls/movelist.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>

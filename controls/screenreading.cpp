@@ -1,11 +1,11 @@
-#include "screenreading.h"
+#include "controls/screenreading.h"
 
 #include <QAccessible>
 #include <mutex>
 
-#include "canvasreading.h"
-#include "menureading.h"
-#include "textboxreading.h"
+#include "controls/canvasreading.h"
+#include "controls/menureading.h"
+#include "controls/textboxreading.h"
 
 namespace tovrek {
 

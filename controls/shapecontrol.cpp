@@ -1,8 +1,8 @@
-#include "shapecontrol.h"
+#include "controls/shapecontrol.h"
 
 #include <QPainter>
 
-#include "twips.h"
+#include "controls/twips.h"
 
 namespace tovrek {
 

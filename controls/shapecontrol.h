@@ -5,7 +5,7 @@
 #include <QColor>
 #include <QRectF>
 
-#include "graphiccontrol.h"
+#include "controls/graphiccontrol.h"
 
 namespace tovrek {
 

@@ -1,4 +1,4 @@
-#include "textboxreading.h"
+#include "controls/textboxreading.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

@@ -1,10 +1,10 @@
-#include "toplevel.h"
+#include "controls/toplevel.h"
 
 #include <QEvent>
 #include <QWidget>
 
-#include "twips.h"
-#include "x11.h"
+#include "controls/twips.h"
+#include "controls/x11.h"
 
 namespace tovrek {
 

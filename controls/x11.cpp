@@ -1,4 +1,4 @@
-#include "x11.h"
+#include "controls/x11.h"
 
 #include <QApplication>
 #include <QGuiApplication>

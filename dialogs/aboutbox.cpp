@@ -1,16 +1,16 @@
-#include "aboutbox.h"
+#include "dialogs/aboutbox.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include "buildinfo.h"
-#include "fonts.h"
-#include "labels.h"
-#include "messageboxes.h"
-#include "programicon.h"
-#include "toplevel.h"
-#include "twips.h"
+#include "controls/fonts.h"
+#include "controls/labels.h"
+#include "controls/messageboxes.h"
+#include "controls/toplevel.h"
+#include "controls/twips.h"
+#include "program/buildinfo.h"
+#include "program/programicon.h"
 
 namespace tovrek {
 

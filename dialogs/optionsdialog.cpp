@@ -1,4 +1,4 @@
-#include "optionsdialog.h"
+#include "dialogs/optionsdialog.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -6,16 +6,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "fonts.h"
-#include "labels.h"
-#include "messageboxes.h"
-#include "options.h"
-#include "programicon.h"
-#include "screenreading.h"
-#include "settings.h"
-#include "squares.h"
-#include "toplevel.h"
-#include "twips.h"
+#include "controls/fonts.h"
+#include "controls/labels.h"
+#include "controls/messageboxes.h"
+#include "controls/screenreading.h"
+#include "controls/toplevel.h"
+#include "controls/twips.h"
+#include "engine/options.h"
+#include "engine/settings.h"
+#include "engine/squares.h"
+#include "program/programicon.h"
 
 namespace tovrek {
 

@@ -1,7 +1,7 @@
-#include "drawing.h"
+#include "engine/drawing.h"
 
-#include "numbers.h"
-#include "squares.h"
+#include "engine/numbers.h"
+#include "engine/squares.h"
 
 namespace tovrek {
 

@@ -1,9 +1,9 @@
-#include "options.h"
+#include "engine/options.h"
 
 #include <optional>
 
-#include "numbers.h"
-#include "squares.h"
+#include "engine/numbers.h"
+#include "engine/squares.h"
 
 namespace tovrek {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "squares.h"
+#include "engine/squares.h"
 
 namespace tovrek {
 

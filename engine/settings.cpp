@@ -1,9 +1,9 @@
-#include "settings.h"
+#include "engine/settings.h"
 
 #include <limits>
 #include <optional>
 
-#include "numbers.h"
+#include "engine/numbers.h"
 
 namespace tovrek {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "squares.h"
+#include "engine/squares.h"
 
 namespace tovrek {
 

@@ -1,4 +1,4 @@
-#include "squares.h"
+#include "engine/squares.h"
 
 namespace tovrek {
 

@@ -1,8 +1,8 @@
-#include "tour.h"
+#include "engine/tour.h"
 
 #include <algorithm>
 
-#include "numbers.h"
+#include "engine/numbers.h"
 
 namespace tovrek {
 

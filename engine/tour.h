@@ -8,9 +8,9 @@
 
 #include <array>
 
-#include "random.h"
-#include "squares.h"
-#include "tourview.h"
+#include "engine/random.h"
+#include "engine/squares.h"
+#include "engine/tourview.h"
 
 namespace tovrek {
 

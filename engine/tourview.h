@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "squares.h"
+#include "engine/squares.h"
 
 namespace tovrek {
 

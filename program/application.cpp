@@ -1,10 +1,10 @@
-#include "application.h"
+#include "program/application.h"
 
 #include <QApplication>
 #include <QIcon>
 
-#include "buildinfo.h"
-#include "programicon.h"
+#include "program/buildinfo.h"
+#include "program/programicon.h"
 
 namespace tovrek {
 

@@ -1,4 +1,4 @@
-#include "programicon.h"
+#include "program/programicon.h"
 
 namespace tovrek {
 

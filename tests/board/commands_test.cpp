@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "main_window_fixture.h"
+#include "tests/board/main_window_fixture.h"
 
 using namespace tovrek;
 using tovrek::testing::MainWindowFixture;

@@ -6,12 +6,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
-#include "labelcontrol.h"
+#include "controls/labelcontrol.h"
 
-#include "mainwindow.h"
-#include "recording_boxes.h"
-#include "scripted_random.h"
-#include "shapecontrol.h"
+#include "board/mainwindow.h"
+#include "controls/shapecontrol.h"
+#include "tests/support/recording_boxes.h"
+#include "tests/support/scripted_random.h"
 
 namespace tovrek::testing {
 

@@ -3,8 +3,8 @@
 #include <QMenuBar>
 #include <QtTest>
 
-#include "linecontrol.h"
-#include "main_window_fixture.h"
+#include "controls/linecontrol.h"
+#include "tests/board/main_window_fixture.h"
 
 using namespace tovrek;
 using tovrek::testing::MainWindowFixture;

@@ -30,19 +30,19 @@
 #include <string>
 #include <vector>
 
-#include "aboutbox.h"
-#include "captions.h"
-#include "drawing.h"
-#include "labelcontrol.h"
-#include "mainwindow.h"
-#include "numbers.h"
-#include "options.h"
-#include "optionsdialog.h"
-#include "recording_boxes.h"
-#include "settings.h"
-#include "shapecontrol.h"
-#include "squares.h"
-#include "step_rule.h"
+#include "board/captions.h"
+#include "board/mainwindow.h"
+#include "controls/labelcontrol.h"
+#include "controls/shapecontrol.h"
+#include "dialogs/aboutbox.h"
+#include "dialogs/optionsdialog.h"
+#include "engine/drawing.h"
+#include "engine/numbers.h"
+#include "engine/options.h"
+#include "engine/settings.h"
+#include "engine/squares.h"
+#include "tests/support/recording_boxes.h"
+#include "tests/support/step_rule.h"
 
 using namespace tovrek;
 using tovrek::testing::IsKnightMove;

@@ -8,9 +8,9 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "labelcontrol.h"
-#include "main_window_fixture.h"
-#include "numbers.h"
+#include "controls/labelcontrol.h"
+#include "engine/numbers.h"
+#include "tests/board/main_window_fixture.h"
 
 using namespace tovrek;
 using tovrek::testing::MainWindowFixture;

@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 #include <QtTest>
 
-#include "graphiccontrol.h"
-#include "main_window_fixture.h"
-#include "optionsdialog.h"
+#include "controls/graphiccontrol.h"
+#include "dialogs/optionsdialog.h"
+#include "tests/board/main_window_fixture.h"
 
 using namespace tovrek;
 using tovrek::testing::MainWindowFixture;

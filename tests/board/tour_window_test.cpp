@@ -2,7 +2,7 @@
 
 #include <QtTest>
 
-#include "main_window_fixture.h"
+#include "tests/board/main_window_fixture.h"
 
 using namespace tovrek;
 using tovrek::testing::MainWindowFixture;

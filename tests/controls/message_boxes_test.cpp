@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "messageboxes.h"
+#include "controls/messageboxes.h"
 
 using namespace tovrek;
 

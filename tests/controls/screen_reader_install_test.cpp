@@ -9,9 +9,9 @@
 #include <QtTest>
 #include <functional>
 
-#include "labelcontrol.h"
-#include "menureading.h"
-#include "screenreading.h"
+#include "controls/labelcontrol.h"
+#include "controls/menureading.h"
+#include "controls/screenreading.h"
 
 using namespace tovrek;
 

@@ -7,9 +7,9 @@
 #include <QWindow>
 #include <QtTest>
 
-#include "aboutbox.h"
-#include "main_window_fixture.h"
-#include "programicon.h"
+#include "dialogs/aboutbox.h"
+#include "program/programicon.h"
+#include "tests/board/main_window_fixture.h"
 
 using namespace tovrek;
 using tovrek::testing::MainWindowFixture;

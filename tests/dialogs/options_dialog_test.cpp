@@ -8,10 +8,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "main_window_fixture.h"
-#include "messageboxes.h"
-#include "optionsdialog.h"
-#include "toplevel.h"
+#include "controls/messageboxes.h"
+#include "controls/toplevel.h"
+#include "dialogs/optionsdialog.h"
+#include "tests/board/main_window_fixture.h"
 
 using namespace tovrek;
 using tovrek::testing::MainWindowFixture;

@@ -5,7 +5,7 @@
 #include <QThread>
 #include <QtTest>
 
-#include "desktop.h"
+#include "tests/e2e/desktop.h"
 
 using namespace tovrek::e2e;
 

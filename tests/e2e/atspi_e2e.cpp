@@ -7,8 +7,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
-#include "desktop.h"
-#include "screenreader.h"
+#include "tests/e2e/desktop.h"
+#include "tests/e2e/screenreader.h"
 
 using namespace tovrek::e2e;
 

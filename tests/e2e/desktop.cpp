@@ -1,4 +1,4 @@
-#include "desktop.h"
+#include "tests/e2e/desktop.h"
 
 #include <QElapsedTimer>
 #include <QRegularExpression>

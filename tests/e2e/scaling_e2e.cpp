@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-#include "desktop.h"
+#include "tests/e2e/desktop.h"
 
 using namespace tovrek::e2e;
 

@@ -1,4 +1,4 @@
-#include "screenreader.h"
+#include "tests/e2e/screenreader.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -9,7 +9,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "desktop.h"
+#include "tests/e2e/desktop.h"
 
 using namespace tovrek::e2e;
 

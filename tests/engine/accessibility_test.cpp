@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "recording_view.h"
+#include "tests/engine/recording_view.h"
 
 namespace tovrek {
 namespace {

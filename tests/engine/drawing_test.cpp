@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "drawing.h"
+#include "engine/drawing.h"
 
 namespace tovrek {
 namespace {

@@ -5,10 +5,10 @@
 #include <set>
 #include <vector>
 
-#include "numbers.h"
-#include "random.h"
-#include "recording_view.h"
-#include "step_rule.h"
+#include "engine/numbers.h"
+#include "engine/random.h"
+#include "tests/engine/recording_view.h"
+#include "tests/support/step_rule.h"
 
 namespace tovrek {
 namespace {

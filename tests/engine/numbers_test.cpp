@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "numbers.h"
+#include "engine/numbers.h"
 
 namespace tovrek {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "options.h"
-#include "squares.h"
+#include "engine/options.h"
+#include "engine/squares.h"
 
 namespace tovrek {
 namespace {

@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "drawing.h"
-#include "scripted_random.h"
-#include "settings.h"
-#include "squares.h"
-#include "tour.h"
+#include "engine/drawing.h"
+#include "engine/settings.h"
+#include "engine/squares.h"
+#include "engine/tour.h"
+#include "tests/support/scripted_random.h"
 
 namespace tovrek::testing {
 

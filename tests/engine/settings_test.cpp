@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "settings.h"
-#include "squares.h"
+#include "engine/settings.h"
+#include "engine/squares.h"
 
 namespace tovrek {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "recording_view.h"
+#include "tests/engine/recording_view.h"
 
 namespace tovrek {
 namespace {

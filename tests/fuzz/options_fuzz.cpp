@@ -13,10 +13,10 @@
 #include <string>
 #include <string_view>
 
-#include "numbers.h"
-#include "options.h"
-#include "settings.h"
-#include "squares.h"
+#include "engine/numbers.h"
+#include "engine/options.h"
+#include "engine/settings.h"
+#include "engine/squares.h"
 
 namespace {
 

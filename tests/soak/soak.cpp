@@ -21,13 +21,13 @@
 #include <functional>
 #include <string>
 
-#include "application.h"
-#include "captions.h"
-#include "mainwindow.h"
-#include "messageboxes.h"
-#include "optionsdialog.h"
-#include "squares.h"
-#include "tour.h"
+#include "board/captions.h"
+#include "board/mainwindow.h"
+#include "controls/messageboxes.h"
+#include "dialogs/optionsdialog.h"
+#include "engine/squares.h"
+#include "engine/tour.h"
+#include "program/application.h"
 
 using namespace tovrek;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "messageboxes.h"
+#include "controls/messageboxes.h"
 
 namespace tovrek::testing {
 

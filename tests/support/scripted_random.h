@@ -3,7 +3,7 @@
 
 #include <deque>
 
-#include "random.h"
+#include "engine/random.h"
 
 namespace tovrek::testing {
 

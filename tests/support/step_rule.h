@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "squares.h"
+#include "engine/squares.h"
 
 namespace tovrek::testing {
 
