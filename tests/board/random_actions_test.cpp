@@ -42,11 +42,13 @@
 #include "engine/settings.h"
 #include "engine/squares.h"
 #include "tests/support/recording_boxes.h"
+#include "tests/support/seeded_random.h"
 #include "tests/support/step_rule.h"
 
 using namespace tovrek;
 using tovrek::testing::IsKnightMove;
 using tovrek::testing::RecordingBoxes;
+using tovrek::testing::SeededRandom;
 
 namespace {
 
@@ -61,28 +63,6 @@ quint64 EnvNumber(const char* name, quint64 fallback)
     const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
 }
-
-// The tour's tie-breaking numbers, drawn from the sequence's seed. Now and then the two ends of
-// [0, 1) come up, where a wrong scaling would pick a square past the last candidate.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(quint64 seed) : m_generator(seed) {}
-    void Reseed() override {}
-    float Next() override
-    {
-        switch (m_generator() % 16) {
-        case 0:
-            return 0.0f;
-        case 1:
-            return 1.0f - 1.0f / (1 << 24);  // the largest float below 1
-        default:
-            return static_cast<float>(m_generator() >> 40) / (1 << 24);
-        }
-    }
-
-private:
-    std::mt19937_64 m_generator;
-};
 
 QString Repeat(const char* piece, int times)
 {
@@ -182,7 +162,7 @@ public:
         : m_seed(seed),
           m_verbose(verbose),
           m_rng(seed),
-          m_random(seed ^ 0x9e3779b97f4a7c15ull),
+          m_random(seed ^ 0x9e3779b97f4a7c15ull, true),
           m_form(std::make_unique<MainWindow>(&m_random, &m_boxes))
     {
         m_boxes.onShow = [this](const RecordingBoxes::Shown& shown) { boxShown(shown); };

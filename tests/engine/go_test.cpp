@@ -1,19 +1,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <random>
 #include <set>
 #include <vector>
 
 #include "engine/numbers.h"
 #include "engine/random.h"
 #include "tests/engine/recording_view.h"
+#include "tests/support/seeded_random.h"
 #include "tests/support/step_rule.h"
 
 namespace tovrek {
 namespace {
 
 using testing::Board;
+using testing::SeededRandom;
 using testing::TourFixture;
 
 int At(const std::string& name)
@@ -169,17 +170,6 @@ TEST(Step, ADeadEndSaysSoEveryTimeAndChangesNothing)
         EXPECT_EQ(SquareName(f.tour.state().knight), "A1");
     }
 }
-
-// Deterministic tie-breaks for long runs: a fixed seed, never re-seeded.
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : m_generator(seed) {}
-    void Reseed() override {}
-    float Next() override { return UnitFloat(static_cast<std::uint32_t>(m_generator())); }
-
-private:
-    std::mt19937 m_generator;
-};
 
 testing::StepBoard BoardOf(const Tour& tour)
 {
