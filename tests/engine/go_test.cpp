@@ -244,7 +244,7 @@ TEST(Step, TiesAreBrokenUniformlyAndNearlyEveryTourIsComplete)
     }
     // A fair coin stays within five standard deviations (about 158 of 4000) with overwhelming odds.
     EXPECT_NEAR(toB3, tours / 2, 158);
-    EXPECT_GE(complete, tours * 96 / 100);  // 97.8 % with this seed
+    EXPECT_GE(complete, tours * 96 / 100);  // 97.9 % with this seed
     std::printf("complete tours: %d of %d; first move to B3: %d\n", complete, tours, toB3);
 }
 
