@@ -4,11 +4,12 @@
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "controls/x11.h"
 
 namespace tovrek {
 
@@ -33,10 +34,7 @@ Reach ReachX(const QString& name)
 {
     if (name.isEmpty())
         return Reach::Unset;
-    xcb_connection_t* connection = xcb_connect(name.toLocal8Bit().constData(), nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    return failed ? Reach::Unreachable : Reach::Reachable;
+    return x11::ServerAnswers(name.toLocal8Bit().constData()) ? Reach::Reachable : Reach::Unreachable;
 }
 
 bool ConnectsUnixSocket(const QByteArray& path)

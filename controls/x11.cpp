@@ -87,6 +87,14 @@ xcb_timestamp_t ServerTime()
 
 }  // namespace
 
+bool ServerAnswers(const char* displayName)
+{
+    xcb_connection_t* connection = xcb_connect(displayName, nullptr);
+    const bool failed = xcb_connection_has_error(connection) != 0;
+    xcb_disconnect(connection);
+    return !failed;
+}
+
 bool HasState(const QWidget* window, const char* state)
 {
     xcb_connection_t* connection = Connection();

@@ -1,10 +1,16 @@
 #pragma once
-// The few requests to an X11 window manager that Qt does not make itself. Every function does
-// nothing on other platforms (Wayland, the offscreen one of the tests).
+// What the program asks of X11 beyond Qt: whether a server answers, before Qt starts, and the few
+// requests to a window manager that Qt does not make itself. This is the one place that speaks xcb.
+// The requests about a window do nothing on other platforms (Wayland, the offscreen one of the
+// tests).
 
 class QWidget;
 
 namespace tovrek::x11 {
+
+// Whether an X server takes a connection at the display name (":0"). It needs no application
+// object, so the program can ask before it makes one.
+bool ServerAnswers(const char* displayName);
 
 // Whether the window manager lists the state (an atom name such as "_NET_WM_STATE_SHADED") in the
 // window's _NET_WM_STATE.
