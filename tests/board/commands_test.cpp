@@ -44,8 +44,8 @@ void Activate(MainWindow& form)
 void Complete(MainWindowFixture& f)
 {
     f.random.fallback = 0;  // from A1 this gives a complete tour
-    while (f.form->tour().state().moveCount < 64)
-        f.form->autoPlayTick();
+    while (f.window->tour().state().moveCount < 64)
+        f.window->autoPlayTick();
 }
 
 }  // namespace
@@ -60,62 +60,63 @@ void CommandsTest::autoPlayFollowsItsStateTable()
         int moveCount;   // after the event
         int intervalOn;  // the interval while on, from the settings
     } rows[] = {
-        {"Off, Goo", AutoPlay::Off, [](auto& f) { f.form->toggleAutoPlay(); }, AutoPlay::On, 1, 300},
-        {"Off, Enter", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Return); }, AutoPlay::On, 1, 300},
-        {"On, Goo", AutoPlay::On, [](auto& f) { f.form->toggleAutoPlay(); }, AutoPlay::Off, 1, 300},
-        {"On, Enter", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Return); }, AutoPlay::Off, 1, 300},
-        {"On, keypad Enter", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Enter, Qt::KeypadModifier); },
+        {"Off, Goo", AutoPlay::Off, [](auto& f) { f.window->toggleAutoPlay(); }, AutoPlay::On, 1, 300},
+        {"Off, Enter", AutoPlay::Off, [](auto& f) { Press(*f.window, Qt::Key_Return); }, AutoPlay::On, 1, 300},
+        {"On, Goo", AutoPlay::On, [](auto& f) { f.window->toggleAutoPlay(); }, AutoPlay::Off, 1, 300},
+        {"On, Enter", AutoPlay::On, [](auto& f) { Press(*f.window, Qt::Key_Return); }, AutoPlay::Off, 1, 300},
+        {"On, keypad Enter", AutoPlay::On, [](auto& f) { Press(*f.window, Qt::Key_Enter, Qt::KeypadModifier); },
          AutoPlay::Off, 1, 300},
-        {"On, tick", AutoPlay::On, [](auto& f) { f.form->autoPlayTick(); }, AutoPlay::On, 2, 300},
-        {"Off, One Step", AutoPlay::Off, [](auto& f) { f.form->oneStep(); }, AutoPlay::Off, 2, 300},
-        {"Off, Space", AutoPlay::Off, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::Off, 2, 300},
-        {"On, One Step does nothing", AutoPlay::On, [](auto& f) { f.form->oneStep(); }, AutoPlay::On, 1, 300},
-        {"On, Space does nothing", AutoPlay::On, [](auto& f) { Press(*f.form, Qt::Key_Space); }, AutoPlay::On, 1, 300},
+        {"On, tick", AutoPlay::On, [](auto& f) { f.window->autoPlayTick(); }, AutoPlay::On, 2, 300},
+        {"Off, One Step", AutoPlay::Off, [](auto& f) { f.window->oneStep(); }, AutoPlay::Off, 2, 300},
+        {"Off, Space", AutoPlay::Off, [](auto& f) { Press(*f.window, Qt::Key_Space); }, AutoPlay::Off, 2, 300},
+        {"On, One Step does nothing", AutoPlay::On, [](auto& f) { f.window->oneStep(); }, AutoPlay::On, 1, 300},
+        {"On, Space does nothing", AutoPlay::On, [](auto& f) { Press(*f.window, Qt::Key_Space); }, AutoPlay::On, 1,
+         300},
         {"On, New restarts and runs on", AutoPlay::On,
          [](auto& f) {
-             f.form->autoPlayTick();
-             f.form->newTour();
+             f.window->autoPlayTick();
+             f.window->newTour();
          },
          AutoPlay::On, 1, 300},
         {"On, F2 restarts and runs on", AutoPlay::On,
          [](auto& f) {
-             f.form->autoPlayTick();
-             Press(*f.form, Qt::Key_F2);
+             f.window->autoPlayTick();
+             Press(*f.window, Qt::Key_F2);
          },
          AutoPlay::On, 1, 300},
         {"On, focus with a restart pending takes the new interval", AutoPlay::On,
          [](auto& f) {
-             f.form->autoPlayTick();
+             f.window->autoPlayTick();
              f.chooseOptions("8", "1", "1000");
-             Activate(*f.form);
+             Activate(*f.window);
          },
          AutoPlay::On, 1, 1000},
         {"Off, focus with a restart pending stays off", AutoPlay::Off,
          [](auto& f) {
-             f.form->oneStep();
+             f.window->oneStep();
              f.chooseOptions("8", "1", "1000");
-             Activate(*f.form);
+             Activate(*f.window);
          },
          AutoPlay::Off, 1, 300},
         {"On, focus with nothing pending changes nothing", AutoPlay::On,
          [](auto& f) {
-             f.form->autoPlayTick();
-             Activate(*f.form);
+             f.window->autoPlayTick();
+             Activate(*f.window);
          },
          AutoPlay::On, 2, 300},
         {"On, the tour completes", AutoPlay::On, [](auto& f) { Complete(f); }, AutoPlay::Off, 64, 300},
         {"On, a tick after a complete tour does nothing", AutoPlay::Off,
          [](auto& f) {
              Complete(f);
-             f.form->toggleAutoPlay();
-             f.form->autoPlayTick();
+             f.window->toggleAutoPlay();
+             f.window->autoPlayTick();
          },
          AutoPlay::On, 64, 300},
         {"On, a dead end", AutoPlay::On,
          [](auto& f) {
-             f.form->tour().setVisited(SquareAt(41), true);
-             f.form->tour().setVisited(SquareAt(50), true);
-             f.form->autoPlayTick();
+             f.window->tour().setVisited(SquareAt(41), true);
+             f.window->tour().setVisited(SquareAt(50), true);
+             f.window->autoPlayTick();
          },
          AutoPlay::Off, 1, 300},
     };
@@ -123,13 +124,13 @@ void CommandsTest::autoPlayFollowsItsStateTable()
         MainWindowFixture f;
         f.random.fallback = 0.3f;
         if (row.from == AutoPlay::On)
-            f.form->toggleAutoPlay();
+            f.window->toggleAutoPlay();
         row.event(f);
         const bool on = row.to == AutoPlay::On;
-        QVERIFY2(f.form->autoPlayTimer().isActive() == on, row.name);
-        QVERIFY2(f.form->autoPlayTimer().interval() == (on ? row.intervalOn : 0), row.name);
-        QVERIFY2(f.form->autoPlayCommand()->text() == (on ? "Auto Go Off" : "Auto Go On"), row.name);
-        QVERIFY2(f.form->tour().state().moveCount == row.moveCount, row.name);
+        QVERIFY2(f.window->autoPlayTimer().isActive() == on, row.name);
+        QVERIFY2(f.window->autoPlayTimer().interval() == (on ? row.intervalOn : 0), row.name);
+        QVERIFY2(f.window->autoPlayCommand()->text() == (on ? "Auto Go Off" : "Auto Go On"), row.name);
+        QVERIFY2(f.window->tour().state().moveCount == row.moveCount, row.name);
     }
 }
 
@@ -150,15 +151,15 @@ void CommandsTest::keysRunTheirCommandsWhateverTheModifiers()
     for (const auto& k : keys)
         for (const Qt::KeyboardModifiers modifiers : modifierSets) {
             MainWindowFixture f;
-            f.form->oneStep();  // so that New shows
-            Press(*f.form, k.key, modifiers);
+            f.window->oneStep();  // so that New shows
+            Press(*f.window, k.key, modifiers);
             const QByteArray what = QKeySequence(k.key | modifiers).toString().toLatin1();
-            const TourState& s = f.form->tour().state();
+            const TourState& s = f.window->tour().state();
             QVERIFY2((s.moveCount == 3) == (k.action == Action::Step), what);
-            QVERIFY2(f.form->autoPlayTimer().isActive() == (k.action == Action::Toggle), what);
-            QVERIFY2(bool(f.form->aboutBox()) == (k.action == Action::About), what);
+            QVERIFY2(f.window->autoPlayTimer().isActive() == (k.action == Action::Toggle), what);
+            QVERIFY2(bool(f.window->aboutBox()) == (k.action == Action::About), what);
             QVERIFY2((s.moveCount == 1) == (k.action == Action::New), what);
-            QVERIFY2(bool(f.form->optionsDialog()) == (k.action == Action::Options), what);
+            QVERIFY2(bool(f.window->optionsDialog()) == (k.action == Action::Options), what);
         }
 }
 
@@ -167,36 +168,36 @@ void CommandsTest::everyAutoRepeatActsOnce()
     MainWindowFixture f;
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), i > 0);
-        QCoreApplication::sendEvent(f.form.get(), &repeat);
+        QCoreApplication::sendEvent(f.window.get(), &repeat);
     }
-    QCOMPARE(f.form->tour().state().moveCount, 4);
+    QCOMPARE(f.window->tour().state().moveCount, 4);
 }
 
 void CommandsTest::timerIsPreciseAndFirstStepsOneIntervalLater()
 {
     MainWindowFixture f;
-    QCOMPARE(f.form->autoPlayTimer().timerType(), Qt::PreciseTimer);
-    QCOMPARE(f.form->autoPlayTimer().objectName(), QStringLiteral("Timer1"));
-    QVERIFY(!f.form->autoPlayTimer().isActive());
-    f.form->toggleAutoPlay();
-    QCOMPARE(f.form->tour().state().moveCount, 1);  // not at once
-    QVERIFY(f.form->autoPlayTimer().remainingTime() > 0);
-    QTRY_COMPARE_WITH_TIMEOUT(f.form->tour().state().moveCount, 2, 5000);
-    f.form->toggleAutoPlay();
-    QVERIFY(!f.form->autoPlayTimer().isActive());
-    QCOMPARE(f.form->autoPlayTimer().interval(), 0);
+    QCOMPARE(f.window->autoPlayTimer().timerType(), Qt::PreciseTimer);
+    QCOMPARE(f.window->autoPlayTimer().objectName(), QStringLiteral("Timer1"));
+    QVERIFY(!f.window->autoPlayTimer().isActive());
+    f.window->toggleAutoPlay();
+    QCOMPARE(f.window->tour().state().moveCount, 1);  // not at once
+    QVERIFY(f.window->autoPlayTimer().remainingTime() > 0);
+    QTRY_COMPARE_WITH_TIMEOUT(f.window->tour().state().moveCount, 2, 5000);
+    f.window->toggleAutoPlay();
+    QVERIFY(!f.window->autoPlayTimer().isActive());
+    QCOMPARE(f.window->autoPlayTimer().interval(), 0);
 }
 
 void CommandsTest::ticksPlayTheTourToItsEndAndStop()
 {
     MainWindowFixture f;
     f.random.fallback = 0;
-    f.form->settings().autoInterval = std::string("1");
-    f.form->toggleAutoPlay();
+    f.window->settings().autoInterval = std::string("1");
+    f.window->toggleAutoPlay();
     QTRY_COMPARE_WITH_TIMEOUT(f.boxes.shown.size(), size_t(1), 20000);
-    QCOMPARE(f.form->tour().state().moveCount, 64);
-    QVERIFY(!f.form->autoPlayTimer().isActive());
-    QCOMPARE(f.form->autoPlayCommand()->text(), QStringLiteral("Auto Go On"));
+    QCOMPARE(f.window->tour().state().moveCount, 64);
+    QVERIFY(!f.window->autoPlayTimer().isActive());
+    QCOMPARE(f.window->autoPlayCommand()->text(), QStringLiteral("Auto Go On"));
     QTest::qWait(20);
     QCOMPARE(f.boxes.shown.size(), size_t(1));
 }
@@ -209,33 +210,33 @@ void CommandsTest::intervalIsReadAfreshAndRoundedHalfToEven()
     } rows[] = {{"2.5", 2}, {"3.5", 4}, {"500.4", 500}, {"10000", 10000}};
     for (const auto& row : rows) {
         MainWindowFixture f;
-        f.form->toggleAutoPlay();
-        f.form->toggleAutoPlay();
-        f.form->settings().autoInterval = row.autoInterval;
-        f.form->toggleAutoPlay();
-        QCOMPARE(f.form->autoPlayTimer().interval(), row.ms);
+        f.window->toggleAutoPlay();
+        f.window->toggleAutoPlay();
+        f.window->settings().autoInterval = row.autoInterval;
+        f.window->toggleAutoPlay();
+        QCOMPARE(f.window->autoPlayTimer().interval(), row.ms);
     }
 }
 
 void CommandsTest::dialogsOpenOnceAndComeToTheFront()
 {
     MainWindowFixture f;
-    f.form->show();
-    Press(*f.form, Qt::Key_F3);
-    QPointer<QWidget> dialog = f.form->optionsDialog();
+    f.window->show();
+    Press(*f.window, Qt::Key_F3);
+    QPointer<QWidget> dialog = f.window->optionsDialog();
     QVERIFY(dialog && dialog->isVisible());
     QVERIFY(!dialog->parentWidget());  // without an owner
-    Press(*f.form, Qt::Key_F1);
-    QPointer<QWidget> about = f.form->aboutBox();
+    Press(*f.window, Qt::Key_F1);
+    QPointer<QWidget> about = f.window->aboutBox();
     QVERIFY(about && about->isVisible());
     QVERIFY(!about->parentWidget());
-    f.form->toggleAutoPlay();
+    f.window->toggleAutoPlay();
 
-    f.form->showOptions();
-    Press(*f.form, Qt::Key_F3);
-    f.form->showAbout();
-    QCOMPARE(f.form->optionsDialog(), dialog.data());
-    QCOMPARE(f.form->aboutBox(), about.data());
+    f.window->showOptions();
+    Press(*f.window, Qt::Key_F3);
+    f.window->showAbout();
+    QCOMPARE(f.window->optionsDialog(), dialog.data());
+    QCOMPARE(f.window->aboutBox(), about.data());
     int dialogs = 0, abouts = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         dialogs += w->objectName() == "Dialog" && w->isVisible();
@@ -243,24 +244,24 @@ void CommandsTest::dialogsOpenOnceAndComeToTheFront()
     }
     QCOMPARE(dialogs, 1);
     QCOMPARE(abouts, 1);
-    QVERIFY(f.form->autoPlayTimer().isActive());  // auto-play goes on behind them
+    QVERIFY(f.window->autoPlayTimer().isActive());  // auto-play goes on behind them
 }
 
 void CommandsTest::closingTheMainWindowEndsTheProgramWithDialogsOpen()
 {
     MainWindowFixture f;
-    f.form->show();
-    f.form->showOptions();
-    f.form->showAbout();
-    f.form->toggleAutoPlay();
-    QVERIFY(!QApplication::quitOnLastWindowClosed() || f.form->optionsDialog());
-    QTimer::singleShot(0, f.form.get(), [&] { f.form->close(); });
+    f.window->show();
+    f.window->showOptions();
+    f.window->showAbout();
+    f.window->toggleAutoPlay();
+    QVERIFY(!QApplication::quitOnLastWindowClosed() || f.window->optionsDialog());
+    QTimer::singleShot(0, f.window.get(), [&] { f.window->close(); });
     QTimer watchdog;
     watchdog.setSingleShot(true);
     connect(&watchdog, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     watchdog.start(10000);
     QCOMPARE(QCoreApplication::exec(), 0);
-    QVERIFY(!f.form->autoPlayTimer().isActive());
+    QVERIFY(!f.window->autoPlayTimer().isActive());
 }
 
 void CommandsTest::keysBringMinimisedDialogsBack()
@@ -274,15 +275,15 @@ void CommandsTest::keysBringMinimisedDialogsBack()
     };
     for (const auto& row : rows) {
         MainWindowFixture f;
-        f.form->show();
-        Press(*f.form, row.key);
-        QWidget* window = row.window(*f.form);
+        f.window->show();
+        Press(*f.window, row.key);
+        QWidget* window = row.window(*f.window);
         QVERIFY(window);
         window->setWindowState(Qt::WindowMinimized);
-        f.form->activateWindow();
-        QTRY_VERIFY(f.form->isActiveWindow());
-        Press(*f.form, row.key);
-        QCOMPARE(row.window(*f.form), window);
+        f.window->activateWindow();
+        QTRY_VERIFY(f.window->isActiveWindow());
+        Press(*f.window, row.key);
+        QCOMPARE(row.window(*f.window), window);
         QTRY_VERIFY(!window->isMinimized());
         QTRY_VERIFY(window->isActiveWindow());
     }
@@ -295,9 +296,9 @@ void CommandsTest::bringingTheDialogForwardKeepsItsFocusAndDefault()
     // is behind, the default is OK's again whatever has the focus, as Qt has it.
     for (const int tabs : {0, 1, 2, 3, 4}) {
         MainWindowFixture f;
-        f.form->show();
-        Press(*f.form, Qt::Key_F3);
-        QWidget* dialog = f.form->optionsDialog();
+        f.window->show();
+        Press(*f.window, Qt::Key_F3);
+        QWidget* dialog = f.window->optionsDialog();
         QTRY_VERIFY(dialog->isActiveWindow());
         for (int i = 0; i < tabs; ++i)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -310,11 +311,11 @@ void CommandsTest::bringingTheDialogForwardKeepsItsFocusAndDefault()
         };
         QWidget* focus = QApplication::focusWidget();
         const QStringList defaultsLeft = defaults();
-        f.form->activateWindow();
-        QTRY_VERIFY(f.form->isActiveWindow());
+        f.window->activateWindow();
+        QTRY_VERIFY(f.window->isActiveWindow());
         const QStringList defaultsBehind = defaults();
 
-        Press(*f.form, Qt::Key_F3);
+        Press(*f.window, Qt::Key_F3);
         QCOMPARE(defaults(), defaultsBehind);  // nothing changes before the dialog is active again
         QTRY_VERIFY(dialog->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), focus);
@@ -326,11 +327,11 @@ void CommandsTest::windowsTakeBackMaximiseAndFullScreen()
 {
     for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
         MainWindowFixture f;
-        f.form->show();
-        f.form->showOptions();
-        f.form->showAbout();
-        for (QWidget* window : {static_cast<QWidget*>(f.form.get()), static_cast<QWidget*>(f.form->optionsDialog()),
-                                static_cast<QWidget*>(f.form->aboutBox())}) {
+        f.window->show();
+        f.window->showOptions();
+        f.window->showAbout();
+        for (QWidget* window : {static_cast<QWidget*>(f.window.get()), static_cast<QWidget*>(f.window->optionsDialog()),
+                                static_cast<QWidget*>(f.window->aboutBox())}) {
             const QSize size = window->size();
             window->setWindowState(state);
             QTRY_COMPARE(window->windowState(), Qt::WindowNoState);

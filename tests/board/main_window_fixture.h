@@ -6,9 +6,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <memory>
-#include "controls/labelcontrol.h"
 
 #include "board/mainwindow.h"
+#include "controls/labelcontrol.h"
 #include "controls/shapecontrol.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/scripted_random.h"
@@ -18,24 +18,24 @@ namespace tovrek::testing {
 struct MainWindowFixture {
     ScriptedRandom random;
     RecordingBoxes boxes;
-    std::unique_ptr<MainWindow> form = std::make_unique<MainWindow>(&random, &boxes);
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(&random, &boxes);
 
     template <class T = QWidget>
     T* child(const QString& name) const
     {
-        return form->findChild<T*>(name);
+        return window->findChild<T*>(name);
     }
     LabelControl* number(int square) const { return child<LabelControl>(QStringLiteral("Label1(%1)").arg(square)); }
     ShapeControl* fill(int square) const { return child<ShapeControl>(QStringLiteral("Shape3(%1)").arg(square)); }
     ShapeControl* marker() const { return child<ShapeControl>(QStringLiteral("Shape1")); }
     QString moveList() const { return child<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(); }
-    QAction* action(const char* name) const { return form->findChild<QAction*>(QLatin1String(name)); }
+    QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
 
     // Opens the Options dialog, types the three boxes and presses OK: the restart is then pending.
     void chooseOptions(const char* row, const char* column, const char* interval) const
     {
-        form->showOptions();
-        OptionsDialog* dialog = form->optionsDialog();
+        window->showOptions();
+        OptionsDialog* dialog = window->optionsDialog();
         dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(row));
         dialog->findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QLatin1String(column));
         dialog->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QLatin1String(interval));

@@ -31,16 +31,16 @@ private:
 void MainWindowTest::windowHasItsTitleFixedClientAreaAndBoxes()
 {
     MainWindowFixture f;
-    f.form->show();
-    QCOMPARE(f.form->windowTitle(), QStringLiteral("One Of Velnor's Programs "));
-    QCOMPARE(f.form->centralWidget()->size(), QSize(527, 345));
-    QCOMPARE(f.form->minimumSize(), f.form->maximumSize());
-    const Qt::WindowFlags flags = f.form->windowFlags();
+    f.window->show();
+    QCOMPARE(f.window->windowTitle(), QStringLiteral("One Of Velnor's Programs "));
+    QCOMPARE(f.window->centralWidget()->size(), QSize(527, 345));
+    QCOMPARE(f.window->minimumSize(), f.window->maximumSize());
+    const Qt::WindowFlags flags = f.window->windowFlags();
     QVERIFY(flags & Qt::WindowMinimizeButtonHint);
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    QVERIFY(!f.form->menuBar()->isNativeMenuBar());
-    QCOMPARE(f.form->menuBar()->geometry().bottom() + 1, f.form->centralWidget()->y());
+    QVERIFY(!f.window->menuBar()->isNativeMenuBar());
+    QCOMPARE(f.window->menuBar()->geometry().bottom() + 1, f.window->centralWidget()->y());
 }
 
 void MainWindowTest::controlsStandWhereTheTwipsPutThem_data()
@@ -63,7 +63,7 @@ void MainWindowTest::controlsStandWhereTheTwipsPutThem()
     QFETCH(QString, name);
     QFETCH(QRect, pixels);
     MainWindowFixture f;
-    QObject* control = f.form->findChild<QObject*>(name);
+    QObject* control = f.window->findChild<QObject*>(name);
     QVERIFY2(control, qPrintable(name));
     const auto* graphic = qobject_cast<GraphicControl*>(control);
     QCOMPARE(graphic ? graphic->geometry() : static_cast<QWidget*>(control)->geometry(), pixels);
@@ -122,7 +122,7 @@ void MainWindowTest::colours()
 void MainWindowTest::menuHasFiveCommandsInOrder()
 {
     MainWindowFixture f;
-    const QList<QAction*> actions = f.form->menuBar()->actions();
+    const QList<QAction*> actions = f.window->menuBar()->actions();
     QStringList names, captions;
     for (const QAction* a : actions) {
         names << a->objectName();
@@ -173,15 +173,15 @@ void MainWindowTest::laterSetUpMovesNoLabel()
 {
     MainWindowFixture f;
     QList<QPoint> before;
-    for (LabelControl* label : f.form->centralWidget()->findChildren<LabelControl*>())
+    for (LabelControl* label : f.window->centralWidget()->findChildren<LabelControl*>())
         before << label->pos();
     const QRect frame = f.child<ShapeControl>("Shape2")->geometry();
     f.random.values = {0.7f, 0.2f};
-    f.form->oneStep();
-    f.form->oneStep();
-    f.form->newTour();
+    f.window->oneStep();
+    f.window->oneStep();
+    f.window->newTour();
     QList<QPoint> after;
-    for (LabelControl* label : f.form->centralWidget()->findChildren<LabelControl*>())
+    for (LabelControl* label : f.window->centralWidget()->findChildren<LabelControl*>())
         after << label->pos();
     QCOMPARE(after, before);
     QCOMPARE(f.child<ShapeControl>("Shape2")->geometry(), frame);
@@ -191,7 +191,7 @@ void MainWindowTest::noChildTakesTheFocus()
 {
     MainWindowFixture f;
     QVERIFY(!f.child("Text1")->isEnabled());
-    for (const QWidget* w : f.form->findChildren<QWidget*>())
+    for (const QWidget* w : f.window->findChildren<QWidget*>())
         if (w->isEnabled() && w->isVisible())
             QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
 }

@@ -163,18 +163,18 @@ public:
           m_verbose(verbose),
           m_rng(seed),
           m_random(seed ^ 0x9e3779b97f4a7c15ull, true),
-          m_form(std::make_unique<MainWindow>(&m_random, &m_boxes))
+          m_window(std::make_unique<MainWindow>(&m_random, &m_boxes))
     {
         m_boxes.onShow = [this](const RecordingBoxes::Shown& shown) { boxShown(shown); };
         m_other.setWindowTitle(QStringLiteral("another program"));
-        m_form->show();
+        m_window->show();
         m_other.show();
     }
 
     ~Sequence()
     {
         m_boxes.onShow = nullptr;
-        m_form.reset();
+        m_window.reset();
         flush();
     }
 
@@ -283,7 +283,7 @@ private:
         useForm1();
         log("key " + keyName(key, modifiers) + " on the main window");
         beforeCommand();
-        QTest::keyClick(m_form.get(), key, modifiers);
+        QTest::keyClick(m_window.get(), key, modifiers);
         afterCommand(key == Qt::Key_Space                            ? Command::OneStep
                      : key == Qt::Key_Return || key == Qt::Key_Enter ? Command::autoPlayCommand
                      : key == Qt::Key_F1                             ? Command::About
@@ -297,7 +297,7 @@ private:
         useForm1();
         log(std::string("menu ") + name);
         beforeCommand();
-        m_form->findChild<QAction*>(QLatin1String(name))->trigger();
+        m_window->findChild<QAction*>(QLatin1String(name))->trigger();
         const std::string n = name;
         afterCommand(n == "One_Step"  ? Command::OneStep
                      : n == "Goo"     ? Command::autoPlayCommand
@@ -312,8 +312,8 @@ private:
     {
         m_before = snapshot();
         m_goMessagesBefore = goMessages();
-        m_dialogBefore = m_form->optionsDialog();
-        m_aboutBefore = m_form->aboutBox();
+        m_dialogBefore = m_window->optionsDialog();
+        m_aboutBefore = m_window->aboutBox();
     }
 
     // What each command must have done, against what the test knows independently.
@@ -335,7 +335,7 @@ private:
             break;
         case Command::autoPlayCommand:
             expect(now.sameTourAs(m_before), "switching auto-play changed the tour");
-            m_interval = m_interval == 0 ? IntervalMilliseconds(m_form->settings().autoInterval) : 0;
+            m_interval = m_interval == 0 ? IntervalMilliseconds(m_window->settings().autoInterval) : 0;
             break;
         case Command::New:
             expect(now.state.moveCount == 1, "New left more than the start square");
@@ -345,7 +345,7 @@ private:
             break;
         }
         if (command == Command::Options) {
-            OptionsDialog* d = m_form->optionsDialog();
+            OptionsDialog* d = m_window->optionsDialog();
             expect(d && d->isVisible(), "the Options command left no dialog open");
             if (d != m_dialogBefore) {
                 expect(!m_dialogBefore, "a second Options dialog was opened");
@@ -354,7 +354,7 @@ private:
             m_active = Active::OptionsDialog;
         }
         if (command == Command::About) {
-            AboutBox* a = m_form->aboutBox();
+            AboutBox* a = m_window->aboutBox();
             expect(a && a->isVisible(), "the About command left no About box open");
             expect(!m_aboutBefore || a == m_aboutBefore, "a second About box was opened");
             m_active = Active::About;
@@ -388,15 +388,15 @@ private:
 
     void ticks(int count)
     {
-        if (!m_form->autoPlayTimer().isActive()) {
+        if (!m_window->autoPlayTimer().isActive()) {
             log("no tick: auto-play is off");
             return;
         }
         log(std::to_string(count) + " tick(s)");
-        for (int i = 0; i < count && m_form->autoPlayTimer().isActive(); ++i) {
+        for (int i = 0; i < count && m_window->autoPlayTimer().isActive(); ++i) {
             const Snapshot before = snapshot();
             const int messages = goMessages();
-            m_form->autoPlayTick();
+            m_window->autoPlayTick();
             checkStep(before, snapshot(), goMessages() != messages);
             if (goMessages() != messages)
                 m_interval = 0;
@@ -404,7 +404,7 @@ private:
         }
     }
 
-    OptionsDialog* dialog() const { return m_form->optionsDialog(); }
+    OptionsDialog* dialog() const { return m_window->optionsDialog(); }
     QLineEdit* box(int n) const { return dialog()->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(n)); }
     QPushButton* button(const char* name) const { return dialog()->findChild<QPushButton*>(QLatin1String(name)); }
 
@@ -422,7 +422,7 @@ private:
 
     void loadedDialog()
     {
-        const OptionsBoxes shown = LoadOptions(m_form->settings().start, m_form->settings().autoInterval);
+        const OptionsBoxes shown = LoadOptions(m_window->settings().start, m_window->settings().autoInterval);
         m_boxText[0] = QString::fromStdString(shown.row);
         m_boxText[1] = QString::fromStdString(shown.column);
         m_boxText[2] = QString::fromStdString(shown.interval);
@@ -570,15 +570,15 @@ private:
     {
         if (!useDialog())
             return;
-        const Square startBefore = m_form->settings().start;
-        const std::string intervalBefore = m_form->settings().autoInterval;
+        const Square startBefore = m_window->settings().start;
+        const std::string intervalBefore = m_window->settings().autoInterval;
         QPointer<OptionsDialog> d = dialog();
         pressButton("CancelButton", "Cancel", int(m_rng() % 3), Qt::Key_Escape);
         flush();
         expect(!d, "Cancel left the dialog open");
-        expect(!m_form->restartPending(), "Cancel left a restart pending");
-        expect(m_form->settings().start == startBefore, "Cancel changed the start square");
-        expect(m_form->settings().autoInterval == intervalBefore, "Cancel changed the interval");
+        expect(!m_window->restartPending(), "Cancel left a restart pending");
+        expect(m_window->settings().start == startBefore, "Cancel changed the start square");
+        expect(m_window->settings().autoInterval == intervalBefore, "Cancel changed the interval");
         dialogClosed();
     }
 
@@ -613,10 +613,10 @@ private:
     {
         if (m_rng() % 4 != 0) {
             activate(Active::MainWindow, "the main window becomes active again");
-        } else if (m_form->aboutBox() && m_active != Active::About) {
+        } else if (m_window->aboutBox() && m_active != Active::About) {
             m_active = Active::About;
             log("the About box becomes active");
-        } else if (m_form->optionsDialog() && m_active != Active::OptionsDialog) {
+        } else if (m_window->optionsDialog() && m_active != Active::OptionsDialog) {
             m_active = Active::OptionsDialog;
             log("the dialog becomes active");
         } else {
@@ -634,7 +634,7 @@ private:
 
     void closeAbout()
     {
-        QPointer<AboutBox> about = m_form->aboutBox();
+        QPointer<AboutBox> about = m_window->aboutBox();
         if (!about) {
             log("no About box open");
             return;
@@ -677,17 +677,17 @@ private:
     void paint()
     {
         log("the windows are painted");
-        (void)m_form->grab();
+        (void)m_window->grab();
         if (dialog())
             (void)dialog()->grab();
-        if (m_form->aboutBox())
-            (void)m_form->aboutBox()->grab();
+        if (m_window->aboutBox())
+            (void)m_window->aboutBox()->grab();
     }
 
     // With the timer stopped nothing in the queue depends on the clock.
     void eventLoop()
     {
-        if (m_form->autoPlayTimer().isActive()) {
+        if (m_window->autoPlayTimer().isActive()) {
             log("no turn of the event loop: the timer runs");
             return;
         }
@@ -704,7 +704,7 @@ private:
             return;
         if (m_active == Active::MainWindow) {
             QEvent deactivate(QEvent::WindowDeactivate);
-            QCoreApplication::sendEvent(m_form.get(), &deactivate);
+            QCoreApplication::sendEvent(m_window.get(), &deactivate);
         }
         m_active = window;
         if (window != Active::MainWindow)
@@ -712,7 +712,7 @@ private:
         const Snapshot before = snapshot();
         const bool pending = before.restartPending;
         QEvent activateEvent(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(m_form.get(), &activateEvent);
+        QCoreApplication::sendEvent(m_window.get(), &activateEvent);
         const Snapshot after = snapshot();
         if (!pending) {
             expect(after.sameTourAs(before) && after.start == before.start,
@@ -735,7 +735,7 @@ private:
     {
         int n = 0;
         for (const auto& s : m_boxes.shown)
-            n += s.parent == m_form.get();
+            n += s.parent == m_window.get();
         return n;
     }
 
@@ -745,13 +745,13 @@ private:
     {
         const RecordingBoxes::Shown s = box;  // a nested box may move the record
         const bool answerOk = m_rng() % 2 == 0;
-        if (s.parent == m_form.get()) {
+        if (s.parent == m_window.get()) {
             log("box \"" + s.text + "\" answered OK");
             // The tour switches auto-play off before its box, so no tick starts a step under it.
-            expect(!m_form->autoPlayTimer().isActive() && m_form->autoPlayTimer().interval() == 0 &&
-                       m_form->autoPlayCommand()->text() == QLatin1String("Auto Go On"),
+            expect(!m_window->autoPlayTimer().isActive() && m_window->autoPlayTimer().interval() == 0 &&
+                       m_window->autoPlayCommand()->text() == QLatin1String("Auto Go On"),
                    "auto-play still ran under the message at the end of a tour");
-            const TourState& st = m_form->tour().state();
+            const TourState& st = m_window->tour().state();
             if (s.text == captions::kCongratulations) {
                 ++m_completed;
                 expect(st.moveCount == kSquareCount, "congratulations before the tour was complete");
@@ -767,7 +767,7 @@ private:
         expect(s.icon == MessageIcon::Exclamation && s.buttons == MessageButtons::OkCancel,
                "the warning has the wrong box");
         log("warning \"" + s.text + "\" answered " + (answerOk ? "OK" : "Cancel"));
-        if (m_form->autoPlayTimer().isActive() && m_rng() % 2 == 0) {
+        if (m_window->autoPlayTimer().isActive() && m_rng() % 2 == 0) {
             ++m_ticksWhileWarned;
             ticks(1 + int(m_rng() % 3));
         }
@@ -778,16 +778,16 @@ private:
     Snapshot snapshot() const
     {
         Snapshot s;
-        const Tour& t = m_form->tour();
+        const Tour& t = m_window->tour();
         s.state = t.state();
         for (int i = 0; i < kSquareCount; ++i) {
             s.visited[i] = t.isVisited(SquareAt(i));
             s.numbers[i] = t.number(SquareAt(i));
         }
-        s.start = m_form->settings().start;
-        s.restartPending = m_form->restartPending();
-        s.autoInterval = m_form->settings().autoInterval;
-        s.moveList = m_form->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
+        s.start = m_window->settings().start;
+        s.restartPending = m_window->restartPending();
+        s.autoInterval = m_window->settings().autoInterval;
+        s.moveList = m_window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
         return s;
     }
 
@@ -813,7 +813,7 @@ private:
 
     void checkTour() const
     {
-        const Tour& t = m_form->tour();
+        const Tour& t = m_window->tour();
         const TourState& s = t.state();
         expect(s.moveCount >= 1 && s.moveCount <= kSquareCount, "the move count is out of 1..64");
         expect(OnBoard(s.knight.row) && OnBoard(s.knight.col), "the knight is off the board");
@@ -824,7 +824,7 @@ private:
         }
         expect(visited == s.moveCount, "the move count differs from the visited marks");
 
-        const QString list = m_form->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
+        const QString list = m_window->findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
         expect(list.size() == 4 * s.moveCount, "the move list has another number of entries than the move count");
         std::array<bool, kSquareCount> listed{};
         int previous = -1;
@@ -838,7 +838,7 @@ private:
                 expect(*square == s.start.index(), "the move list does not begin at the start");
             else
                 expect(IsKnightMove(previous, *square), "the move list holds a move that is no knight's move");
-            const ShapeControl* fill = m_form->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(*square));
+            const ShapeControl* fill = m_window->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(*square));
             expect(fill->fillColour() == QColor(kFillRed, FillGreen(k + 1), kFillBlue),
                    "a fill has another colour than its move number gives");
             previous = *square;
@@ -848,20 +848,20 @@ private:
 
     void checkBoard() const
     {
-        const Tour& t = m_form->tour();
+        const Tour& t = m_window->tour();
         const TourState& s = t.state();
         const int knight = s.knight.index();
         int fills = 0;
         for (int i = 0; i < kSquareCount; ++i) {
-            const ShapeControl* fill = m_form->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(i));
+            const ShapeControl* fill = m_window->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(i));
             const bool shown = fill->isVisible();
             fills += shown;
             expect(shown == t.isVisited(SquareAt(i)), "a fill is shown on a free square or hidden on a visited one");
         }
         expect(fills == s.moveCount, "the visible fills differ from the move count");
 
-        const ShapeControl* marker = m_form->findChild<ShapeControl*>(QStringLiteral("Shape1"));
-        const ShapeControl* knightFill = m_form->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(knight));
+        const ShapeControl* marker = m_window->findChild<ShapeControl*>(QStringLiteral("Shape1"));
+        const ShapeControl* knightFill = m_window->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(knight));
         expect(marker->isVisible() && knightFill->geometry().contains(marker->geometry().center()),
                "the marker is not on the knight's square");
 
@@ -872,7 +872,7 @@ private:
             free[i] = !t.isVisited(SquareAt(i)) || (i == knight && s.moveCount < kSquareCount);
         const int start = s.start.index();
         for (int i = 0; i < kSquareCount; ++i) {
-            const QString caption = m_form->findChild<LabelControl*>(QStringLiteral("Label1(%1)").arg(i))->text();
+            const QString caption = m_window->findChild<LabelControl*>(QStringLiteral("Label1(%1)").arg(i))->text();
             const std::optional<double> shown = ReadNumber(caption.toStdString());
             expect(shown.has_value(), "a number label shows no number");
             expect(*shown >= 0 && *shown <= 8.5 && 2 * *shown == std::floor(2 * *shown),
@@ -885,10 +885,10 @@ private:
 
     void checkSettingsAndTimer() const
     {
-        const Tour& t = m_form->tour();
-        const Settings& settings = m_form->settings();
+        const Tour& t = m_window->tour();
+        const Settings& settings = m_window->settings();
         const auto [row, col] = settings.start;
-        const bool pending = m_form->restartPending();
+        const bool pending = m_window->restartPending();
         expect(OnBoard(row) && OnBoard(col), "the start square is off the board");
         if (!pending)
             expect(settings.start == t.state().start,
@@ -899,10 +899,11 @@ private:
         const int ms = IntervalMilliseconds(settings.autoInterval);
         expect(ms >= 1 && ms <= 10000, "the interval is not 1..10000 ms");
 
-        const QTimer& timer = m_form->autoPlayTimer();
+        const QTimer& timer = m_window->autoPlayTimer();
         expect(timer.interval() == m_interval, "the timer's interval is not what the commands made it");
         expect(timer.isActive() == (timer.interval() != 0), "the timer runs at interval 0 or stands at another");
-        expect(m_form->autoPlayCommand()->text() == QLatin1String(timer.interval() == 0 ? "Auto Go On" : "Auto Go Off"),
+        expect(m_window->autoPlayCommand()->text() ==
+                   QLatin1String(timer.interval() == 0 ? "Auto Go On" : "Auto Go Off"),
                "the Goo caption does not match the timer");
         expect(timer.interval() == 0 || timer.interval() == ms || pending,
                "the timer runs at another pace than the interval setting");
@@ -918,14 +919,14 @@ private:
         }
         expect(dialogs <= 1, "more than one Options dialog");
         expect(abouts <= 1, "more than one About box");
-        expect(dialogs == (m_form->optionsDialog() ? 1 : 0), "an Options dialog the main window does not know");
-        expect(abouts == (m_form->aboutBox() ? 1 : 0), "an About box the main window does not know");
-        if (OptionsDialog* d = m_form->optionsDialog()) {
+        expect(dialogs == (m_window->optionsDialog() ? 1 : 0), "an Options dialog the main window does not know");
+        expect(abouts == (m_window->aboutBox() ? 1 : 0), "an About box the main window does not know");
+        if (OptionsDialog* d = m_window->optionsDialog()) {
             expect(d->isVisible(), "a closed Options dialog lives on");
             for (int n = 1; n <= 3; ++n)
                 expect(box(n)->text() == m_boxText[n - 1], "a box does not hold what was typed");
         }
-        if (AboutBox* a = m_form->aboutBox())
+        if (AboutBox* a = m_window->aboutBox())
             expect(a->isVisible(), "a closed About box lives on");
     }
 
@@ -934,7 +935,7 @@ private:
     std::mt19937_64 m_rng;
     SeededRandom m_random;
     RecordingBoxes m_boxes;
-    std::unique_ptr<MainWindow> m_form;
+    std::unique_ptr<MainWindow> m_window;
     QWidget m_other;
 
     Active m_active = Active::None;

@@ -51,16 +51,16 @@ void RepaintTest::stepByStepPaintEqualsAFreshPaint()
     QFETCH(int, restartAfter);
     MainWindowFixture f;
     f.random.fallback = r;
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
-    Shown(f.form.get());
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+    Shown(f.window.get());
 
     for (int step = 1; f.boxes.shown.empty(); ++step) {
-        f.form->oneStep();
+        f.window->oneStep();
         if (step == restartAfter)
-            f.form->newTour();
-        const QImage painted = Shown(f.form.get());
-        const QImage fresh = f.form->grab().toImage().convertToFormat(painted.format());  // drawn whole
+            f.window->newTour();
+        const QImage painted = Shown(f.window.get());
+        const QImage fresh = f.window->grab().toImage().convertToFormat(painted.format());  // drawn whole
         QVERIFY2(painted == fresh, qPrintable(QStringLiteral("stale pixels after step %1").arg(step)));
     }
 }

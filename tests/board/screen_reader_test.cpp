@@ -50,8 +50,8 @@ private:
     // A screen reader listens from here on; the window is shown and active.
     static void listen(MainWindowFixture& f)
     {
-        f.form->show();
-        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
         SetReaderForTesting(record);
         QCoreApplication::processEvents();
         s_told.clear();
@@ -101,7 +101,7 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
     QCOMPARE(name(f.number(56)), QStringLiteral("Knight on A1, move 1"));
     // A screen reader walking the window's tree reaches the squares as the cells of the board
     // they are drawn on, row by row from A8.
-    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.form->centralWidget());
+    QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.window->centralWidget());
     QAccessibleInterface* b3 = QAccessible::queryAccessibleInterface(f.number(41));
     QVERIFY(client && b3);
     QAccessibleInterface* board = b3->parent();
@@ -117,7 +117,7 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
     QCOMPARE(b3->role(), QAccessible::Cell);
 
     f.random.values = {0.2f};
-    f.form->oneStep();
+    f.window->oneStep();
 
     for (const auto& s : squares)
         QCOMPARE(reading(f.number(s.square)), QLatin1String(s.after));
@@ -126,14 +126,14 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
     QCOMPARE(description(f.number(56)), QString());
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on B3"));
 
-    f.form->newTour();
+    f.window->newTour();
     QCOMPARE(name(f.number(41)), QStringLiteral("B3, 6.5, free"));
     QCOMPARE(name(f.number(56)), QStringLiteral("Knight on A1, move 1"));
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on A1"));
 
     // A tour from H1 frees A1, whose number stays 2: its state must change all the same.
-    f.form->settings().start = {7, 7};
-    f.form->newTour();
+    f.window->settings().start = {7, 7};
+    f.window->newTour();
     QCOMPARE(name(f.number(56)), QStringLiteral("A1, 2, free"));
     QCOMPARE(reading(f.number(63)), QStringLiteral("H1, 2, visited"));
 }
@@ -158,7 +158,7 @@ void ScreenReaderTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
 
     // The commands read as menu items with the keys of the window that run them; the actions
     // themselves have no shortcut, so the keys still reach the window as they did.
-    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.form->menuBar());
+    QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(f.window->menuBar());
     QStringList items;
     for (int i = 0; i < bar->childCount(); ++i) {
         QAccessibleInterface* item = bar->child(i);
@@ -174,12 +174,12 @@ void ScreenReaderTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
                                  "Options.../F3/;;F3", "About.../F1/;;F1"}));
     f.random.values = {0.2f};
     bar->child(0)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(f.form->tour().state().moveCount, 2);
-    f.form->toggleAutoPlay();
+    QCOMPARE(f.window->tour().state().moveCount, 2);
+    f.window->toggleAutoPlay();
     QCOMPARE(bar->child(1)->text(QAccessible::Name), QStringLiteral("Auto Go Off"));
 
-    f.form->showOptions();
-    OptionsDialog* d = f.form->optionsDialog();
+    f.window->showOptions();
+    OptionsDialog* d = f.window->optionsDialog();
     QCOMPARE(name(d->findChild<QWidget*>("OKButton")), QStringLiteral("OK"));
     QCOMPARE(name(d->findChild<QWidget*>("CancelButton")), QStringLiteral("Cancel"));
     for (const char* box : {"Text1", "Text2", "Text3"})
@@ -206,12 +206,12 @@ void ScreenReaderTest::onlyWhatCarriesMeaningIsInTheTree()
             walk(child);
         }
     };
-    walk(QAccessible::queryAccessibleInterface(f.form.get()));
+    walk(QAccessible::queryAccessibleInterface(f.window.get()));
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
     QCOMPARE(cells, 64);
     for (const char* hidden : {"Line1", "Shape2", "Shape3(56)"}) {
         QObject* control = f.child<QObject>(QLatin1String(hidden));
-        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.form->centralWidget());
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.window->centralWidget());
         QCOMPARE(client->indexOfChild(QAccessible::queryAccessibleInterface(control)), -1);
     }
 }
@@ -221,7 +221,7 @@ void ScreenReaderTest::aStepTellsTheNewSquareAsTheFocusAndItsNameFirst()
     MainWindowFixture f;
     listen(f);
     f.random.values = {0.2f, 0.2f};
-    f.form->oneStep();
+    f.window->oneStep();
     QCOMPARE(focused(), QStringList{"Knight on B3, move 2"});
     // The new square's name is told before its focus, so a reader reads it afresh; the square
     // left is told after, once it no longer has the focus.
@@ -242,7 +242,7 @@ void ScreenReaderTest::aStepTellsTheNewSquareAsTheFocusAndItsNameFirst()
             names << t.name;
     QCOMPARE(names.removeDuplicates(), 0);
 
-    f.form->oneStep();
+    f.window->oneStep();
     QCOMPARE(focused().size(), 2);
     QVERIFY(focused().last().endsWith(QLatin1String(", move 3")));
 }
@@ -252,27 +252,26 @@ void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
     MainWindowFixture f;
     listen(f);
     f.random.values.assign(200, 0.5f);
-    f.form->toggleAutoPlay();
-    f.form->autoPlayTimer().stop();  // the ticks come from the test
+    f.window->toggleAutoPlay();
+    f.window->autoPlayTimer().stop();  // the ticks come from the test
     // Ticks in quick succession: the reader is told of the latest move when the pace allows, not
     // of every one.
     for (int i = 0; i < 10; ++i)
-        f.form->autoPlayTick();
+        f.window->autoPlayTick();
     QTRY_COMPARE_WITH_TIMEOUT(focused().size(), 1, 5000);
-    QCOMPARE(
-        focused().first(),
-        QStringLiteral("Knight on %1, move 11").arg(QString::fromStdString(SquareName(f.form->tour().state().knight))));
+    QCOMPARE(focused().first(), QStringLiteral("Knight on %1, move 11")
+                                    .arg(QString::fromStdString(SquareName(f.window->tour().state().knight))));
     QTest::qWait(2500);
     QCOMPARE(focused().size(), 1);  // nothing new, nothing told
 
     // After a quiet while the next move is told at once; one right after it waits its turn, and
     // switching auto-play off tells it at once, where the knight stopped.
-    f.form->autoPlayTick();
+    f.window->autoPlayTick();
     QCOMPARE(focused().size(), 2);
     QVERIFY(focused().last().endsWith(QLatin1String(", move 12")));
-    f.form->autoPlayTick();
+    f.window->autoPlayTick();
     QCOMPARE(focused().size(), 2);
-    f.form->toggleAutoPlay();
+    f.window->toggleAutoPlay();
     QCOMPARE(focused().size(), 3);
     QVERIFY(focused().last().endsWith(QLatin1String(", move 13")));
     QTest::qWait(2500);
@@ -298,10 +297,10 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
         namesAtTheMessage = names();
         toldBeforeTheBoxCloses = s_told.size();
     };
-    f.form->toggleAutoPlay();
-    f.form->autoPlayTimer().stop();
+    f.window->toggleAutoPlay();
+    f.window->autoPlayTimer().stop();
     while (f.boxes.shown.empty())
-        f.form->autoPlayTick();
+        f.window->autoPlayTick();
     // The numbers counted once more after a complete tour's message reach the reader too.
     const QStringList after = names();
     for (int i = 0; i < kSquareCount; ++i) {
@@ -311,8 +310,8 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
                              [&](const Told& t) { return t.type == QAccessible::NameChanged && t.name == after[i]; }),
                  qPrintable(after[i]));
     }
-    const int squares = f.form->tour().state().moveCount;
-    const QString where = QString::fromStdString(SquareName(f.form->tour().state().knight));
+    const int squares = f.window->tour().state().moveCount;
+    const QString where = QString::fromStdString(SquareName(f.window->tour().state().knight));
     QVERIFY(!toldAtTheMessage.isEmpty());
     QCOMPARE(toldAtTheMessage.last(),
              QStringLiteral("Knight stopped on %1, %2 squares visited").arg(where).arg(squares));
@@ -320,9 +319,9 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
     const int told = int(focused().size());
     QTest::qWait(2500);
     QCOMPARE(int(focused().size()), told);
-    QCOMPARE(name(f.number(f.form->tour().state().knight.index())), toldAtTheMessage.last());
+    QCOMPARE(name(f.number(f.window->tour().state().knight.index())), toldAtTheMessage.last());
     // A new tour says so again.
-    f.form->newTour();
+    f.window->newTour();
     QVERIFY(name(f.number(56)).startsWith(QLatin1String("Knight on A1, move 1")));
 }
 
@@ -330,12 +329,12 @@ void ScreenReaderTest::nothingIsToldAsTheFocusWhileTheWindowIsInactive()
 {
     MainWindowFixture f;
     listen(f);
-    f.form->showOptions();
-    QVERIFY(QTest::qWaitForWindowActive(f.form->optionsDialog()));
+    f.window->showOptions();
+    QVERIFY(QTest::qWaitForWindowActive(f.window->optionsDialog()));
     QCoreApplication::processEvents();
     s_told.clear();
     f.random.values = {0.2f};
-    f.form->oneStep();
+    f.window->oneStep();
     QVERIFY(focused().isEmpty());
     // The square's name follows all the same, for a reader that looks.
     QCOMPARE(name(f.number(41)), QStringLiteral("Knight on B3, move 2"));
@@ -347,8 +346,8 @@ void ScreenReaderTest::nothingIsToldAsTheFocusWhileTheWindowIsInactive()
 void ScreenReaderTest::textBoxesAnswerWithOneRunOverTheirWholeText()
 {
     MainWindowFixture f;
-    f.form->showOptions();
-    OptionsDialog* d = f.form->optionsDialog();
+    f.window->showOptions();
+    OptionsDialog* d = f.window->optionsDialog();
     const struct {
         QWidget* box;
         const char* text;
@@ -385,15 +384,15 @@ void ScreenReaderTest::moveListTextReadsAtFourAndAHalfToOne()
     MainWindowFixture f;
     f.random.values.assign(20, 0.3f);
     for (int i = 0; i < 8; ++i)
-        f.form->oneStep();
+        f.window->oneStep();
     auto* list = f.child<QPlainTextEdit>(QStringLiteral("Text1"));
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
     // Still the disabled look: no focus, no selection, grey text on the window's face colour.
     QVERIFY(!list->isEnabled());
     QCOMPARE(list->focusPolicy(), Qt::NoFocus);
     const QImage shot = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QColor face = f.form->palette().color(QPalette::Window);
+    const QColor face = f.window->palette().color(QPalette::Window);
     QRgb darkest = face.rgb();
     for (int y = 0; y < shot.height(); ++y)
         for (int x = 0; x < shot.width(); ++x)

@@ -19,7 +19,7 @@ void TourWindowTest::oneStepDrawsTheNewSquare()
 {
     MainWindowFixture f;
     f.random.values = {0.2f};  // the first of B3 and C2
-    f.form->oneStep();
+    f.window->oneStep();
     QVERIFY(f.fill(41)->isVisible());
     QCOMPARE(f.fill(41)->geometry(), QRect(71, 204, 33, 33));  // 10 twips inside B3
     QCOMPARE(f.fill(41)->fillColour(), QColor(0, 247, 255));
@@ -33,8 +33,8 @@ void TourWindowTest::completeTourEndsWithCongratulationsAfterTheBoardShowsIt()
 {
     MainWindowFixture f;
     f.random.fallback = 0;  // always the first candidate: this tour from A1 is complete
-    f.form->toggleAutoPlay();
-    QVERIFY(f.form->autoPlayTimer().isActive());
+    f.window->toggleAutoPlay();
+    QVERIFY(f.window->autoPlayTimer().isActive());
     QString listWhenShown;
     QRect markerWhenShown;
     bool timerWhenShown = true;
@@ -42,22 +42,22 @@ void TourWindowTest::completeTourEndsWithCongratulationsAfterTheBoardShowsIt()
     f.boxes.onShow = [&](const auto&) {
         listWhenShown = f.moveList();
         markerWhenShown = f.marker()->geometry();
-        timerWhenShown = f.form->autoPlayTimer().isActive();
-        captionWhenShown = f.form->autoPlayCommand()->text();
+        timerWhenShown = f.window->autoPlayTimer().isActive();
+        captionWhenShown = f.window->autoPlayCommand()->text();
     };
     for (int step = 0; step < 63; ++step)
-        f.form->autoPlayTick();
+        f.window->autoPlayTick();
 
     QCOMPARE(f.boxes.shown.size(), size_t(1));
     QCOMPARE(f.boxes.shown[0].text, std::string("My Congratulations"));
     QCOMPARE(f.boxes.shown[0].icon, MessageIcon::Information);
     QCOMPARE(f.boxes.shown[0].buttons, MessageButtons::Ok);
-    QCOMPARE(f.boxes.shown[0].parent, f.form.get());
+    QCOMPARE(f.boxes.shown[0].parent, f.window.get());
     QCOMPARE(listWhenShown.size(), 256);
     QCOMPARE(markerWhenShown, f.marker()->geometry());
     QVERIFY(!timerWhenShown);
     QCOMPARE(captionWhenShown, QStringLiteral("Auto Go On"));
-    QCOMPARE(f.form->autoPlayTimer().interval(), 0);
+    QCOMPARE(f.window->autoPlayTimer().interval(), 0);
     for (int i = 0; i < 64; ++i) {
         QVERIFY(f.fill(i)->isVisible());
         QCOMPARE(f.number(i)->text(), QString(i == 41 || i == 50 ? "0.5" : "0"));
@@ -67,15 +67,15 @@ void TourWindowTest::completeTourEndsWithCongratulationsAfterTheBoardShowsIt()
 void TourWindowTest::deadEndAsksWhatNow()
 {
     MainWindowFixture f;
-    f.form->tour().setVisited(SquareAt(41), true);  // B3
-    f.form->tour().setVisited(SquareAt(50), true);  // C2
-    f.form->toggleAutoPlay();
-    f.form->autoPlayTick();
+    f.window->tour().setVisited(SquareAt(41), true);  // B3
+    f.window->tour().setVisited(SquareAt(50), true);  // C2
+    f.window->toggleAutoPlay();
+    f.window->autoPlayTick();
     QCOMPARE(f.boxes.shown.size(), size_t(1));
     QCOMPARE(f.boxes.shown[0].text, std::string("And What Will You Do Now"));
     QCOMPARE(f.boxes.shown[0].icon, MessageIcon::Question);
-    QCOMPARE(f.form->autoPlayCommand()->text(), QStringLiteral("Auto Go On"));
-    QVERIFY(!f.form->autoPlayTimer().isActive());
+    QCOMPARE(f.window->autoPlayCommand()->text(), QStringLiteral("Auto Go On"));
+    QVERIFY(!f.window->autoPlayTimer().isActive());
     QCOMPARE(f.moveList(), QStringLiteral("A1  "));
 }
 

@@ -207,19 +207,19 @@ void AboutTest::closes()
 void AboutTest::mainWindowOpensOneBoxAtATimeAndAFreshOneAfterClosing()
 {
     MainWindowFixture f;
-    f.form->show();
-    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    QTest::keyClick(f.form.get(), Qt::Key_F1);
-    QPointer<AboutBox> first = f.form->aboutBox();
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_F1);
+    QPointer<AboutBox> first = f.window->aboutBox();
     QVERIFY(first);
     QVERIFY(QTest::qWaitForWindowActive(first));
     first->setProperty("seen", true);
 
     // F1 with the box open, behind the main window: the same box comes to the front.
-    f.form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    QTest::keyClick(f.form.get(), Qt::Key_F1);
-    QCOMPARE(f.form->aboutBox(), first.data());
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTest::keyClick(f.window.get(), Qt::Key_F1);
+    QCOMPARE(f.window->aboutBox(), first.data());
     QCOMPARE(openBoxes(), 1);
     QVERIFY(QTest::qWaitForWindowActive(first));
 
@@ -227,8 +227,8 @@ void AboutTest::mainWindowOpensOneBoxAtATimeAndAFreshOneAfterClosing()
     QTRY_VERIFY(!first);
     QCOMPARE(openBoxes(), 0);
 
-    f.form->showAbout();
-    AboutBox* second = f.form->aboutBox();
+    f.window->showAbout();
+    AboutBox* second = f.window->aboutBox();
     QVERIFY(second);
     QVERIFY(!second->property("seen").isValid());
     QCOMPARE(openBoxes(), 1);
@@ -238,14 +238,14 @@ void AboutTest::mainWindowOpensOneBoxAtATimeAndAFreshOneAfterClosing()
 void AboutTest::autoPlayGoesOnBehindTheBox()
 {
     MainWindowFixture f;
-    f.form->settings().autoInterval = std::string("5");
-    f.form->show();
-    f.form->toggleAutoPlay();
-    f.form->showAbout();
-    AboutBox* about = f.form->aboutBox();
+    f.window->settings().autoInterval = std::string("5");
+    f.window->show();
+    f.window->toggleAutoPlay();
+    f.window->showAbout();
+    AboutBox* about = f.window->aboutBox();
     QVERIFY(QTest::qWaitForWindowActive(about));
-    const int before = f.form->tour().state().moveCount;
-    QTRY_VERIFY(f.form->tour().state().moveCount >= before + 3);
+    const int before = f.window->tour().state().moveCount;
+    QTRY_VERIFY(f.window->tour().state().moveCount >= before + 3);
     QVERIFY(about->isVisible());
     QCOMPARE(QApplication::activeWindow(), about);
 }
@@ -253,13 +253,13 @@ void AboutTest::autoPlayGoesOnBehindTheBox()
 void AboutTest::closingTheMainWindowWithTheBoxOpenEndsTheProgram()
 {
     MainWindowFixture f;
-    f.form->show();
-    f.form->showAbout();
-    QPointer<AboutBox> about = f.form->aboutBox();
+    f.window->show();
+    f.window->showAbout();
+    QPointer<AboutBox> about = f.window->aboutBox();
     QVERIFY(QTest::qWaitForWindowActive(about));
     // The event loop must end although the box is still a visible window; the guard ends a loop
     // that would otherwise run on, with a code that fails the test.
-    QTimer::singleShot(0, f.form.get(), [&] { f.form->close(); });
+    QTimer::singleShot(0, f.window.get(), [&] { f.window->close(); });
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });

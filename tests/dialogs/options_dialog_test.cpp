@@ -33,8 +33,8 @@ private slots:
 private:
     static OptionsDialog* open(MainWindowFixture& f)
     {
-        f.form->showOptions();
-        OptionsDialog* dialog = f.form->optionsDialog();
+        f.window->showOptions();
+        OptionsDialog* dialog = f.window->optionsDialog();
         if (dialog)
             (void)QTest::qWaitForWindowExposed(dialog);
         return dialog;
@@ -55,7 +55,7 @@ private:
     {
         QCoreApplication::processEvents();
         QEvent activate(QEvent::WindowActivate);
-        QCoreApplication::sendEvent(f.form.get(), &activate);
+        QCoreApplication::sendEvent(f.window.get(), &activate);
     }
 };
 
@@ -111,8 +111,8 @@ void OptionsDialogTest::opensWithTheSettingsFocusOnOkAndItsTabOrder()
         {{7, 0}, "300", "8", "1", "300"}, {{0, 0}, "300", "1", "1", "300"}, {{7, 7}, "500.4", "8", "8", "500.4"}};
     for (const auto& c : cases) {
         MainWindowFixture f;
-        f.form->settings().start = c.start;
-        f.form->settings().autoInterval = c.autoInterval;
+        f.window->settings().start = c.start;
+        f.window->settings().autoInterval = c.autoInterval;
         OptionsDialog* d = open(f);
         QVERIFY(QTest::qWaitForWindowActive(d));
         QCOMPARE(box(d, "Text1")->text(), QLatin1String(c.row));
@@ -140,17 +140,17 @@ void OptionsDialogTest::enterAtOnceAcceptsAndRestartsWhenTheMainWindowIsActive()
 {
     MainWindowFixture f;
     f.random.fallback = 0.9f;
-    f.form->oneStep();
+    f.window->oneStep();
     QPointer<OptionsDialog> d = open(f);
     QVERIFY(QTest::qWaitForWindowActive(d));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    QVERIFY(f.form->restartPending());
+    QVERIFY(f.window->restartPending());
     QTRY_VERIFY(!d);
-    QCOMPARE(f.form->tour().state().moveCount, 2);  // not before the main window is active
+    QCOMPARE(f.window->tour().state().moveCount, 2);  // not before the main window is active
 
     activateMainWindow(f);
-    QVERIFY(!f.form->restartPending());
-    QCOMPARE(f.form->tour().state().moveCount, 1);
+    QVERIFY(!f.window->restartPending());
+    QCOMPARE(f.window->tour().state().moveCount, 1);
     QCOMPARE(f.moveList(), QStringLiteral("A1  "));
 }
 
@@ -170,24 +170,24 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
     for (const auto& c : cases) {
         MainWindowFixture f;
         if (c.autoPlay)
-            f.form->toggleAutoPlay();
+            f.window->toggleAutoPlay();
         QPointer<OptionsDialog> d = open(f);
         type(d, c.row, c.column, c.interval);
         QTest::keyClick(box(d, "Text3"), Qt::Key_Return);  // Enter in a box presses OK
         QVERIFY(f.boxes.shown.empty());
-        QVERIFY(f.form->restartPending());
-        QCOMPARE(SquareIndex(f.form->settings().start.row, f.form->settings().start.col), c.startSquare);
-        QCOMPARE(f.form->settings().autoInterval, std::string(c.interval));
+        QVERIFY(f.window->restartPending());
+        QCOMPARE(SquareIndex(f.window->settings().start.row, f.window->settings().start.col), c.startSquare);
+        QCOMPARE(f.window->settings().autoInterval, std::string(c.interval));
         QTRY_VERIFY(!d);
         activateMainWindow(f);
-        QVERIFY(!f.form->restartPending());
-        const TourState& s = f.form->tour().state();
+        QVERIFY(!f.window->restartPending());
+        const TourState& s = f.window->tour().state();
         QCOMPARE(s.knight.index(), c.startSquare);
         QCOMPARE(f.marker()->geometry().topLeft(),
                  QPoint((555 + 500 * s.knight.col + 62.5) / 15 + 0.5, (555 + 500 * s.knight.row + 62.5) / 15 + 0.5));
-        QCOMPARE(f.form->autoPlayTimer().interval(), c.intervalAfter);
-        QCOMPARE(f.form->autoPlayTimer().isActive(), c.autoPlay);
-        QCOMPARE(f.form->autoPlayCommand()->text(), QString(c.autoPlay ? "Auto Go Off" : "Auto Go On"));
+        QCOMPARE(f.window->autoPlayTimer().interval(), c.intervalAfter);
+        QCOMPARE(f.window->autoPlayTimer().isActive(), c.autoPlay);
+        QCOMPARE(f.window->autoPlayCommand()->text(), QString(c.autoPlay ? "Auto Go Off" : "Auto Go On"));
 
         // Opened again, the dialog shows the new choice.
         OptionsDialog* again = open(f);
@@ -225,12 +225,12 @@ void OptionsDialogTest::wrongInputWarnsAndChangesNothing()
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
-        f.form->oneStep();
-        f.form->toggleAutoPlay();
+        f.window->oneStep();
+        f.window->toggleAutoPlay();
         QPointer<OptionsDialog> d = open(f);
         type(d, c.row, c.column, c.interval);
         bool autoPlayWhileWarned = false;
-        f.boxes.onShow = [&](const auto&) { autoPlayWhileWarned = f.form->autoPlayTimer().isActive(); };
+        f.boxes.onShow = [&](const auto&) { autoPlayWhileWarned = f.window->autoPlayTimer().isActive(); };
         button(d, "OKButton")->click();
         QCOMPARE(f.boxes.shown.size(), size_t(1));
         QCOMPARE(f.boxes.shown[0].text, std::string(c.warning));
@@ -243,13 +243,13 @@ void OptionsDialogTest::wrongInputWarnsAndChangesNothing()
         QCOMPARE(box(d, "Text1")->text(), QString::fromUtf8(c.row));
         QCOMPARE(box(d, "Text2")->text(), QString::fromUtf8(c.column));
         QCOMPARE(box(d, "Text3")->text(), QString::fromUtf8(c.interval));
-        QVERIFY(f.form->settings().start == kDefaultStart);
-        QCOMPARE(f.form->settings().autoInterval, std::string("300"));
-        QVERIFY(!f.form->restartPending());
-        QVERIFY(f.form->autoPlayTimer().isActive());
+        QVERIFY(f.window->settings().start == kDefaultStart);
+        QCOMPARE(f.window->settings().autoInterval, std::string("300"));
+        QVERIFY(!f.window->restartPending());
+        QVERIFY(f.window->autoPlayTimer().isActive());
         // The tour goes on as it was, also once the main window is active again.
         activateMainWindow(f);
-        QCOMPARE(f.form->tour().state().moveCount, 2);
+        QCOMPARE(f.window->tour().state().moveCount, 2);
     }
 }
 
@@ -269,17 +269,17 @@ void OptionsDialogTest::everySpellingOfANumberRestartsOnItsSquare()
     };
     for (const auto& c : cases) {
         MainWindowFixture f;
-        f.form->toggleAutoPlay();
+        f.window->toggleAutoPlay();
         QPointer<OptionsDialog> d = open(f);
         type(d, c.row, c.column, c.interval);
         button(d, "OKButton")->click();
         QVERIFY2(f.boxes.shown.empty(), c.interval);
         QTRY_VERIFY(!d);
-        QCOMPARE(f.form->settings().autoInterval, std::string(c.interval));
+        QCOMPARE(f.window->settings().autoInterval, std::string(c.interval));
         activateMainWindow(f);
-        const TourState& s = f.form->tour().state();
+        const TourState& s = f.window->tour().state();
         QCOMPARE(s.knight.index(), c.startSquare);
-        QCOMPARE(f.form->autoPlayTimer().interval(), c.intervalMs);
+        QCOMPARE(f.window->autoPlayTimer().interval(), c.intervalMs);
     }
 }
 
@@ -300,8 +300,8 @@ void OptionsDialogTest::cancelAndEscClearTheFlagTheCloseBoxChangesNothing()
         MainWindowFixture f;
         // A restart that nothing has carried out yet shows what each way does to it.
         f.chooseOptions("8", "8", "300");
-        QTRY_VERIFY(!f.form->optionsDialog());
-        QVERIFY(f.form->restartPending());
+        QTRY_VERIFY(!f.window->optionsDialog());
+        QVERIFY(f.window->restartPending());
         QPointer<OptionsDialog> d = open(f);
         QVERIFY(QTest::qWaitForWindowActive(d));
         type(d, "3", "3", "50");
@@ -321,19 +321,19 @@ void OptionsDialogTest::cancelAndEscClearTheFlagTheCloseBoxChangesNothing()
             break;
         }
         QTRY_VERIFY2(!d, c.name);
-        QVERIFY2(f.form->restartPending() == c.restartPendingAfter, c.name);
-        QVERIFY2(f.form->settings().start == (Square{7, 7}), c.name);
-        QVERIFY2(f.form->settings().autoInterval == "300", c.name);
+        QVERIFY2(f.window->restartPending() == c.restartPendingAfter, c.name);
+        QVERIFY2(f.window->settings().start == (Square{7, 7}), c.name);
+        QVERIFY2(f.window->settings().autoInterval == "300", c.name);
         QVERIFY(f.boxes.shown.empty());
     }
 
     MainWindowFixture f;
-    f.form->oneStep();
+    f.window->oneStep();
     OptionsDialog* d = open(f);
     type(d, "1", "1", "5");
     button(d, "CancelButton")->click();
     activateMainWindow(f);
-    QCOMPARE(f.form->tour().state().moveCount, 2);  // no restart
+    QCOMPARE(f.window->tour().state().moveCount, 2);  // no restart
     OptionsDialog* again = open(f);
     QCOMPARE(box(again, "Text1")->text(), QStringLiteral("8"));
     QCOMPARE(box(again, "Text3")->text(), QStringLiteral("300"));
@@ -344,8 +344,8 @@ void OptionsDialogTest::openingAgainKeepsWhatWasTyped()
     MainWindowFixture f;
     OptionsDialog* d = open(f);
     box(d, "Text1")->setText("5");
-    f.form->showOptions();
-    QCOMPARE(f.form->optionsDialog(), d);
+    f.window->showOptions();
+    QCOMPARE(f.window->optionsDialog(), d);
     QCOMPARE(box(d, "Text1")->text(), QStringLiteral("5"));
 }
 
@@ -365,15 +365,15 @@ void OptionsDialogTest::closingMakesTheMainWindowActive()
     };
     for (const auto& row : rows) {
         MainWindowFixture f;
-        f.form->show();
-        f.form->oneStep();
+        f.window->show();
+        f.window->oneStep();
         OptionsDialog* dialog = open(f);
         QVERIFY2(dialog, row.name);
         QTRY_VERIFY2(dialog->isActiveWindow(), row.name);
         row.close(dialog);
-        QTRY_VERIFY2(f.form->isActiveWindow(), row.name);
-        QVERIFY2(!f.form->optionsDialog(), row.name);
-        QVERIFY2(f.form->tour().state().moveCount == (row.restarts ? 1 : 2), row.name);
+        QTRY_VERIFY2(f.window->isActiveWindow(), row.name);
+        QVERIFY2(!f.window->optionsDialog(), row.name);
+        QVERIFY2(f.window->tour().state().moveCount == (row.restarts ? 1 : 2), row.name);
     }
 }
 
@@ -381,7 +381,7 @@ void OptionsDialogTest::closedWarningGivesTheKeyboardBackToTheBoxThatHadIt()
 {
     MainWindowFixture f;
     ModalMessageBoxes boxes;
-    OptionsDialog dialog(f.form->settings(), boxes);
+    OptionsDialog dialog(f.window->settings(), boxes);
     ShowModeless(&dialog);
     QTRY_VERIFY(dialog.isActiveWindow());
     QLineEdit* column = box(&dialog, "Text2");

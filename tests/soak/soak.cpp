@@ -108,7 +108,7 @@ private:
 
 class Soak {
 public:
-    explicit Soak(int tours) : m_tours(tours), m_form(nullptr, &m_boxes)
+    explicit Soak(int tours) : m_tours(tours), m_window(nullptr, &m_boxes)
     {
         m_boxes.onAnswered = [this](const std::string& text) { tourEnded(text); };
         m_watchdog.setSingleShot(true);
@@ -118,8 +118,8 @@ public:
 
     int run()
     {
-        m_form.show();
-        m_form.activateWindow();
+        m_window.show();
+        m_window.activateWindow();
         QElapsedTimer clock;
         clock.start();
         QTimer::singleShot(0, [this] { chooseOneMillisecond(); });
@@ -140,21 +140,21 @@ private:
     // Through the Options dialog, as a user sets the pace: interval 1, OK.
     void chooseOneMillisecond()
     {
-        m_form.showOptions();
-        OptionsDialog* dialog = m_form.optionsDialog();
+        m_window.showOptions();
+        OptionsDialog* dialog = m_window.optionsDialog();
         dialog->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QStringLiteral("1"));
         dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
-        if (m_form.settings().autoInterval != "1")
+        if (m_window.settings().autoInterval != "1")
             return fail("the Options dialog did not take the interval 1");
         // The restart comes with the main window's activation; wait for it, then switch auto-play on.
-        m_form.activateWindow();
+        m_window.activateWindow();
         waitForRestart(0);
     }
 
     void waitForRestart(int tries)
     {
-        if (!m_form.restartPending()) {
-            Key(&m_form, Qt::Key_Return);
+        if (!m_window.restartPending()) {
+            Key(&m_window, Qt::Key_Return);
             return startTour();
         }
         if (tries > 500)
@@ -164,7 +164,7 @@ private:
 
     void startTour()
     {
-        if (m_form.autoPlayTimer().interval() != 1)
+        if (m_window.autoPlayTimer().interval() != 1)
             fail("auto-play does not run at 1 ms");
         m_watchdog.start();
     }
@@ -173,7 +173,7 @@ private:
     {
         m_watchdog.stop();
         ++m_ended;
-        const TourState& s = m_form.tour().state();
+        const TourState& s = m_window.tour().state();
         if (text == captions::kCongratulations) {
             ++m_complete;
             if (s.moveCount != kSquareCount)
@@ -185,9 +185,9 @@ private:
         } else {
             fail("an unexpected message: " + text);
         }
-        if (m_form.autoPlayTimer().isActive())
+        if (m_window.autoPlayTimer().isActive())
             fail("auto-play still runs after the end of a tour");
-        const QString list = m_form.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
+        const QString list = m_window.findChild<QPlainTextEdit*>(QStringLiteral("Text1"))->toPlainText();
         if (list.size() != 4 * s.moveCount)
             fail("the move list does not hold one entry per square visited");
 
@@ -200,9 +200,9 @@ private:
         }
         // The user's next keys come after the box has gone.
         QTimer::singleShot(0, [this] {
-            Key(&m_form, Qt::Key_F2);
-            Key(&m_form, Qt::Key_Return);
-            if (m_form.tour().state().moveCount != 1)
+            Key(&m_window, Qt::Key_F2);
+            Key(&m_window, Qt::Key_Return);
+            if (m_window.tour().state().moveCount != 1)
                 fail("New did not start the tour again");
             startTour();
         });
@@ -219,7 +219,7 @@ private:
 
     const int m_tours;
     AnsweredBoxes m_boxes;
-    MainWindow m_form;
+    MainWindow m_window;
     QTimer m_watchdog;
     int m_ended = 0;
     int m_complete = 0;
