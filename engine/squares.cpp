@@ -2,15 +2,30 @@
 
 namespace tovrek {
 
-SquareList KnightMovesFrom(Square from)
+namespace {
+
+constexpr std::array<SquareList, kSquareCount> KnightMovesOfEverySquare()
 {
-    SquareList squares;
-    for (const KnightMove& move : kKnightMoves) {
-        const Square to{from.row + move.dRow, from.col + move.dCol};
-        if (OnBoard(to.row) && OnBoard(to.col))
-            squares.add(to);
+    std::array<SquareList, kSquareCount> table{};
+    for (int i = 0; i < kSquareCount; ++i) {
+        const Square from = SquareAt(i);
+        for (const KnightMove& move : kKnightMoves) {
+            const Square to{from.row + move.dRow, from.col + move.dCol};
+            if (OnBoard(to.row) && OnBoard(to.col))
+                table[i].add(to);
+        }
     }
-    return squares;
+    return table;
+}
+
+// Worked out once, at compile time: every recount asks for the moves of all 64 squares.
+constexpr std::array<SquareList, kSquareCount> kKnightMovesOf = KnightMovesOfEverySquare();
+
+}  // namespace
+
+const SquareList& KnightMovesFrom(Square from)
+{
+    return kKnightMovesOf[from.index()];
 }
 
 std::string FileLetter(int col)

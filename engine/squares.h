@@ -65,20 +65,20 @@ inline constexpr std::array<KnightMove, 8> kKnightMoves = {{
 // A few squares in the order they were added: never more than a knight has moves.
 class SquareList {
 public:
-    void add(Square square) { m_squares[m_size++] = square; }
-    int size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    Square operator[](int i) const { return m_squares[i]; }
-    const Square* begin() const { return m_squares.data(); }
-    const Square* end() const { return m_squares.data() + m_size; }
+    constexpr void add(Square square) { m_squares[m_size++] = square; }
+    constexpr int size() const { return m_size; }
+    constexpr bool empty() const { return m_size == 0; }
+    constexpr Square operator[](int i) const { return m_squares[i]; }
+    constexpr const Square* begin() const { return m_squares.data(); }
+    constexpr const Square* end() const { return m_squares.data() + m_size; }
 
 private:
     std::array<Square, kKnightMoves.size()> m_squares{};
     int m_size = 0;
 };
 
-// The squares of the board a knight's move from `from`, in the order of kKnightMoves.
-SquareList KnightMovesFrom(Square from);
+// The squares of the board a knight's move from a square of the board, in the order of kKnightMoves.
+const SquareList& KnightMovesFrom(Square from);
 
 // The file letter of a column, "A" to "H"; no letter for any other column.
 std::string FileLetter(int col);
