@@ -4,6 +4,7 @@
 
 #include "board/layout.h"
 #include "controls/bgrcolour.h"
+#include "controls/contrast.h"
 #include "controls/fonts.h"
 #include "controls/graphiccontrol.h"
 #include "controls/labelcontrol.h"
@@ -29,8 +30,12 @@ QString NumberedName(const char* name, int number)
 
 }  // namespace
 
-Board::Board(Canvas* canvas)
+Board::Board(Canvas* canvas) : m_canvas(canvas)
 {
+    // The canvas paints its own face, which may not be the window's.
+    canvas->setAutoFillBackground(true);
+    m_palette = ColoursReadOn(canvas->palette()) ? canvas->palette() : LightFacePalette();
+    canvas->setPalette(m_palette);
     // Made bottom to top: fills, then the marker, then lines, frame and labels over them.
     for (int i = 0; i < kSquareCount; ++i) {
         auto* fill = new ShapeControl(canvas, IndexedName("Shape3", i), ShapeControl::Kind::Rectangle);
@@ -42,7 +47,7 @@ Board::Board(Canvas* canvas)
     }
 
     m_knightMarker = new ShapeControl(canvas, QStringLiteral("Shape1"), ShapeControl::Kind::Circle);
-    m_knightMarker->setBorder(QApplication::palette().color(QPalette::Active, QPalette::Highlight),
+    m_knightMarker->setBorder(canvas->palette().color(QPalette::Active, QPalette::Highlight),
                               layout::kMarkerBorderPixels);
     m_knightMarker->setFill(ColourFromBgr(layout::kMarkerFillColourBgr));
     m_knightMarker->setTwipsGeometry(layout::kMarkerDesignLeftTwips, layout::kMarkerDesignTopTwips,
@@ -58,6 +63,9 @@ Board::Board(Canvas* canvas)
                               ColourFromBgr(layout::kMoveListTextColourBgr));
     m_moveList->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips,
                                       layout::kMoveListWidthTwips, layout::kMoveListHeightTwips));
+    canvas->installEventFilter(this);
+    for (QWidget* child : canvas->findChildren<QWidget*>())
+        child->installEventFilter(this);
 }
 
 void Board::makeGrid(Canvas* canvas)
@@ -105,7 +113,7 @@ void Board::makeNumbers(Canvas* canvas)
     // the 18 captions was compared pixel by pixel); shaping them took a third of painting a number.
     QFont font = BoardFont(layout::kDefaultFontPoints, false);
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
-    const QColor colour = QApplication::palette().color(QPalette::WindowText);
+    const QColor colour = canvas->palette().color(QPalette::WindowText);  // and follows it
     m_squares = new ControlTable(canvas, QStringLiteral("Board"), kBoardSize, kBoardSize);
     m_squares->setAccessibleName(QStringLiteral("Board"));
     for (int i = 0; i < kSquareCount; ++i) {
@@ -114,6 +122,51 @@ void Board::makeNumbers(Canvas* canvas)
         m_numbers[i] = label;
         m_squares->setCell(RowOf(i), ColOf(i), label);
     }
+}
+
+bool Board::ColoursReadOn(const QPalette& palette)
+{
+    const QColor face = palette.color(QPalette::Window);
+    for (const std::uint32_t text : {layout::kCoordinateColourBgr, layout::kMoveListTextColourBgr})
+        if (ContrastRatio(ColourFromBgr(text), face) < kTextContrast)
+            return false;
+    for (const std::uint32_t line : {layout::kGridColourBgr, layout::kFrameColourBgr})
+        if (ContrastRatio(ColourFromBgr(line), face) < kGraphicContrast)
+            return false;
+    return ContrastRatio(palette.color(QPalette::WindowText), face) >= kTextContrast &&
+           ContrastRatio(palette.color(QPalette::Active, QPalette::Highlight), face) >= kGraphicContrast;
+}
+
+void Board::followPalette(const QPalette& desktop)
+{
+    m_palette = ColoursReadOn(desktop) ? desktop : LightFacePalette();
+    applyPalette();
+}
+
+void Board::applyPalette()
+{
+    if (m_canvas->palette() != m_palette)
+        m_canvas->setPalette(m_palette);
+    QPalette list = m_palette;
+    list.setColor(QPalette::Disabled, QPalette::Text, ColourFromBgr(layout::kMoveListTextColourBgr));
+    if (m_moveList->palette() != list)
+        m_moveList->setPalette(list);
+    // The move list's own parts (its viewport) take their colours from it.
+    for (QWidget* part : m_moveList->findChildren<QWidget*>())
+        if (part->testAttribute(Qt::WA_SetPalette))
+            part->setPalette(QPalette());
+    const QColor border = m_palette.color(QPalette::Active, QPalette::Highlight);
+    if (m_knightMarker->borderColour() != border) {
+        m_knightMarker->setBorder(border, layout::kMarkerBorderPixels);
+        m_canvas->update();
+    }
+}
+
+bool Board::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::PaletteChange && watched->isWidgetType())
+        applyPalette();
+    return QObject::eventFilter(watched, event);
 }
 
 double Board::leftTwips() const

@@ -3,6 +3,8 @@
 // and its frame, the coordinates, each square's number and the move list, made on one canvas in the
 // order they are drawn, bottom first. It draws what it is told and keeps nothing of the tour.
 
+#include <QObject>
+#include <QPalette>
 #include <QString>
 #include <array>
 
@@ -17,9 +19,15 @@ class LineControl;
 class MoveList;
 class ShapeControl;
 
-class Board {
+class Board : public QObject {
+    Q_OBJECT
 public:
     explicit Board(Canvas* canvas);
+
+    // Takes the desktop's palette where the board's own colours read on its face, and a light face
+    // of the board's own where they do not (a dark or a high-contrast scheme). Again whenever the
+    // desktop's palette changes.
+    void followPalette(const QPalette& desktop);
 
     // Centres the coordinates on their columns and rows, the frame around them, and each number on
     // its square as its caption "0" stands before the first count. Once, before the first tour.
@@ -38,13 +46,21 @@ public:
     ControlTable* squares() const { return m_squares; }
     ShapeControl* knightMarker() const { return m_knightMarker; }
 
+protected:
+    // A platform theme may hand its palette to every widget itself: the board keeps its own.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void makeGrid(Canvas* canvas);
+    static bool ColoursReadOn(const QPalette& palette);
+    void applyPalette();
     void makeCoordinates(Canvas* canvas);
     void makeNumbers(Canvas* canvas);
     double leftTwips() const;
     double topTwips() const;
 
+    Canvas* m_canvas;
+    QPalette m_palette;  // the board's, from the desktop's as it was last told
     std::array<ShapeControl*, kSquareCount> m_fills{};
     ShapeControl* m_knightMarker = nullptr;
     // The grid's left and top edges, on which every drawing position hangs.

@@ -13,6 +13,7 @@
 #include "board/layout.h"
 #include "board/narration.h"
 #include "controls/graphiccontrol.h"
+#include "controls/menubarstyle.h"
 #include "controls/menureading.h"
 #include "controls/screenreading.h"
 #include "controls/toplevel.h"
@@ -72,6 +73,9 @@ void MainWindow::buildMenu()
     bar->setNativeMenuBar(false);
     bar->setFocusPolicy(Qt::NoFocus);
     bar->setAccessibleName(QStringLiteral("Commands"));
+    auto* style = new MenuBarStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
     for (const Command& command : Commands()) {
         QAction* action = bar->addAction(*command.caption);
         action->setObjectName(QLatin1String(command.objectName));
@@ -263,6 +267,14 @@ bool MainWindow::event(QEvent* event)
         QMetaObject::invokeMethod(m_narration.get(), &Narration::tell, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // The desktop's colour scheme has changed: the board follows it where its colours read.
+    if (event->type() == QEvent::PaletteChange && m_board)
+        m_board->followPalette(palette());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

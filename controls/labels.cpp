@@ -4,6 +4,13 @@
 
 namespace tovrek {
 
+void SetTextColour(QLabel* label, QColor textColour)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, textColour);
+    label->setPalette(palette);
+}
+
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font, QColor textColour,
                   bool opaque)
 {
@@ -14,9 +21,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     label->setMargin(0);
     label->setIndent(0);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, textColour);
-    label->setPalette(palette);
+    // The dialog's own text colour is left to follow the dialog, when the desktop's scheme changes too.
+    if (textColour != parent->palette().color(QPalette::WindowText))
+        SetTextColour(label, textColour);
     label->setAutoFillBackground(opaque);
     label->setText(caption);
     label->resize(FittedSize(font, caption));

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "controls/contrast.h"
 #include "controls/fonts.h"
 #include "controls/labels.h"
 #include "controls/messageboxes.h"
@@ -60,7 +61,7 @@ AboutBox::AboutBox()
     KeepFixedSize(this);
 
     const QFont font = DesignFont(kDialogFontPoints, false);
-    const QColor black(Qt::black);
+    const QColor text = palette().color(QPalette::WindowText);
 
     m_icon = new QLabel(this);
     m_icon->setObjectName(QStringLiteral("picIcon"));
@@ -75,9 +76,10 @@ AboutBox::AboutBox()
         MoveTwips(l, place.left, place.top);
         return l;
     };
-    m_title = label("lblTitle", kTitle, black, kTitlePlace);
-    m_version = label("lblVersion", VersionText(), palette().color(QPalette::WindowText), kVersionPlace);
-    m_description = label("lblDescription", DescriptionText(), black, kDescriptionPlace);
+    m_title = label("lblTitle", kTitle, text, kTitlePlace);
+    m_version = label("lblVersion", VersionText(), text, kVersionPlace);
+    m_description = label("lblDescription", DescriptionText(), text, kDescriptionPlace);
+    colourBlackTexts();
 
     m_okButton = new QPushButton(QStringLiteral("OK"), this);
     m_okButton->setObjectName(QStringLiteral("cmdOK"));
@@ -89,6 +91,25 @@ AboutBox::AboutBox()
 
     KeepOffTaskbar(this);
     PlaceClientAtTwips(this, kScreenLeftTwips, kScreenTopTwips);
+}
+
+void AboutBox::colourBlackTexts()
+{
+    // Black where black reads on the face, as on a light one; the desktop's own text colour where
+    // it does not, as on a dark one.
+    const QColor text = ReadableText(Qt::black, palette());
+    for (QLabel* label : {m_title, m_description}) {
+        label->setPalette(QPalette());
+        if (text != palette().color(QPalette::WindowText))
+            SetTextColour(label, text);
+    }
+}
+
+void AboutBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colourBlackTexts();
 }
 
 void AboutBox::pressOk()

@@ -19,8 +19,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void colourBlackTexts();
+
     QLabel* m_icon = nullptr;
     QLabel* m_title = nullptr;
     QLabel* m_version = nullptr;

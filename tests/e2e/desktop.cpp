@@ -125,6 +125,14 @@ QPoint WindowOrigin(qulonglong window)
     return {x.match(out).captured(1).toInt(), y.match(out).captured(1).toInt()};
 }
 
+QSize WindowSize(qulonglong window)
+{
+    const QString out = Run("xwininfo", {"-id", QString::number(window)});
+    const QRegularExpression width(R"(Width:\s+(\d+))");
+    const QRegularExpression height(R"(Height:\s+(\d+))");
+    return {width.match(out).captured(1).toInt(), height.match(out).captured(1).toInt()};
+}
+
 QImage Screenshot()
 {
     QTemporaryDir dir;

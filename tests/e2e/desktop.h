@@ -41,8 +41,9 @@ QString Property(qulonglong window, const char* name);
 // The window manager the test runs under, from TOVREK_WM.
 QString WindowManager();
 
-// The window's top-left on the screen, inside its frame.
+// The window's top-left on the screen, inside its frame, and its size.
 QPoint WindowOrigin(qulonglong window);
+QSize WindowSize(qulonglong window);
 
 // A screenshot of the whole screen.
 QImage Screenshot();

@@ -90,14 +90,6 @@ qulonglong TopOfStack()
     return ids.isEmpty() ? 0 : ids.last().trimmed().toULongLong(nullptr, 16);
 }
 
-QSize WindowSize(qulonglong window)
-{
-    const QString out = Run("xwininfo", {"-id", QString::number(window)});
-    const QRegularExpression w(R"(Width:\s+(\d+))");
-    const QRegularExpression h(R"(Height:\s+(\d+))");
-    return {w.match(out).captured(1).toInt(), h.match(out).captured(1).toInt()};
-}
-
 // Fills in files A to D, left of where the Options dialog opens: a window manager may draw the
 // dialog's frame in the fills' blue. The first step from A1 lands in B3 or C2.
 int FillsLeftOfTheDialog(QPoint client)
