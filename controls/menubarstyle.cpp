@@ -14,9 +14,7 @@ constexpr int kFramePixels = 2;
 
 }  // namespace
 
-MenuBarStyle::MenuBarStyle() : QProxyStyle(QApplication::style()->name())
-{
-}
+MenuBarStyle::MenuBarStyle() : QProxyStyle(QApplication::style()->name()) {}
 
 void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                const QWidget* widget) const
@@ -40,12 +38,12 @@ void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* optio
         return;
     // A frame, in the highlight where it stands out from the bar, else in the text colour.
     const QColor frame = ContrastRatio(highlight, bar) >= kGraphicContrast ? highlight
-                                                                          : colours.color(QPalette::WindowText);
+                                                                           : colours.color(QPalette::WindowText);
     painter->save();
     painter->setPen(QPen(frame, kFramePixels));
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(item->rect).adjusted(kFramePixels / 2.0, kFramePixels / 2.0, -kFramePixels / 2.0,
-                                                  -kFramePixels / 2.0));
+    painter->drawRect(
+        QRectF(item->rect).adjusted(kFramePixels / 2.0, kFramePixels / 2.0, -kFramePixels / 2.0, -kFramePixels / 2.0));
     painter->restore();
 }
 

@@ -83,8 +83,8 @@ void ColourSchemeTest::boardColoursReadUnderEveryScheme()
     QVERIFY(ContrastRatio(f.marker()->borderColour(), face) >= kGraphicContrast);
     // The move list's grey on its own face, the disabled box's.
     const QPalette list = f.child<QPlainTextEdit>("Text1")->palette();
-    QVERIFY(ContrastRatio(list.color(QPalette::Disabled, QPalette::Text), list.color(QPalette::Disabled, QPalette::Base)) >=
-            kTextContrast);
+    QVERIFY(ContrastRatio(list.color(QPalette::Disabled, QPalette::Text),
+                          list.color(QPalette::Disabled, QPalette::Base)) >= kTextContrast);
     // The menu bar is the desktop's.
     const QPalette bar = f.window->menuBar()->palette();
     QCOMPARE(bar.color(QPalette::Window), QApplication::palette().color(QPalette::Window));
@@ -118,11 +118,13 @@ void ColourSchemeTest::aChangeOfSchemeWhileShownIsFollowed()
         QCoreApplication::processEvents();
         // The dialogs follow the desktop and their texts read on it; the board keeps a face its
         // colours read on, the desktop's own where they do.
-        for (QWidget* dialog : {static_cast<QWidget*>(f.window->optionsDialog()), static_cast<QWidget*>(f.window->aboutBox())})
+        for (QWidget* dialog :
+             {static_cast<QWidget*>(f.window->optionsDialog()), static_cast<QWidget*>(f.window->aboutBox())})
             QCOMPARE(face(dialog), scheme.color(QPalette::Window));
         QCOMPARE(text(f.window->optionsDialog(), "Label1"), scheme.color(QPalette::WindowText));
         for (const char* name : {"lblTitle", "lblVersion", "lblDescription"})
-            QVERIFY2(ContrastRatio(text(f.window->aboutBox(), name), face(f.window->aboutBox())) >= kTextContrast, name);
+            QVERIFY2(ContrastRatio(text(f.window->aboutBox(), name), face(f.window->aboutBox())) >= kTextContrast,
+                     name);
         QCOMPARE(f.child<QWidget>("client")->palette().color(QPalette::Window),
                  scheme == m_desktop ? m_desktop.color(QPalette::Window) : lightFace);
     }

@@ -3,9 +3,9 @@
 // 1 against what lies behind it, and lines and borders at 3 to 1, measured on screenshots.
 
 #include <QDir>
-#include <QSaveFile>
 #include <QHash>
 #include <QRect>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -72,8 +72,7 @@ QRgb Background(const QImage& image, const QRect& region)
     for (int y = region.top(); y <= region.bottom(); ++y)
         for (int x = region.left(); x <= region.right(); ++x)
             ++counts[image.pixel(x, y)];
-    return std::max_element(counts.cbegin(), counts.cend())
-        .key();  // the first of the most frequent
+    return std::max_element(counts.cbegin(), counts.cend()).key();  // the first of the most frequent
 }
 
 // The text of the region against what lies behind it: the pixel that stands out most is the core
@@ -159,7 +158,8 @@ void ColoursOnScreen::everythingReadsUnderEachScheme()
     QStringList environment;
     if (scheme) {
         WriteScheme(home, *scheme);
-        environment << "QT_QPA_PLATFORMTHEME=qt6ct" << "XDG_CONFIG_HOME=" + home.path();
+        environment << "QT_QPA_PLATFORMTHEME=qt6ct"
+                    << "XDG_CONFIG_HOME=" + home.path();
     }
     m_readings.clear();
     Program program(ProgramPath(), environment);
@@ -355,7 +355,8 @@ void ColoursOnScreen::readEndMessage(qulonglong mainWindow)
     for (int square = 0; square < 64; ++square) {
         const int left = qRound((555 + 500 * (square % 8)) / 15.0), top = qRound((555 + 500 * (square / 8)) / 15.0);
         if (FillShown(screen, m_client, square))
-            overFills = std::min(overFills, TextContrast(screen, QRect(m_client + QPoint(left + 4, top + 4), QSize(26, 26))));
+            overFills = std::min(overFills,
+                                 TextContrast(screen, QRect(m_client + QPoint(left + 4, top + 4), QSize(26, 26))));
     }
     read("numbers over the fills, lowest (a figure)", overFills, 0);
 }
