@@ -203,21 +203,18 @@ void MainWindow::toggleAutoPlay()
     if (autoPlayRunning()) {
         stopAutoPlay();
         // Stopped: where the knight is now, not where it was at the last announcement.
-        if (m_narration->behind())
-            m_narration->tell();
+        m_narration->autoPlayStopped();
         return;
     }
     setTimerInterval(IntervalMilliseconds(m_settings.autoInterval));
     m_autoPlayCommand->setText(captions::kAutoGoOff);
+    m_narration->autoPlayStarted(m_autoPlayTimer.interval());
 }
 
 void MainWindow::newTour()
 {
     m_tour.restart(m_settings.start);
-    if (autoPlayRunning())
-        m_narration->tellPaced();
-    else
-        m_narration->tell();
+    m_narration->newTourStarted(autoPlayRunning());
 }
 
 void MainWindow::showOptions()

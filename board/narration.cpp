@@ -1,6 +1,7 @@
 #include "board/narration.h"
 
 #include "board/board.h"
+#include "controls/announcement.h"
 #include "controls/graphiccontrol.h"
 #include "controls/labelcontrol.h"
 #include "controls/shapecontrol.h"
@@ -15,7 +16,8 @@ constexpr int kReaderPaceMs = 2000;
 
 }  // namespace
 
-Narration::Narration(Board& board) : m_board(board)
+Narration::Narration(Board& board)
+    : m_board(board), m_announcement(new Announcement(board.squares()->canvas(), QStringLiteral("Announcement")))
 {
     m_pace.setSingleShot(true);
     connect(&m_pace, &QTimer::timeout, this, &Narration::tell);
@@ -76,7 +78,43 @@ QString Narration::tourStatus() const
     return QStringLiteral("Knight on %1, move %2").arg(square).arg(m_moveCount);
 }
 
+void Narration::autoPlayStarted(int intervalMs)
+{
+    m_announcement->say(QStringLiteral("Auto-play on, every %1 milliseconds").arg(intervalMs));
+}
+
+void Narration::autoPlayStopped()
+{
+    tellWithNews(QStringLiteral("Auto-play off"));
+}
+
+void Narration::newTourStarted(bool paced)
+{
+    if (paced && m_knight.index() != m_toldSquare) {
+        // The knight's square is told at the pace of the tour; the news cannot wait for it.
+        m_announcement->say(QStringLiteral("New tour. %1").arg(tourStatus()));
+        return;
+    }
+    tellWithNews(QStringLiteral("New tour"));
+}
+
+void Narration::tellWithNews(const QString& news)
+{
+    if (m_knight.index() != m_toldSquare) {
+        tellAs(news + QStringLiteral(". "));
+        return;
+    }
+    // The knight's square has the focus already and says nothing new when it gets it again.
+    m_announcement->say(QStringLiteral("%1. %2").arg(news, tourStatus()));
+    m_behind = false;
+}
+
 void Narration::tell()
+{
+    tellAs(QString());
+}
+
+void Narration::tellAs(const QString& news)
 {
     m_pace.stop();
     m_told.start();
@@ -85,7 +123,7 @@ void Narration::tell()
     // later, when auto-play has moved the knight on.
     const int left = m_toldSquare;
     m_toldSquare = m_knight.index();
-    m_toldStatus = tourStatus();
+    m_toldStatus = news + tourStatus();
     // Each square keeps the state it was last told.
     if (left >= 0 && left != m_toldSquare)
         describe(left, m_described[left].visited);

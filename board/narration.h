@@ -14,6 +14,7 @@
 
 namespace tovrek {
 
+class Announcement;
 class Board;
 
 class Narration : public QObject {
@@ -29,6 +30,12 @@ public:
     // The tour has ended: the reader hears where the knight stopped.
     void tourEnded();
 
+    // The commands a listener would not otherwise hear taken: auto-play switched on (at its pace)
+    // or off, and a new tour. Each is said once, with where the knight stands where that is news.
+    void autoPlayStarted(int intervalMs);
+    void autoPlayStopped();
+    void newTourStarted(bool paced);
+
     // Tells the reader where the tour stands, if anything changed since it was last told: at once,
     // or no sooner than a listener can follow.
     void tell();
@@ -41,10 +48,15 @@ public:
     void sendNotices();
 
 private:
+    // Tells where the tour stands with the news first, in one utterance: as the knight's square,
+    // where the knight stands on another square than last told, else as an announcement.
+    void tellWithNews(const QString& news);
+    void tellAs(const QString& news);
     void describe(int square, bool visited);
     QString tourStatus() const;
 
     Board& m_board;
+    Announcement* m_announcement;
     // What each square's accessible name was last built from: its number and whether it was visited.
     struct Described {
         QString number;

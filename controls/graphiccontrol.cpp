@@ -15,16 +15,21 @@ void (*s_testReader)(QAccessibleEvent*) = nullptr;
 // Tells a screen reader, if one listens: asking for the interface creates it.
 void Notify(QObject* object, QAccessible::Event event)
 {
-    if (!ReaderListens())
-        return;
     QAccessibleEvent e(object, event);
-    if (s_testReader)
-        s_testReader(&e);
-    else
-        QAccessible::updateAccessibility(&e);
+    TellReader(&e);
 }
 
 }  // namespace
+
+void TellReader(QAccessibleEvent* event)
+{
+    if (!ReaderListens())
+        return;
+    if (s_testReader)
+        s_testReader(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
 
 bool ReaderListens()
 {

@@ -29,6 +29,8 @@ bool ReaderListens();
 // A test stands in for the screen reader: what the controls tell goes to `reader` (nullptr: to
 // Qt's bridge again). Qt passes nothing on while no bridge is active, as on the offscreen platform.
 void SetReaderForTesting(void (*reader)(QAccessibleEvent* event));
+// Hands the event to the screen reader (or to the test's), if one listens.
+void TellReader(QAccessibleEvent* event);
 
 class Canvas : public QWidget {
     Q_OBJECT

@@ -23,6 +23,7 @@ private slots:
     void aStepTellsTheNewSquareAsTheFocusAndItsNameFirst();
     void autoPlayIsToldAtAPaceAndStoppingTellsTheLatest();
     void theEndIsToldBeforeItsMessageAndNotAfter();
+    void enterAndF2AreSaidOnceWhereTheKnightStays();
     void nothingIsToldAsTheFocusWhileTheWindowIsInactive();
     void textBoxesAnswerWithOneRunOverTheirWholeText();
     void moveListTextReadsAtFourAndAHalfToOne();
@@ -37,13 +38,32 @@ private:
     static void record(QAccessibleEvent* event)
     {
         QAccessibleInterface* a = event->accessibleInterface();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            s_told.push_back({event->type(), static_cast<QAccessibleAnnouncementEvent*>(event)->message()});
+            return;
+        }
+#endif
         s_told.push_back({event->type(), a ? a->text(QAccessible::Name) : QString()});
+    }
+    // What was said without a move of the focus: a notification shown, or Qt's announcement.
+    static QStringList announced()
+    {
+        QStringList texts;
+        for (const Told& t : s_told)
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            if (t.type == QAccessible::Announcement)
+#else
+            if (t.type == QAccessible::ObjectShow)
+#endif
+                texts << t.name;
+        return texts;
     }
     static QStringList focused()
     {
         QStringList names;
         for (const Told& t : s_told)
-            if (t.type == QAccessible::Focus && t.name.startsWith(QLatin1String("Knight")))
+            if (t.type == QAccessible::Focus && t.name.contains(QLatin1String("Knight")))
                 names << t.name;
         return names;
     }
@@ -76,7 +96,7 @@ private:
     static QString reading(QObject* square)
     {
         const QString n = name(square);
-        return n.startsWith(QLatin1String("Knight")) ? description(square) : n;
+        return n.contains(QLatin1String("Knight")) ? description(square) : n;
     }
 };
 
@@ -128,7 +148,7 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
 
     f.window->newTour();
     QCOMPARE(name(f.number(41)), QStringLiteral("B3, 6.5, free"));
-    QCOMPARE(name(f.number(56)), QStringLiteral("Knight on A1, move 1"));
+    QCOMPARE(name(f.number(56)), QStringLiteral("New tour. Knight on A1, move 1"));
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on A1"));
 
     // A tour from H1 frees A1, whose number stays 2: its state must change all the same.
@@ -273,6 +293,7 @@ void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
     QCOMPARE(focused().size(), 2);
     f.window->toggleAutoPlay();
     QCOMPARE(focused().size(), 3);
+    QVERIFY(focused().last().startsWith(QLatin1String("Auto-play off. Knight on ")));
     QVERIFY(focused().last().endsWith(QLatin1String(", move 13")));
     QTest::qWait(2500);
     QCOMPARE(focused().size(), 3);
@@ -322,7 +343,23 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
     QCOMPARE(name(f.number(f.window->tour().state().knight.index())), toldAtTheMessage.last());
     // A new tour says so again.
     f.window->newTour();
-    QVERIFY(name(f.number(56)).startsWith(QLatin1String("Knight on A1, move 1")));
+    QVERIFY(name(f.number(56)).startsWith(QLatin1String("New tour. Knight on A1, move 1")));
+}
+
+void ScreenReaderTest::enterAndF2AreSaidOnceWhereTheKnightStays()
+{
+    MainWindowFixture f;
+    listen(f);
+    f.window->settings().autoInterval = "500.4";
+    f.window->toggleAutoPlay();
+    f.window->autoPlayTimer().stop();  // no tick moves the knight
+    QCOMPARE(announced(), QStringList{"Auto-play on, every 500 milliseconds"});
+    f.window->toggleAutoPlay();
+    QCOMPARE(announced().last(), QStringLiteral("Auto-play off. Knight on A1, move 1"));
+    f.window->newTour();
+    QCOMPARE(announced().last(), QStringLiteral("New tour. Knight on A1, move 1"));
+    QCOMPARE(announced().size(), 3);
+    QCOMPARE(focused().size(), 0);  // the knight's square has the focus already: no second word of it
 }
 
 void ScreenReaderTest::nothingIsToldAsTheFocusWhileTheWindowIsInactive()

@@ -16,6 +16,7 @@ private slots:
     void openingSaysWhereTheTourStands();
     void aStepSaysTheNewSquareAndMove();
     void optionsBoxesReadWholeAndTheWarningIsAnAlert();
+    void enterAndF2AreHeardOnce();
     void autoPlayIsFollowedAtAPaceAndItsEndIsTold();
     void cleanupTestCase();
 
@@ -131,6 +132,33 @@ void OrcaReads::optionsBoxesReadWholeAndTheWarningIsAnAlert()
     Run("xdotool", {"type", "--delay", "50", "100"});
     Run("xdotool", {"key", "Return"});
     QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, move 1\\.?$"), from) >= 0);
+}
+
+void OrcaReads::enterAndF2AreHeardOnce()
+{
+    // F2 at the first move leaves the knight where it was: the new tour is said all the same.
+    m_session->waitForQuiet();
+    int from = said();
+    Key(m_window, QStringLiteral("F2"));
+    QVERIFY(expectSpeech(QStringLiteral("New tour\\. Knight on A1, move 1\\.?$"), from) >= 0);
+
+    // Enter: on, at its pace, then off, with where the knight stopped; each said once.
+    m_session->waitForQuiet();
+    from = said();
+    Key(m_window, QStringLiteral("Return"));
+    const int on = expectSpeech(QStringLiteral("Auto-play on, every 100 milliseconds\\.?$"), from, 5000);
+    QVERIFY(on >= 0);
+    QTest::qWait(500);
+    Key(m_window, QStringLiteral("Return"));
+    const int off = expectSpeech(QStringLiteral("Auto-play off\\. Knight on [A-H][1-8], move \\d+\\.?$"), on);
+    QVERIFY(off > on);
+    m_session->waitForQuiet();
+    for (const char* said : {"Auto-play on", "Auto-play off"})
+        QVERIFY2(MatchingFrom(m_session->spoken(), QLatin1String(said), from).size() == 1, said);
+
+    // Back to a fresh tour for what follows.
+    Key(m_window, QStringLiteral("F2"));
+    m_session->waitForQuiet();
 }
 
 void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
