@@ -229,6 +229,11 @@ void Board::markVisited(Square square, int move)
     fill->show();
 }
 
+QStringList Board::moves() const
+{
+    return m_moveList->toPlainText().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
 void Board::unmarkVisited(Square square)
 {
     m_fills[square.index()]->hide();

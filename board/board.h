@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <array>
 
 #include "engine/squares.h"
@@ -40,6 +41,8 @@ public:
     void markVisited(Square square, int move);
     void unmarkVisited(Square square);
     void moveKnight(Square to);
+    // The squares of the move list, in order.
+    QStringList moves() const;
 
     // What a screen reader reads: each square's number, as a cell of the squares' table.
     LabelControl* number(Square square) const { return m_numbers[square.index()]; }

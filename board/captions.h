@@ -13,6 +13,8 @@ inline const QString kAutoGoOff = QStringLiteral("Auto Go Off");
 inline const QString kNew = QStringLiteral("New");
 inline const QString kOptions = QStringLiteral("Options...");
 inline const QString kAbout = QStringLiteral("About...");
+// The key that a screen reader's user has beside the menu's five.
+inline const QString kMovesSoFar = QStringLiteral("Moves so far");
 
 // The messages at the two ends of a tour.
 inline constexpr std::string_view kCongratulations = "My Congratulations";

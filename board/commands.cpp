@@ -7,7 +7,8 @@ namespace tovrek {
 
 namespace {
 
-const std::array<Command, 5> kCommands = {{
+// Sized by its rows, so that none can be left empty.
+const Command kCommands[] = {
     {"One_Step",
      &captions::kOneStep,
      nullptr,
@@ -31,7 +32,15 @@ const std::array<Command, 5> kCommands = {{
      "the start square and the timer's interval",
      &MainWindow::showOptions},
     {"About", &captions::kAbout, nullptr, "F1", {Qt::Key_F1, Qt::Key_F1}, "the About box", &MainWindow::showAbout},
-}};
+    // For a screen reader: the squares the knight has visited, said in order, from anywhere.
+    {nullptr,
+     &captions::kMovesSoFar,
+     nullptr,
+     "F4",
+     {Qt::Key_F4, Qt::Key_F4},
+     "a screen reader says the squares visited, in order",
+     &MainWindow::sayMoves},
+};
 
 }  // namespace
 

@@ -12,7 +12,7 @@ namespace tovrek {
 class MainWindow;
 
 struct Command {
-    const char* objectName;       // the menu item's
+    const char* objectName;       // the menu item's; null for a key of the window alone
     const QString* caption;       // as the menu first shows it
     const QString* otherCaption;  // the caption it takes while its state is on; null if it has none
     const char* keyName;          // the key as a person says it
@@ -21,7 +21,7 @@ struct Command {
     void (MainWindow::*run)();
 };
 
-// In the order of the menu bar.
+// In the order of the menu bar, and then the keys that have no menu item.
 std::span<const Command> Commands();
 
 // The keys and their commands, a line each, as --help shows them.

@@ -77,6 +77,8 @@ void MainWindow::buildMenu()
     style->setParent(bar);
     bar->setStyle(style);
     for (const Command& command : Commands()) {
+        if (!command.objectName)
+            continue;
         QAction* action = bar->addAction(*command.caption);
         action->setObjectName(QLatin1String(command.objectName));
         // The item also names, to a screen reader, the key of the window that runs the same command.
@@ -235,6 +237,11 @@ void MainWindow::showAbout()
     if (!m_aboutBox)
         m_aboutBox = new AboutBox();
     ShowModeless(m_aboutBox);
+}
+
+void MainWindow::sayMoves()
+{
+    m_narration->sayMoves(m_board->moves());
 }
 
 void MainWindow::autoPlayTick()

@@ -54,6 +54,8 @@ public:
     void newTour();
     void showOptions();
     void showAbout();
+    // F4: a screen reader says the squares visited so far.
+    void sayMoves();
     // One tick of the auto-play timer.
     void autoPlayTick();
 

@@ -98,6 +98,11 @@ void Narration::newTourStarted(bool paced)
     tellWithNews(QStringLiteral("New tour"));
 }
 
+void Narration::sayMoves(const QStringList& squares)
+{
+    m_announcement->say(QStringLiteral("Moves: %1").arg(squares.join(QStringLiteral(", "))));
+}
+
 void Narration::tellWithNews(const QString& news)
 {
     if (m_knight.index() != m_toldSquare) {

@@ -35,6 +35,7 @@ public:
     void autoPlayStarted(int intervalMs);
     void autoPlayStopped();
     void newTourStarted(bool paced);
+    void sayMoves(const QStringList& squares);
 
     // Tells the reader where the tour stands, if anything changed since it was last told: at once,
     // or no sooner than a listener can follow.

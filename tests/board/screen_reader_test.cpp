@@ -23,7 +23,7 @@ private slots:
     void aStepTellsTheNewSquareAsTheFocusAndItsNameFirst();
     void autoPlayIsToldAtAPaceAndStoppingTellsTheLatest();
     void theEndIsToldBeforeItsMessageAndNotAfter();
-    void enterAndF2AreSaidOnceWhereTheKnightStays();
+    void enterAndF2AreSaidOnceWhereTheKnightStaysAndF4SaysTheMoves();
     void nothingIsToldAsTheFocusWhileTheWindowIsInactive();
     void textBoxesAnswerWithOneRunOverTheirWholeText();
     void moveListTextReadsAtFourAndAHalfToOne();
@@ -346,7 +346,7 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
     QVERIFY(name(f.number(56)).startsWith(QLatin1String("New tour. Knight on A1, move 1")));
 }
 
-void ScreenReaderTest::enterAndF2AreSaidOnceWhereTheKnightStays()
+void ScreenReaderTest::enterAndF2AreSaidOnceWhereTheKnightStaysAndF4SaysTheMoves()
 {
     MainWindowFixture f;
     listen(f);
@@ -360,6 +360,13 @@ void ScreenReaderTest::enterAndF2AreSaidOnceWhereTheKnightStays()
     QCOMPARE(announced().last(), QStringLiteral("New tour. Knight on A1, move 1"));
     QCOMPARE(announced().size(), 3);
     QCOMPARE(focused().size(), 0);  // the knight's square has the focus already: no second word of it
+
+    // F4: the moves so far, in order, wherever the reader is.
+    f.random.values = {0.2f, 0.0f};
+    f.window->oneStep();
+    f.window->oneStep();
+    QTest::keyClick(f.window.get(), Qt::Key_F4);
+    QCOMPARE(announced().last(), QStringLiteral("Moves: A1, B3, A5"));
 }
 
 void ScreenReaderTest::nothingIsToldAsTheFocusWhileTheWindowIsInactive()

@@ -86,9 +86,15 @@ void OrcaReads::openingSaysWhereTheTourStands()
 void OrcaReads::aStepSaysTheNewSquareAndMove()
 {
     m_session->waitForQuiet();
-    const int from = said();
+    int from = said();
     Key(m_window, QStringLiteral("space"));
     QVERIFY(expectSpeech(QStringLiteral("^Knight on (B3|C2), move 2\\.?$"), from) >= 0);
+
+    // F4: the moves so far, in order.
+    m_session->waitForQuiet();
+    from = said();
+    Key(m_window, QStringLiteral("F4"));
+    QVERIFY(expectSpeech(QStringLiteral("Moves: A1, (B3|C2)\\.?$"), from) >= 0);
 }
 
 void OrcaReads::optionsBoxesReadWholeAndTheWarningIsAnAlert()
