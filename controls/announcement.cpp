@@ -17,10 +17,14 @@ void Announcement::say(const QString& text)
     QAccessibleAnnouncementEvent announcement(canvas(), text);
     TellReader(&announcement);
 #else
-    // Shown again with its new name: a reader says a notification as it shows.
-    hide();
+    // A reader says a notification as it shows: it shows once, and is told it shows with each text.
     setAccessibleName(text);
-    show();
+    if (!isVisible()) {
+        show();
+        return;
+    }
+    QAccessibleEvent shown(this, QAccessible::ObjectShow);
+    TellReader(&shown);
 #endif
 }
 
