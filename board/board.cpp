@@ -34,7 +34,7 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
 {
     // The canvas paints its own face, which may not be the window's.
     canvas->setAutoFillBackground(true);
-    m_palette = ColoursReadOn(canvas->palette()) ? canvas->palette() : LightFacePalette();
+    m_palette = PaletteFor(canvas->palette());
     canvas->setPalette(m_palette);
     // Made bottom to top: fills, then the marker, then lines, frame and labels over them.
     for (int i = 0; i < kSquareCount; ++i) {
@@ -124,6 +124,11 @@ void Board::makeNumbers(Canvas* canvas)
     }
 }
 
+QPalette Board::PaletteFor(const QPalette& desktop)
+{
+    return ColoursReadOn(desktop) ? desktop : LightFacePalette();
+}
+
 bool Board::ColoursReadOn(const QPalette& palette)
 {
     const QColor face = palette.color(QPalette::Window);
@@ -139,7 +144,7 @@ bool Board::ColoursReadOn(const QPalette& palette)
 
 void Board::followPalette(const QPalette& desktop)
 {
-    m_palette = ColoursReadOn(desktop) ? desktop : LightFacePalette();
+    m_palette = PaletteFor(desktop);
     applyPalette();
 }
 

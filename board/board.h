@@ -56,6 +56,8 @@ protected:
 private:
     void makeGrid(Canvas* canvas);
     static bool ColoursReadOn(const QPalette& palette);
+    // The desktop's palette where the board's colours read on it, else the light face.
+    static QPalette PaletteFor(const QPalette& desktop);
     void applyPalette();
     void makeCoordinates(Canvas* canvas);
     void makeNumbers(Canvas* canvas);

@@ -10,6 +10,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "tests/e2e/desktop.h"
 
@@ -107,6 +108,25 @@ void WriteScheme(const QTemporaryDir& home, const Scheme& scheme)
     QVERIFY(settings.commit());
 }
 
+// Square 0..63 (A8 first) of the board whose client area starts at client, on the screen.
+QRect SquareBox(QPoint client, int square)
+{
+    const int left = qRound((555 + 500 * (square % 8)) / 15.0), top = qRound((555 + 500 * (square / 8)) / 15.0);
+    return QRect(client + QPoint(left, top), QSize(34, 34));
+}
+
+// The inside of a square, clear of the grid lines around it.
+QRect InsideOf(const QRect& square)
+{
+    return QRect(square.topLeft() + QPoint(4, 4), QSize(26, 26));
+}
+
+// A text of a window, where it stands relative to the window's client area.
+struct Text {
+    const char* name;
+    QRect place;
+};
+
 // Where a message box's text stands: right of its icon, above its buttons.
 QRect MessageText(qulonglong box)
 {
@@ -138,6 +158,7 @@ private:
     void read(const QString& what, double ratio, double least) { m_readings.append({what, ratio, least}); }
     void readMainWindow(Program& program);
     void readMenuBarMark(Program& program);
+    void readTexts(qulonglong window, std::initializer_list<Text> texts);
     void readOptions(qulonglong mainWindow);
     void readAbout(qulonglong mainWindow);
     void readEndMessage(qulonglong mainWindow);
@@ -233,13 +254,13 @@ void ColoursOnScreen::readMainWindow(Program& program)
     for (int square = 0; square < 64; ++square) {
         if (FillShown(screen, o, square))
             continue;
-        const int left = qRound((555 + 500 * (square % 8)) / 15.0), top = qRound((555 + 500 * (square / 8)) / 15.0);
-        const QRect inside = region(left + 4, top + 4, 26, 26);
+        const QRect box = SquareBox(o, square);
+        const QRect inside = InsideOf(box);
         face = Background(screen, inside);
         if (face == qRgb(255, 192, 128) || face == qRgb(0, 0, 0))
             continue;  // the marker's, not a free square's
         numbers = std::min(numbers, TextContrast(screen, inside));
-        lines = std::min(lines, Contrast(at(left + 16, top), face));
+        lines = std::min(lines, Contrast(screen.pixel(box.left() + 16, box.top()), face));
     }
     read("numbers of free squares", numbers, 4.5);
     read("grid lines against a free square", lines, 3);
@@ -286,21 +307,26 @@ void ColoursOnScreen::readMenuBarMark(Program& program)
     QTest::qWait(200);
 }
 
+void ColoursOnScreen::readTexts(qulonglong window, std::initializer_list<Text> texts)
+{
+    const QPoint origin = WindowOrigin(window);
+    const QImage screen = Screenshot();
+    for (const Text& text : texts)
+        read(QLatin1String(text.name), TextContrast(screen, text.place.translated(origin)), 4.5);
+}
+
 void ColoursOnScreen::readOptions(qulonglong mainWindow)
 {
     const qulonglong dialog = OpenOptions(mainWindow);
     QVERIFY(dialog);
     QTest::qWait(300);
-    const QPoint d = WindowOrigin(dialog);
-    const QImage screen = Screenshot();
-    const auto region = [&](int x, int y, int w, int h) { return QRect(d.x() + x, d.y() + y, w, h); };
-    read("Options: Cordinates Of Start", TextContrast(screen, region(22, 22, 130, 17)), 4.5);
-    read("Options: Auto Go Timer Interval", TextContrast(screen, region(22, 118, 150, 17)), 4.5);
-    read("Options: the row box", TextContrast(screen, region(27, 51, 74, 19)), 4.5);
-    read("Options: the column box", TextContrast(screen, region(123, 51, 74, 19)), 4.5);
-    read("Options: the interval box", TextContrast(screen, region(27, 147, 74, 19)), 4.5);
-    read("Options: OK", TextContrast(screen, region(236, 20, 73, 17)), 4.5);
-    read("Options: Cancel", TextContrast(screen, region(236, 68, 73, 17)), 4.5);
+    readTexts(dialog, {{"Options: Cordinates Of Start", {22, 22, 130, 17}},
+                       {"Options: Auto Go Timer Interval", {22, 118, 150, 17}},
+                       {"Options: the row box", {27, 51, 74, 19}},
+                       {"Options: the column box", {123, 51, 74, 19}},
+                       {"Options: the interval box", {27, 147, 74, 19}},
+                       {"Options: OK", {236, 20, 73, 17}},
+                       {"Options: Cancel", {236, 68, 73, 17}}});
 
     // A column off the board: the warning.
     for (const char* key : {"Tab", "Tab", "ctrl+a", "9", "Return"})
@@ -320,13 +346,10 @@ void ColoursOnScreen::readAbout(qulonglong mainWindow)
     const qulonglong about = OpenByKey(mainWindow, "F1", "^About ");
     QVERIFY(about);
     QTest::qWait(300);
-    const QPoint a = WindowOrigin(about);
-    const QImage screen = Screenshot();
-    const auto region = [&](int x, int y, int w, int h) { return QRect(a.x() + x, a.y() + y, w, h); };
-    read("About: lblTitle", TextContrast(screen, region(62, 14, 190, 17)), 4.5);
-    read("About: lblVersion", TextContrast(screen, region(62, 38, 140, 17)), 4.5);
-    read("About: lblDescription", TextContrast(screen, region(14, 62, 160, 17)), 4.5);
-    read("About: OK", TextContrast(screen, region(212, 51, 76, 17)), 4.5);
+    readTexts(about, {{"About: lblTitle", {62, 14, 190, 17}},
+                      {"About: lblVersion", {62, 38, 140, 17}},
+                      {"About: lblDescription", {14, 62, 160, 17}},
+                      {"About: OK", {212, 51, 76, 17}}});
     Key(about, "Escape");
     QVERIFY(WaitGone(about));
 }
@@ -353,10 +376,8 @@ void ColoursOnScreen::readEndMessage(qulonglong mainWindow)
     const QImage screen = Screenshot();
     double overFills = 21;
     for (int square = 0; square < 64; ++square) {
-        const int left = qRound((555 + 500 * (square % 8)) / 15.0), top = qRound((555 + 500 * (square / 8)) / 15.0);
         if (FillShown(screen, m_client, square))
-            overFills = std::min(overFills,
-                                 TextContrast(screen, QRect(m_client + QPoint(left + 4, top + 4), QSize(26, 26))));
+            overFills = std::min(overFills, TextContrast(screen, InsideOf(SquareBox(m_client, square))));
     }
     read("numbers over the fills, lowest (a figure)", overFills, 0);
 }
