@@ -122,6 +122,11 @@ void Board::makeNumbers(Canvas* canvas)
         m_numbers[i] = label;
         m_squares->setCell(RowOf(i), ColOf(i), label);
     }
+    // Each rank's digit on the left heads its row, each file's letter above heads its column.
+    for (int k = 0; k < kBoardSize; ++k) {
+        m_squares->setRowHeader(k, m_coordinates.left[k]);
+        m_squares->setColumnHeader(k, m_coordinates.above[k]);
+    }
 }
 
 QPalette Board::PaletteFor(const QPalette& desktop)

@@ -53,7 +53,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
 
     m_board->layOut();
     m_tour.restart(m_settings.start);
-    m_narration->tell();
+    m_narration->returnToKnight();
 }
 
 MainWindow::~MainWindow()
@@ -216,7 +216,7 @@ void MainWindow::toggleAutoPlay()
 void MainWindow::newTour()
 {
     m_tour.restart(m_settings.start);
-    m_narration->newTourStarted(autoPlayRunning());
+    m_narration->newTourStarted();
 }
 
 void MainWindow::showOptions()
@@ -225,7 +225,11 @@ void MainWindow::showOptions()
         m_optionsDialog = new OptionsDialog(m_settings, m_boxes);
         // However it closes, the main window is the active one again, which carries out a restart
         // that OK left pending: window managers do not all hand the keyboard back to it.
-        connect(m_optionsDialog, &QDialog::finished, this, [this] { BringToFront(this); });
+        // It goes a while after it closes: from then on, F3 opens a new one.
+        connect(m_optionsDialog, &QDialog::finished, this, [this] {
+            m_optionsDialog = nullptr;
+            BringToFront(this);
+        });
         connect(m_optionsDialog, &OptionsDialog::restartRequested, this, [this] { m_restartPending = true; });
         connect(m_optionsDialog, &OptionsDialog::restartCancelled, this, [this] { m_restartPending = false; });
     }
@@ -234,8 +238,10 @@ void MainWindow::showOptions()
 
 void MainWindow::showAbout()
 {
-    if (!m_aboutBox)
+    if (!m_aboutBox) {
         m_aboutBox = new AboutBox();
+        connect(m_aboutBox, &QDialog::finished, this, [this] { m_aboutBox = nullptr; });
+    }
     ShowModeless(m_aboutBox);
 }
 
@@ -259,6 +265,15 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     for (const Command& command : Commands())
         if (std::find(command.keys.begin(), command.keys.end(), event->key()) != command.keys.end())
             (this->*command.run)();
+    // The arrow keys walk a screen reader's focus over the squares; nothing on the screen changes.
+    static constexpr struct {
+        int key;
+        int rows;
+        int columns;
+    } kWalks[] = {{Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}, {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}};
+    for (const auto& walk : kWalks)
+        if (event->key() == walk.key)
+            m_narration->walk(walk.rows, walk.columns);
     event->accept();
 }
 
@@ -268,7 +283,7 @@ bool MainWindow::event(QEvent* event)
         carryOutPendingRestart();
         // After the toolkit has told the reader that the window has the focus, which it does once
         // this event is handled: the reader then hears where the tour stands.
-        QMetaObject::invokeMethod(m_narration.get(), &Narration::tell, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_narration.get(), &Narration::returnToKnight, Qt::QueuedConnection);
     }
     return QMainWindow::event(event);
 }

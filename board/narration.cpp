@@ -66,8 +66,9 @@ void Narration::describe(int square, bool visited)
     const QString reading = QStringLiteral("%1, %2, %3")
                                 .arg(QString::fromStdString(SquareName(SquareAt(square))), number,
                                      visited ? QStringLiteral("visited") : QStringLiteral("free"));
+    // Names only: a reader says a new description of the cell it holds as it comes, and Qt 6.4
+    // tells a description's change without the description.
     label->setAccessibleName(knight ? m_toldStatus : reading);
-    label->setAccessibleDescription(knight ? reading : QString());
 }
 
 QString Narration::tourStatus() const
@@ -85,33 +86,17 @@ void Narration::autoPlayStarted(int intervalMs)
 
 void Narration::autoPlayStopped()
 {
-    tellWithNews(QStringLiteral("Auto-play off"));
+    tellAs(QStringLiteral("Auto-play off. "));
 }
 
-void Narration::newTourStarted(bool paced)
+void Narration::newTourStarted()
 {
-    if (paced && m_knight.index() != m_toldSquare) {
-        // The knight's square is told at the pace of the tour; the news cannot wait for it.
-        m_announcement->say(QStringLiteral("New tour. %1").arg(tourStatus()));
-        return;
-    }
-    tellWithNews(QStringLiteral("New tour"));
+    tellAs(QStringLiteral("New tour. "));
 }
 
 void Narration::sayMoves(const QStringList& squares)
 {
     m_announcement->say(QStringLiteral("Moves: %1").arg(squares.join(QStringLiteral(", "))));
-}
-
-void Narration::tellWithNews(const QString& news)
-{
-    if (m_knight.index() != m_toldSquare) {
-        tellAs(news + QStringLiteral(". "));
-        return;
-    }
-    // The knight's square has the focus already and says nothing new when it gets it again.
-    m_announcement->say(QStringLiteral("%1. %2").arg(news, tourStatus()));
-    m_behind = false;
 }
 
 void Narration::tell()
@@ -122,18 +107,39 @@ void Narration::tell()
 void Narration::tellAs(const QString& news)
 {
     m_pace.stop();
+    markTold();
+    // Said, not focused: a reader that finds the focus on a cell of another row reads that whole
+    // row, and the knight changes rows with every move. The focus stays where the user walked.
+    // Nothing is said while another window is active: the reader hears it on the way back.
+    if (m_board.squares()->hasFocus())
+        m_announcement->say(news + m_toldStatus);
+    sendNotices();
+}
+
+void Narration::markTold()
+{
     m_told.start();
     m_behind = false;
     // The square told keeps what it was told until the next time: a reader may read it a moment
     // later, when auto-play has moved the knight on.
     const int left = m_toldSquare;
     m_toldSquare = m_knight.index();
-    m_toldStatus = news + tourStatus();
+    m_toldStatus = tourStatus();
     // Each square keeps the state it was last told.
     if (left >= 0 && left != m_toldSquare)
         describe(left, m_described[left].visited);
     describe(m_toldSquare, m_described[m_toldSquare].visited);
+}
+
+void Narration::returnToKnight()
+{
+    markTold();
     m_board.squares()->setCurrent(m_board.number(m_knight));
+}
+
+void Narration::walk(int rows, int columns)
+{
+    m_board.squares()->moveCurrent(rows, columns);
 }
 
 void Narration::tellPaced()

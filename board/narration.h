@@ -1,8 +1,9 @@
 #pragma once
 // What a screen reader hears of the board. Each square reads as its name, number and state
-// ("B3, 5.5, free"); the knight's square, the squares' table's current cell, first says where the
-// tour stands ("Knight on B3, move 2"). A step tells the reader at once; during auto-play it is told
-// no more often than a listener can follow.
+// ("B3, 5.5, free"), and the knight's square as where the tour stands ("Knight on B3, move 2"). A
+// step is said to the reader at once; during auto-play no more often than a listener can follow.
+// The squares are the cells of a table the user walks with the arrow keys, or with the reader's
+// own table commands; whenever the window becomes active, the walk starts again on the knight.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -34,13 +35,17 @@ public:
     // or off, and a new tour. Each is said once, with where the knight stands where that is news.
     void autoPlayStarted(int intervalMs);
     void autoPlayStopped();
-    void newTourStarted(bool paced);
+    void newTourStarted();
     void sayMoves(const QStringList& squares);
 
-    // Tells the reader where the tour stands, if anything changed since it was last told: at once,
-    // or no sooner than a listener can follow.
+    // Says where the tour stands: at once, or, if anything changed since it was last said, no
+    // sooner than a listener can follow.
     void tell();
     void tellPaced();
+    // The window has become active: the reader's focus goes to the knight's square.
+    void returnToKnight();
+    // Moves the reader's focus that many rows down and columns right on the board, if it can.
+    void walk(int rows, int columns);
     // The knight has moved since the reader was last told.
     bool behind() const { return m_behind; }
     // The tour has shown its end message since the last set-up.
@@ -49,10 +54,10 @@ public:
     void sendNotices();
 
 private:
-    // Tells where the tour stands with the news first, in one utterance: as the knight's square,
-    // where the knight stands on another square than last told, else as an announcement.
-    void tellWithNews(const QString& news);
+    // Says where the tour stands with the news first, in one utterance.
     void tellAs(const QString& news);
+    // The knight's square, and the one it left, read as where the tour stands now.
+    void markTold();
     void describe(int square, bool visited);
     QString tourStatus() const;
 

@@ -17,8 +17,10 @@ void Announcement::say(const QString& text)
     QAccessibleAnnouncementEvent announcement(canvas(), text);
     TellReader(&announcement);
 #else
-    // A reader says a notification as it shows: it shows once, and is told it shows with each text.
+    // A reader says a notification as it shows: it shows once, and is told it shows with each text,
+    // which it has heard of first.
     setAccessibleName(text);
+    sendNotices();
     if (!isVisible()) {
         show();
         return;

@@ -15,11 +15,31 @@ QAccessibleInterface* InterfaceOf(QObject* object)
     return QAccessible::queryAccessibleInterface(object);
 }
 
+// What a reader says a control is called: its name, or else what it shows.
+QString ReadName(const GraphicControl* control)
+{
+    return control->accessibleName().isEmpty() ? control->accessibleText() : control->accessibleName();
+}
+
 // A windowless control as a screen reader finds it: a child of its canvas, or a cell of its table,
-// with the control's role, name and description, and its box on the screen.
-class ControlForScreenReaders : public QAccessibleObject {
+// with the control's role, name and description, and its box on the screen. A cell also says where
+// it is in its table, under which headers, and lets a reader make it the current cell.
+class ControlForScreenReaders : public QAccessibleObject,
+                                public QAccessibleTableCellInterface,
+                                public QAccessibleActionInterface {
 public:
     explicit ControlForScreenReaders(GraphicControl* control) : QAccessibleObject(control) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (!control()->table())
+            return nullptr;
+        if (type == QAccessible::TableCellInterface)
+            return static_cast<QAccessibleTableCellInterface*>(this);
+        if (type == QAccessible::ActionInterface)
+            return static_cast<QAccessibleActionInterface*>(this);
+        return nullptr;
+    }
 
     QAccessibleInterface* parent() const override
     {
@@ -38,7 +58,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return control()->accessibleName().isEmpty() ? control()->accessibleText() : control()->accessibleName();
+            return ReadName(control());
         if (t == QAccessible::Description)
             return control()->accessibleDescription();
         return {};
@@ -61,16 +81,50 @@ public:
         return QRect(canvas->mapToGlobal(control()->pos()), control()->size());
     }
 
+    // As a cell: one square of a grid that selects nothing.
+    int rowIndex() const override { return control()->cellIndex() / control()->table()->columnCount(); }
+    int columnIndex() const override { return control()->cellIndex() % control()->table()->columnCount(); }
+    int rowExtent() const override { return 1; }
+    int columnExtent() const override { return 1; }
+    bool isSelected() const override { return false; }
+    QList<QAccessibleInterface*> rowHeaderCells() const override
+    {
+        return Listed(control()->table()->rowHeader(rowIndex()));
+    }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        return Listed(control()->table()->columnHeader(columnIndex()));
+    }
+    QAccessibleInterface* table() const override { return InterfaceOf(control()->table()); }
+
+    // Its one action: a reader's own table commands make it the current cell.
+    QStringList actionNames() const override { return {setFocusAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name == setFocusAction())
+            control()->table()->setCurrent(control());
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
 private:
     GraphicControl* control() const { return static_cast<GraphicControl*>(object()); }
+    static QList<QAccessibleInterface*> Listed(GraphicControl* header)
+    {
+        QAccessibleInterface* interface = header ? InterfaceOf(header) : nullptr;
+        return interface ? QList<QAccessibleInterface*>{interface} : QList<QAccessibleInterface*>{};
+    }
 };
 
-// A table of controls: its cells in order. It offers no table interface, on purpose: a screen
-// reader that finds one reads the whole row each time the focus moves to another row, as it does in
-// a spreadsheet, and a knight changes rows with every move.
-class TableForScreenReaders : public QAccessibleObject {
+// A table of controls: its cells in order, row by row, and its rows and columns as the headers name
+// them. Nothing in it can be selected.
+class TableForScreenReaders : public QAccessibleObject, public QAccessibleTableInterface {
 public:
     explicit TableForScreenReaders(ControlTable* table) : QAccessibleObject(table) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
+    }
 
     QAccessibleInterface* parent() const override { return InterfaceOf(table()->canvas()); }
     int childCount() const override { return table()->rowCount() * table()->columnCount(); }
@@ -109,8 +163,36 @@ public:
         return QRect(table()->canvas()->mapToGlobal(box.topLeft()), box.size());
     }
 
+    // As a table.
+    int rowCount() const override { return table()->rowCount(); }
+    int columnCount() const override { return table()->columnCount(); }
+    QAccessibleInterface* cellAt(int row, int column) const override
+    {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return nullptr;
+        return child(row * columnCount() + column);
+    }
+    QString rowDescription(int row) const override { return HeaderName(table()->rowHeader(row)); }
+    QString columnDescription(int column) const override { return HeaderName(table()->columnHeader(column)); }
+    QAccessibleInterface* caption() const override { return nullptr; }
+    QAccessibleInterface* summary() const override { return nullptr; }
+    int selectedCellCount() const override { return 0; }
+    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
+    int selectedColumnCount() const override { return 0; }
+    int selectedRowCount() const override { return 0; }
+    QList<int> selectedColumns() const override { return {}; }
+    QList<int> selectedRows() const override { return {}; }
+    bool isColumnSelected(int) const override { return false; }
+    bool isRowSelected(int) const override { return false; }
+    bool selectRow(int) override { return false; }
+    bool selectColumn(int) override { return false; }
+    bool unselectRow(int) override { return false; }
+    bool unselectColumn(int) override { return false; }
+    void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
 private:
     ControlTable* table() const { return static_cast<ControlTable*>(object()); }
+    static QString HeaderName(const GraphicControl* header) { return header ? ReadName(header) : QString(); }
 };
 
 // The canvas lists its widgets, then its tables, then the controls that a reader finds and that

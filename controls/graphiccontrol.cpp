@@ -170,7 +170,13 @@ void GraphicControl::sendNotices()
 }
 
 ControlTable::ControlTable(Canvas* canvas, const QString& name, int rows, int columns)
-    : QObject(canvas), m_canvas(canvas), m_rows(rows), m_columns(columns), m_cells(std::size_t(rows * columns))
+    : QObject(canvas),
+      m_canvas(canvas),
+      m_rows(rows),
+      m_columns(columns),
+      m_cells(std::size_t(rows * columns)),
+      m_rowHeaders(std::size_t(rows)),
+      m_columnHeaders(std::size_t(columns))
 {
     setObjectName(name);
     canvas->m_tables.push_back(this);
@@ -213,6 +219,18 @@ void ControlTable::setCurrent(GraphicControl* cell)
         Notify(cell, QAccessible::Focus);
     }
     m_canvas->sendScreenReaderNotices();
+}
+
+bool ControlTable::moveCurrent(int rows, int columns)
+{
+    if (!m_current)
+        return false;
+    const int row = m_current->cellIndex() / m_columns + rows;
+    const int column = m_current->cellIndex() % m_columns + columns;
+    if (row < 0 || row >= m_rows || column < 0 || column >= m_columns || !cell(row, column))
+        return false;
+    setCurrent(cell(row, column));
+    return true;
 }
 
 }  // namespace tovrek

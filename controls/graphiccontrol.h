@@ -106,12 +106,15 @@ public:
     // Draws the control with the painter's origin at its top-left corner, clipped to its box.
     virtual void paint(QPainter& painter) const = 0;
 
+protected:
+    // Tells a listening reader of the control's changes held since the last time, now.
+    void sendNotices();
+
 private:
     friend class Canvas;
     friend class ControlTable;
     enum Notice { NoNotice = 0, NameNotice = 1, DescriptionNotice = 2 };
     void holdNotice(Notice notice);
-    void sendNotices();
 
     Canvas* m_canvas;
     QRect m_geometry;
@@ -123,10 +126,11 @@ private:
     int m_cellIndex = -1;
 };
 
-// Controls of a canvas read as the cells of a table, row by row. One cell may be the current one:
-// while the canvas's window is active a screen reader is told that this cell has the focus,
-// although the keyboard focus stays where it is. That is how a reader follows a place that moves
-// on a board that takes no keys of its own.
+// Controls of a canvas read as the cells of a table, row by row, each row and column with a header
+// of its own. One cell may be the current one: while the canvas's window is active a screen reader
+// is told that this cell has the focus, although the keyboard focus stays where it is. That is how
+// a reader walks a board that takes no keys of its own: the owner moves the current cell, and a
+// reader's own table commands may move it too.
 class ControlTable : public QObject {
     Q_OBJECT
 public:
@@ -140,6 +144,11 @@ public:
     void setCell(int row, int column, GraphicControl* control);
     GraphicControl* cell(int index) const { return m_cells[std::size_t(index)]; }
     GraphicControl* cell(int row, int column) const { return cell(row * m_columns + column); }
+    // The controls that say which row and which column a cell is in; none until set.
+    void setRowHeader(int row, GraphicControl* header) { m_rowHeaders[std::size_t(row)] = header; }
+    void setColumnHeader(int column, GraphicControl* header) { m_columnHeaders[std::size_t(column)] = header; }
+    GraphicControl* rowHeader(int row) const { return m_rowHeaders[std::size_t(row)]; }
+    GraphicControl* columnHeader(int column) const { return m_columnHeaders[std::size_t(column)]; }
 
     QString accessibleName() const { return m_accessibleName; }
     void setAccessibleName(const QString& name) { m_accessibleName = name; }
@@ -153,12 +162,17 @@ public:
     // that one still has it. A change of the cell while it stays current is told once the focus
     // has moved on.
     void setCurrent(GraphicControl* cell);
+    // Makes the cell `rows` rows down and `columns` columns right of the current one current, as
+    // setCurrent does; false, and nothing changes, if there is no such cell.
+    bool moveCurrent(int rows, int columns);
 
 private:
     Canvas* m_canvas;
     int m_rows;
     int m_columns;
     std::vector<GraphicControl*> m_cells;
+    std::vector<GraphicControl*> m_rowHeaders;
+    std::vector<GraphicControl*> m_columnHeaders;
     GraphicControl* m_current = nullptr;
     QString m_accessibleName;
 };

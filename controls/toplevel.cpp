@@ -1,6 +1,8 @@
 #include "controls/toplevel.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 
 #include "controls/twips.h"
@@ -35,6 +37,14 @@ private:
 };
 
 }  // namespace
+
+void DeleteWhenReaderIsDone(QDialog* dialog)
+{
+    // Long enough for a reader to work through the events of the last key pressed in the dialog.
+    constexpr int kReaderGraceMs = 2000;
+    QObject::connect(dialog, &QDialog::finished, dialog,
+                     [dialog] { QTimer::singleShot(kReaderGraceMs, dialog, &QObject::deleteLater); });
+}
 
 void ShowModeless(QWidget* window)
 {

@@ -4,6 +4,7 @@
 
 #include <Qt>
 
+class QDialog;
 class QWidget;
 
 namespace tovrek {
@@ -14,6 +15,11 @@ namespace tovrek {
 // some window managers, so these windows keep the normal one.
 inline constexpr Qt::WindowFlags kSecondaryWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Deletes a dialog once it has closed, but not at once: a screen reader reads what the dialog's
+// controls last told it after the dialog has gone, and would ask after controls no longer there.
+// Its owner opens a new one once it has closed (QDialog::finished).
+void DeleteWhenReaderIsDone(QDialog* dialog);
 
 // Shows the window if it is hidden, and brings it to the front and activates it either way.
 void ShowModeless(QWidget* window);

@@ -56,7 +56,7 @@ AboutBox::AboutBox()
     setWindowTitle(QStringLiteral("About %1...").arg(kProgramTitle));
     // With the fixed size the window manager offers neither resizing nor maximising.
     setWindowFlags(kSecondaryWindowFlags);
-    setAttribute(Qt::WA_DeleteOnClose);
+    DeleteWhenReaderIsDone(this);
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     KeepFixedSize(this);
 

@@ -65,7 +65,7 @@ OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settin
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(kSecondaryWindowFlags);
     setWindowIcon(ProgramIcon());
-    setAttribute(Qt::WA_DeleteOnClose);
+    DeleteWhenReaderIsDone(this);
     setFont(DesignFont(kFontPoints, false));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     KeepFixedSize(this);

@@ -532,7 +532,7 @@ private:
         const bool warned = std::any_of(m_boxes.shown.begin() + shownBefore, m_boxes.shown.end(),
                                         [&](const auto& s) { return s.parent == d.data() && d; });
         const Snapshot after = snapshot();
-        if (d) {
+        if (d && d->isVisible()) {
             // Refused: a warning, the dialog open with what was typed, nothing written.
             ++m_warnings;
             expect(warned, "OK neither accepted nor warned");
@@ -548,6 +548,7 @@ private:
         } else {
             ++m_accepted;
             expect(!warned, "an accepted OK also warned");
+            expect(!dialog(), "an accepted OK left the main window with its dialog");
             expect(expected.outcome == OptionsDecision::Outcome::Accepted, "OK accepted what it must refuse");
             expect(after.start == expected.start, "an accepted OK wrote another square than the one typed");
             expect(after.restartPending, "an accepted OK asked for no restart");
@@ -575,7 +576,7 @@ private:
         QPointer<OptionsDialog> d = dialog();
         pressButton("CancelButton", "Cancel", int(m_rng() % 3), Qt::Key_Escape);
         flush();
-        expect(!d, "Cancel left the dialog open");
+        expect((!d || d->isHidden()) && !dialog(), "Cancel left the dialog open");
         expect(!m_window->restartPending(), "Cancel left a restart pending");
         expect(m_window->settings().start == startBefore, "Cancel changed the start square");
         expect(m_window->settings().autoInterval == intervalBefore, "Cancel changed the interval");
@@ -591,7 +592,7 @@ private:
         QPointer<OptionsDialog> d = dialog();
         d->close();
         flush();
-        expect(!d, "the close box left the dialog open");
+        expect((!d || d->isHidden()) && !dialog(), "the close box left the dialog open");
         const Snapshot after = snapshot();
         expect(after.start == before.start && after.restartPending == before.restartPending &&
                    after.autoInterval == before.autoInterval,
@@ -664,7 +665,7 @@ private:
             break;
         }
         flush();
-        expect(!about, "the About box stayed open");
+        expect((!about || about->isHidden()) && !m_window->aboutBox(), "the About box stayed open");
         expect(snapshot().sameTourAs(before), "closing the About box touched the tour");
         m_active = Active::None;
         windowClosed();
@@ -913,9 +914,10 @@ private:
     {
         int dialogs = 0;
         int abouts = 0;
+        // A closed one is hidden, and goes once a screen reader is done with it.
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            dialogs += qobject_cast<OptionsDialog*>(w) != nullptr;
-            abouts += qobject_cast<AboutBox*>(w) != nullptr;
+            dialogs += qobject_cast<OptionsDialog*>(w) != nullptr && w->isVisible();
+            abouts += qobject_cast<AboutBox*>(w) != nullptr && w->isVisible();
         }
         expect(dialogs <= 1, "more than one Options dialog");
         expect(abouts <= 1, "more than one About box");

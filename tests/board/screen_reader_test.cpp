@@ -20,7 +20,8 @@ private slots:
     void squaresSayTheirNameNumberAndStateAndFollowTheTour();
     void markerMoveListMenuAndButtonsReadAsWhatTheyAre();
     void onlyWhatCarriesMeaningIsInTheTree();
-    void aStepTellsTheNewSquareAsTheFocusAndItsNameFirst();
+    void aStepIsSaidOnceAndTheFocusStaysWhereItIs();
+    void theBoardIsATableThatTheArrowsAndTheReaderWalk();
     void autoPlayIsToldAtAPaceAndStoppingTellsTheLatest();
     void theEndIsToldBeforeItsMessageAndNotAfter();
     void enterAndF2AreSaidOnceWhereTheKnightStaysAndF4SaysTheMoves();
@@ -33,6 +34,7 @@ private:
     struct Told {
         QAccessible::Event type;
         QString name;
+        QAccessible::Role role = QAccessible::NoRole;
     };
     static inline std::vector<Told> s_told;
     static void record(QAccessibleEvent* event)
@@ -44,7 +46,8 @@ private:
             return;
         }
 #endif
-        s_told.push_back({event->type(), a ? a->text(QAccessible::Name) : QString()});
+        s_told.push_back(
+            {event->type(), a ? a->text(QAccessible::Name) : QString(), a ? a->role() : QAccessible::NoRole});
     }
     // What was said without a move of the focus: a notification shown, or Qt's announcement.
     static QStringList announced()
@@ -59,11 +62,26 @@ private:
                 texts << t.name;
         return texts;
     }
+    // What was said of the knight: where the tour stands.
+    static QStringList toldOfTheKnight()
+    {
+        return announced().filter(QStringLiteral("Knight"));
+    }
+    // The names of the cells that were given the focus, in order.
     static QStringList focused()
     {
         QStringList names;
         for (const Told& t : s_told)
-            if (t.type == QAccessible::Focus && t.name.contains(QLatin1String("Knight")))
+            if (t.type == QAccessible::Focus)
+                names << t.name;
+        return names;
+    }
+    // The new names of the squares told, in order.
+    static QStringList renamed()
+    {
+        QStringList names;
+        for (const Told& t : s_told)
+            if (t.type == QAccessible::NameChanged && t.role == QAccessible::Cell)
                 names << t.name;
         return names;
     }
@@ -92,12 +110,6 @@ private:
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(object);
         return a ? a->text(QAccessible::Description) : QString();
     }
-    // A square's own reading: its name, or on the knight's square, its description.
-    static QString reading(QObject* square)
-    {
-        const QString n = name(square);
-        return n.contains(QLatin1String("Knight")) ? description(square) : n;
-    }
 };
 
 void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
@@ -108,17 +120,18 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
         const char* before;
         const char* after;  // after one step from A1 to B3
     } squares[] = {
-        {56, "A1, 2, visited", "A1, 2, visited"},
-        {41, "B3, 6.5, free", "B3, 5.5, visited"},
+        // The knight's square says where the tour stands instead.
+        {56, "Knight on A1, move 1", "A1, 2, visited"},
+        {41, "B3, 6.5, free", "Knight on B3, move 2"},
         {50, "C2, 6.5, free", "C2, 5.5, free"},
         {27, "D5, 8, free", "D5, 8, free"},
         // Counted before the move, while B3 was still free.
         {24, "A5, 4, free", "A5, 4, free"},
     };
-    for (const auto& s : squares)
-        QCOMPARE(reading(f.number(s.square)), QLatin1String(s.before));
-    // The knight's square says where the tour stands first.
-    QCOMPARE(name(f.number(56)), QStringLiteral("Knight on A1, move 1"));
+    for (const auto& s : squares) {
+        QCOMPARE(name(f.number(s.square)), QLatin1String(s.before));
+        QCOMPARE(description(f.number(s.square)), QString());
+    }
     // A screen reader walking the window's tree reaches the squares as the cells of the board
     // they are drawn on, row by row from A8.
     QAccessibleInterface* client = QAccessible::queryAccessibleInterface(f.window->centralWidget());
@@ -139,23 +152,22 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
     f.random.values = {0.2f};
     f.window->oneStep();
 
-    for (const auto& s : squares)
-        QCOMPARE(reading(f.number(s.square)), QLatin1String(s.after));
-    QCOMPARE(name(f.number(41)), QStringLiteral("Knight on B3, move 2"));
-    QCOMPARE(name(f.number(56)), QStringLiteral("A1, 2, visited"));
-    QCOMPARE(description(f.number(56)), QString());
+    for (const auto& s : squares) {
+        QCOMPARE(name(f.number(s.square)), QLatin1String(s.after));
+        QCOMPARE(description(f.number(s.square)), QString());
+    }
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on B3"));
 
     f.window->newTour();
     QCOMPARE(name(f.number(41)), QStringLiteral("B3, 6.5, free"));
-    QCOMPARE(name(f.number(56)), QStringLiteral("New tour. Knight on A1, move 1"));
+    QCOMPARE(name(f.number(56)), QStringLiteral("Knight on A1, move 1"));
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on A1"));
 
     // A tour from H1 frees A1, whose number stays 2: its state must change all the same.
     f.window->settings().start = {7, 7};
     f.window->newTour();
     QCOMPARE(name(f.number(56)), QStringLiteral("A1, 2, free"));
-    QCOMPARE(reading(f.number(63)), QStringLiteral("H1, 2, visited"));
+    QCOMPARE(name(f.number(63)), QStringLiteral("Knight on H1, move 1"));
 }
 
 void ScreenReaderTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
@@ -236,35 +248,107 @@ void ScreenReaderTest::onlyWhatCarriesMeaningIsInTheTree()
     }
 }
 
-void ScreenReaderTest::aStepTellsTheNewSquareAsTheFocusAndItsNameFirst()
+void ScreenReaderTest::aStepIsSaidOnceAndTheFocusStaysWhereItIs()
 {
     MainWindowFixture f;
     listen(f);
     f.random.values = {0.2f, 0.2f};
     f.window->oneStep();
-    QCOMPARE(focused(), QStringList{"Knight on B3, move 2"});
-    // The new square's name is told before its focus, so a reader reads it afresh; the square
-    // left is told after, once it no longer has the focus.
-    const auto at = [&](QAccessible::Event type, const QString& name) {
-        for (std::size_t i = 0; i < s_told.size(); ++i)
-            if (s_told[i].type == type && s_told[i].name == name)
-                return int(i);
-        return -1;
-    };
-    const int renamed = at(QAccessible::NameChanged, QStringLiteral("Knight on B3, move 2"));
-    const int focus = at(QAccessible::Focus, QStringLiteral("Knight on B3, move 2"));
-    const int left = at(QAccessible::NameChanged, QStringLiteral("A1, 2, visited"));
-    QVERIFY(renamed >= 0 && focus > renamed && left > focus);
-    // Each square's change is told once, however often the step touched it.
-    QStringList names;
-    for (const Told& t : s_told)
-        if (t.type == QAccessible::NameChanged)
-            names << t.name;
+    QCOMPARE(announced(), QStringList{"Knight on B3, move 2"});
+    // The focus stays on A1, where the window's activation put it: a reader given the focus on
+    // another row would read that whole row.
+    QCOMPARE(focused(), QStringList());
+    // Each square's change is told once, however often the step touched it; the change of the
+    // square that has the focus waits until the focus moves on.
+    QStringList names = renamed();
     QCOMPARE(names.removeDuplicates(), 0);
+    QVERIFY(names.contains(QStringLiteral("Knight on B3, move 2")));
+    QVERIFY(!names.contains(QStringLiteral("A1, 2, visited")));
+    QTest::keyClick(f.window.get(), Qt::Key_Right);
+    QCOMPARE(focused(), QStringList{"B1, 3, free"});
+    QVERIFY(renamed().contains(QStringLiteral("A1, 2, visited")));
 
     f.window->oneStep();
-    QCOMPARE(focused().size(), 2);
-    QVERIFY(focused().last().endsWith(QLatin1String(", move 3")));
+    QCOMPARE(toldOfTheKnight().size(), 2);
+    QVERIFY(toldOfTheKnight().last().endsWith(QLatin1String(", move 3")));
+    QCOMPARE(focused().size(), 1);
+}
+
+void ScreenReaderTest::theBoardIsATableThatTheArrowsAndTheReaderWalk()
+{
+    MainWindowFixture f;
+    listen(f);
+    QAccessibleInterface* board = QAccessible::queryAccessibleInterface(f.number(0))->parent();
+    QAccessibleTableInterface* table = board->tableInterface();
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 8);
+    QCOMPARE(table->columnCount(), 8);
+    QCOMPARE(table->cellAt(8, 0), nullptr);
+    QCOMPARE(table->cellAt(0, -1), nullptr);
+    // Row by row from A8; each cell knows its place, and its headers are the rank's digit and the
+    // file's letter drawn beside the board.
+    const struct {
+        int row, column;
+        const char* name;
+        const char* rank;
+        const char* file;
+    } cells[] = {{0, 0, "A8, 2, free", "8", "A"},
+                 {5, 1, "B3, 6.5, free", "3", "B"},
+                 {7, 0, "Knight on A1, move 1", "1", "A"},
+                 {7, 7, "H1, 2, free", "1", "H"}};
+    for (const auto& c : cells) {
+        QAccessibleInterface* cell = table->cellAt(c.row, c.column);
+        QVERIFY(cell && cell->tableCellInterface());
+        QCOMPARE(cell->text(QAccessible::Name), QLatin1String(c.name));
+        QAccessibleTableCellInterface* place = cell->tableCellInterface();
+        QCOMPARE(place->rowIndex(), c.row);
+        QCOMPARE(place->columnIndex(), c.column);
+        QCOMPARE(place->table(), board);
+        QCOMPARE(place->rowHeaderCells().size(), 1);
+        QCOMPARE(place->rowHeaderCells().first()->text(QAccessible::Name), QLatin1String(c.rank));
+        QCOMPARE(place->columnHeaderCells().first()->text(QAccessible::Name), QLatin1String(c.file));
+        QCOMPARE(table->rowDescription(c.row), QLatin1String(c.rank));
+        QCOMPARE(table->columnDescription(c.column), QLatin1String(c.file));
+        QCOMPARE(board->indexOfChild(cell), c.row * 8 + c.column);
+    }
+    // The coordinates are no cells: the marker, the move list and they are not in the table.
+    QVERIFY(!QAccessible::queryAccessibleInterface(f.marker())->tableCellInterface());
+
+    // The arrows walk the focus from the knight; at an edge nothing moves and nothing is told.
+    const struct {
+        Qt::Key key;
+        const char* focused;  // nullptr: nothing
+    } walk[] = {{Qt::Key_Down, nullptr},
+                {Qt::Key_Left, nullptr},
+                {Qt::Key_Up, "A2, 3, free"},
+                {Qt::Key_Right, "B2, 4, free"},
+                {Qt::Key_Space, nullptr}};
+    for (const auto& w : walk) {
+        s_told.clear();
+        QTest::keyClick(f.window.get(), w.key);
+        QCOMPARE(focused(), w.focused ? QStringList{QLatin1String(w.focused)} : QStringList());
+    }
+    QCOMPARE(f.window->tour().state().moveCount, 2);  // Space still steps
+
+    // A reader's own table command makes a cell the current one.
+    QAccessibleInterface* h8 = table->cellAt(0, 7);
+    QVERIFY(h8->actionInterface());
+    s_told.clear();
+    h8->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(focused(), QStringList{"H8, 2, free"});
+    QVERIFY(h8->state().focused);
+    QCOMPARE(board->focusChild(), h8);
+    QTest::keyClick(f.window.get(), Qt::Key_Left);
+    QCOMPARE(focused().last(), QStringLiteral("G8, 3, free"));
+
+    // Back in the window, the walk starts on the knight.
+    const QString knight = name(f.number(f.window->tour().state().knight.index()));
+    f.window->showAbout();
+    QVERIFY(QTest::qWaitForWindowActive(f.window->aboutBox()));
+    s_told.clear();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTRY_COMPARE(focused(), QStringList{knight});
 }
 
 void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
@@ -278,25 +362,25 @@ void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
     // of every one.
     for (int i = 0; i < 10; ++i)
         f.window->autoPlayTick();
-    QTRY_COMPARE_WITH_TIMEOUT(focused().size(), 1, 5000);
-    QCOMPARE(focused().first(), QStringLiteral("Knight on %1, move 11")
-                                    .arg(QString::fromStdString(SquareName(f.window->tour().state().knight))));
+    QTRY_COMPARE_WITH_TIMEOUT(toldOfTheKnight().size(), 1, 5000);
+    QCOMPARE(toldOfTheKnight().first(), QStringLiteral("Knight on %1, move 11")
+                                            .arg(QString::fromStdString(SquareName(f.window->tour().state().knight))));
     QTest::qWait(2500);
-    QCOMPARE(focused().size(), 1);  // nothing new, nothing told
+    QCOMPARE(toldOfTheKnight().size(), 1);  // nothing new, nothing told
 
     // After a quiet while the next move is told at once; one right after it waits its turn, and
     // switching auto-play off tells it at once, where the knight stopped.
     f.window->autoPlayTick();
-    QCOMPARE(focused().size(), 2);
-    QVERIFY(focused().last().endsWith(QLatin1String(", move 12")));
+    QCOMPARE(toldOfTheKnight().size(), 2);
+    QVERIFY(toldOfTheKnight().last().endsWith(QLatin1String(", move 12")));
     f.window->autoPlayTick();
-    QCOMPARE(focused().size(), 2);
+    QCOMPARE(toldOfTheKnight().size(), 2);
     f.window->toggleAutoPlay();
-    QCOMPARE(focused().size(), 3);
-    QVERIFY(focused().last().startsWith(QLatin1String("Auto-play off. Knight on ")));
-    QVERIFY(focused().last().endsWith(QLatin1String(", move 13")));
+    QCOMPARE(toldOfTheKnight().size(), 3);
+    QVERIFY(toldOfTheKnight().last().startsWith(QLatin1String("Auto-play off. Knight on ")));
+    QVERIFY(toldOfTheKnight().last().endsWith(QLatin1String(", move 13")));
     QTest::qWait(2500);
-    QCOMPARE(focused().size(), 3);
+    QCOMPARE(toldOfTheKnight().size(), 3);
 }
 
 void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
@@ -314,7 +398,7 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
         return all;
     };
     f.boxes.onShow = [&](const RecordingBoxes::Shown&) {
-        toldAtTheMessage = focused();
+        toldAtTheMessage = toldOfTheKnight();
         namesAtTheMessage = names();
         toldBeforeTheBoxCloses = s_told.size();
     };
@@ -337,13 +421,13 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
     QCOMPARE(toldAtTheMessage.last(),
              QStringLiteral("Knight stopped on %1, %2 squares visited").arg(where).arg(squares));
     // Nothing runs on after the end.
-    const int told = int(focused().size());
+    const int told = int(toldOfTheKnight().size());
     QTest::qWait(2500);
-    QCOMPARE(int(focused().size()), told);
+    QCOMPARE(int(toldOfTheKnight().size()), told);
     QCOMPARE(name(f.number(f.window->tour().state().knight.index())), toldAtTheMessage.last());
     // A new tour says so again.
     f.window->newTour();
-    QVERIFY(name(f.number(56)).startsWith(QLatin1String("New tour. Knight on A1, move 1")));
+    QCOMPARE(toldOfTheKnight().last(), QStringLiteral("New tour. Knight on A1, move 1"));
 }
 
 void ScreenReaderTest::enterAndF2AreSaidOnceWhereTheKnightStaysAndF4SaysTheMoves()
@@ -359,7 +443,7 @@ void ScreenReaderTest::enterAndF2AreSaidOnceWhereTheKnightStaysAndF4SaysTheMoves
     f.window->newTour();
     QCOMPARE(announced().last(), QStringLiteral("New tour. Knight on A1, move 1"));
     QCOMPARE(announced().size(), 3);
-    QCOMPARE(focused().size(), 0);  // the knight's square has the focus already: no second word of it
+    QCOMPARE(focused().size(), 0);  // said, not focused: no second word of it
 
     // F4: the moves so far, in order, wherever the reader is.
     f.random.values = {0.2f, 0.0f};

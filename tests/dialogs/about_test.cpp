@@ -61,7 +61,6 @@ void AboutTest::isAFixedOwnerlessWindowAtItsPlace()
     QVERIFY(!about->parent());
     QVERIFY(!about->isModal());
     QCOMPARE(about->windowModality(), Qt::NonModal);
-    QVERIFY(about->testAttribute(Qt::WA_DeleteOnClose));
 
     const Qt::WindowFlags flags = about->windowFlags();
     QVERIFY(flags & Qt::WindowTitleHint);
@@ -199,8 +198,8 @@ void AboutTest::closes()
     QPointer<AboutBox> about = open();
     QSignalSpy clicked(child<QPushButton>(about, "cmdOK"), &QPushButton::clicked);
     how(about);
-    // Closing destroys the box.
-    QTRY_VERIFY(!about);
+    // Closing hides the box, which goes once a screen reader is done with it.
+    QTRY_VERIFY(!about || about->isHidden());
     QCOMPARE(clicked.count(), pressesOk ? 1 : 0);
 }
 
@@ -224,7 +223,8 @@ void AboutTest::mainWindowOpensOneBoxAtATimeAndAFreshOneAfterClosing()
     QVERIFY(QTest::qWaitForWindowActive(first));
 
     QTest::keyClick(first, Qt::Key_Escape);
-    QTRY_VERIFY(!first);
+    QTRY_VERIFY(!f.window->aboutBox());
+    QTRY_VERIFY_WITH_TIMEOUT(!first, 10000);  // a while later
     QCOMPARE(openBoxes(), 0);
 
     f.window->showAbout();

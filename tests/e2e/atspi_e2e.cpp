@@ -1,6 +1,6 @@
 // What a screen reader finds of the main window, read through the real AT-SPI bus by
 // python3-pyatspi (atspi_probe.py) in a session of buses of the test's own: after three steps, the
-// tree and the events each step sent.
+// tree, the board as a table, and the events each step sent.
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -19,7 +19,8 @@ private slots:
     void holdsOnlyNamedObjects();
     void boardMoveListAndKnightAfterThreeSteps();
     void menuCommandsAreItemsWithTheirKeys();
-    void aStepTellsTheNewSquareAsTheFocus();
+    void theBoardAnswersAsATableOfEightByEight();
+    void aStepIsAnnouncedAndMovesNoFocus();
     void cleanupTestCase();
 
 private:
@@ -29,6 +30,7 @@ private:
     std::unique_ptr<Program> m_program;
     QJsonArray m_tree;
     QJsonArray m_steps;
+    QJsonArray m_tables;
 };
 
 void AtSpiTree::initTestCase()
@@ -51,6 +53,7 @@ void AtSpiTree::initTestCase()
     QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(output));
     m_tree = probe.value(QLatin1String("tree")).toArray();
     m_steps = probe.value(QLatin1String("steps")).toArray();
+    m_tables = probe.value(QLatin1String("tables")).toArray();
     QVERIFY(!m_tree.isEmpty());
     QCOMPARE(m_steps.size(), 3);
 }
@@ -93,13 +96,15 @@ void AtSpiTree::boardMoveListAndKnightAfterThreeSteps()
         if (k.hasMatch()) {
             QVERIFY2(knightSquare.isEmpty(), "two squares hold the knight");
             knightSquare = k.captured(1);
-            QVERIFY(cell[QLatin1String("states")].toArray().contains(QStringLiteral("focused")));
-            QVERIFY(square.match(cell[QLatin1String("description")].toString()).hasMatch());
             ++visited;
             continue;
         }
         QVERIFY2(square.match(name).hasMatch(), qPrintable(name));
         visited += name.endsWith(QLatin1String("visited"));
+        // The focus stays where the window's activation put it, on the knight's first square.
+        QCOMPARE(cell[QLatin1String("states")].toArray().contains(QStringLiteral("focused")),
+                 name.startsWith(QLatin1String("A1, ")));
+        QCOMPARE(cell[QLatin1String("description")].toString(), QString());
     }
     QCOMPARE(visited, 4);
     QVERIFY2(!knightSquare.isEmpty(), "no square holds the knight");
@@ -127,30 +132,66 @@ void AtSpiTree::menuCommandsAreItemsWithTheirKeys()
              QStringList({"One Step/;;Space", "Auto Go On/;;Enter", "New/;;F2", "Options.../;;F3", "About.../;;F1"}));
 }
 
-void AtSpiTree::aStepTellsTheNewSquareAsTheFocus()
+void AtSpiTree::theBoardAnswersAsATableOfEightByEight()
 {
-    // Each step: the new square takes the focus, once, with its name already new; the move list
-    // gains the entry; nothing is sent for objects that are not in the tree.
+    QCOMPARE(m_tables.size(), 1);
+    const QJsonObject board = m_tables[0].toObject();
+    QVERIFY2(!board.contains(QLatin1String("error")), qPrintable(board[QLatin1String("error")].toString()));
+    QCOMPARE(board[QLatin1String("name")].toString(), QStringLiteral("Board"));
+    QCOMPARE(board[QLatin1String("rows")].toInt(), 8);
+    QCOMPARE(board[QLatin1String("columns")].toInt(), 8);
+    QVERIFY(board[QLatin1String("placesAgree")].toBool());
+    // Row by row from the eighth rank, each cell names its square; the rank's digit heads its row
+    // and the file's letter its column.
+    const QJsonArray rows = board[QLatin1String("cells")].toArray();
+    for (int row = 0; row < 8; ++row) {
+        const QString rank = QString::number(8 - row);
+        const QString file = QString(QChar(u'A' + row));
+        QCOMPARE(board[QLatin1String("rowHeaders")].toArray()[row].toString(), rank);
+        QCOMPARE(board[QLatin1String("rowDescriptions")].toArray()[row].toString(), rank);
+        QCOMPARE(board[QLatin1String("columnHeaders")].toArray()[row].toString(), file);
+        QCOMPARE(board[QLatin1String("columnDescriptions")].toArray()[row].toString(), file);
+        for (int column = 0; column < 8; ++column) {
+            const QString square = QString(QChar(u'A' + column)) + rank;
+            const QString name = rows[row].toArray()[column].toString();
+            QVERIFY2(name.startsWith(square + QLatin1String(", ")) ||
+                         name == QStringLiteral("Knight on %1, move 4").arg(square),
+                     qPrintable(square + QLatin1String(": ") + name));
+        }
+    }
+}
+
+void AtSpiTree::aStepIsAnnouncedAndMovesNoFocus()
+{
+    // Each step: where the tour stands is said once, as an announcement (a notification that
+    // shows, before Qt 6.8), and no focus moves; the move list gains the entry; nothing is sent for
+    // objects that are not in the tree.
     for (int step = 0; step < m_steps.size(); ++step) {
         const QJsonArray events = m_steps[step].toArray();
-        const QString move = QStringLiteral("move %1").arg(step + 2);
+        const QRegularExpression told(QStringLiteral("^Knight on [A-H][1-8], move %1$").arg(step + 2));
         QStringList focused;
+        int said = 0;
         bool entry = false;
         for (const QJsonValue& event : events) {
             const QString type = event[QLatin1String("type")].toString();
             const QString source = event[QLatin1String("source")].toString();
+            const QString data = event[QLatin1String("data")].toString();
             if (type == QLatin1String("object:state-changed:focused") && event[QLatin1String("detail1")].toInt() == 1)
                 focused << source;
+            if (type.startsWith(QLatin1String("object:announcement")) && told.match(data).hasMatch())
+                ++said;
+            if (type == QLatin1String("object:state-changed:showing") && event[QLatin1String("detail1")].toInt() == 1 &&
+                event[QLatin1String("role")].toString() == QLatin1String("notification") &&
+                told.match(source).hasMatch())
+                ++said;
             if (type.startsWith(QLatin1String("object:text-changed:insert")) && source == QLatin1String("Move list"))
-                entry = QRegularExpression(QStringLiteral("^[A-H][1-8]  $"))
-                            .match(event[QLatin1String("data")].toString())
-                            .hasMatch();
-            QVERIFY2(!source.isEmpty(), qPrintable(type));
+                entry = QRegularExpression(QStringLiteral("^[A-H][1-8]  $")).match(data).hasMatch();
+            QVERIFY2(!source.isEmpty() || type.startsWith(QLatin1String("object:announcement")), qPrintable(type));
         }
-        QCOMPARE(focused.size(), 1);
-        QVERIFY2(focused[0].startsWith(QLatin1String("Knight on ")) && focused[0].endsWith(move),
-                 qPrintable(focused[0]));
-        QVERIFY2(entry, qPrintable(QJsonDocument(events).toJson(QJsonDocument::Compact)));
+        const QString all = QString::fromUtf8(QJsonDocument(events).toJson(QJsonDocument::Compact));
+        QVERIFY2(focused.isEmpty(), qPrintable(all));
+        QVERIFY2(said == 1, qPrintable(all));
+        QVERIFY2(entry, qPrintable(all));
     }
 }
 

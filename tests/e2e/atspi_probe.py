@@ -4,8 +4,11 @@
 Usage: atspi_probe.py STEPS
 Listens to the events a screen reader listens to, presses Space STEPS times on the active window
 (xdotool), a second apart, noting the events that follow each press; then walks the application's
-accessible tree. Prints {"steps": [[event, ...], ...], "tree": [object, ...]}; each object with
-its role, name, description, states, text (for text objects), key binding and depth.
+accessible tree. Prints {"steps": [[event, ...], ...], "tree": [object, ...], "tables": [table, ...]};
+each object with its role, name, description, states, text (for text objects), key binding and
+depth; each table as its Table interface answers: its size, the name of the cell at each row and
+column, each row's and column's header and description, and whether each cell's index leads back
+to its row and column.
 """
 
 import json
@@ -26,6 +29,7 @@ EVENTS = [
     "object:visible-data-changed",
     "object:state-changed:showing",
     "object:state-changed:visible",
+    "object:announcement",
 ]
 
 
@@ -58,12 +62,48 @@ def describe(obj, depth):
     return entry
 
 
-def walk(obj, depth, out):
+def name_of(obj):
+    return (obj.name or "") if obj is not None else None
+
+
+def describe_table(obj):
+    table = obj.queryTable()
+    rows, columns = table.nRows, table.nColumns
+    cells = []
+    places_agree = True
+    for row in range(rows):
+        names = []
+        for column in range(columns):
+            cell = table.getAccessibleAt(row, column)
+            names.append(name_of(cell))
+            index = cell.getIndexInParent() if cell is not None else -1
+            places_agree = places_agree and table.getRowAtIndex(index) == row \
+                and table.getColumnAtIndex(index) == column
+        cells.append(names)
+    return {
+        "name": obj.name or "",
+        "rows": rows,
+        "columns": columns,
+        "cells": cells,
+        "rowHeaders": [name_of(table.getRowHeader(r)) for r in range(rows)],
+        "columnHeaders": [name_of(table.getColumnHeader(c)) for c in range(columns)],
+        "rowDescriptions": [table.getRowDescription(r) for r in range(rows)],
+        "columnDescriptions": [table.getColumnDescription(c) for c in range(columns)],
+        "placesAgree": places_agree,
+    }
+
+
+def walk(obj, depth, out, tables):
     out.append(describe(obj, depth))
+    if obj.getRole() == pyatspi.ROLE_TABLE:
+        try:
+            tables.append(describe_table(obj))
+        except NotImplementedError:
+            tables.append({"name": obj.name or "", "error": "no table interface"})
     for i in range(obj.childCount):
         child = obj.getChildAtIndex(i)
         if child is not None:
-            walk(child, depth + 1, out)
+            walk(child, depth + 1, out, tables)
 
 
 def main():
@@ -116,8 +156,9 @@ def main():
     pyatspi.Registry.deregisterEventListener(on_event, *EVENTS)
 
     tree = []
-    walk(app, 0, tree)
-    print(json.dumps({"steps": noted, "tree": tree}))
+    tables = []
+    walk(app, 0, tree, tables)
+    print(json.dumps({"steps": noted, "tree": tree, "tables": tables}))
     return 0
 
 

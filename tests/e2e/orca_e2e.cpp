@@ -14,10 +14,12 @@ class OrcaReads : public QObject {
 private slots:
     void initTestCase();
     void openingSaysWhereTheTourStands();
+    void theBoardIsWalkedAsATable();
     void aStepSaysTheNewSquareAndMove();
     void optionsBoxesReadWholeAndTheWarningIsAnAlert();
     void enterAndF2AreHeardOnce();
     void autoPlayIsFollowedAtAPaceAndItsEndIsTold();
+    void nothingTheProgramSentTroubledOrca();
     void cleanupTestCase();
 
 private:
@@ -32,7 +34,8 @@ private:
 
 namespace {
 
-const QString kMoveSaid = QStringLiteral(R"(^Knight on ([A-H][1-8]), move (\d+)\.?$)");
+// Orca 43 says a notification's role first.
+const QString kMoveSaid = QStringLiteral(R"(^(notification )?Knight on ([A-H][1-8]), move (\d+)\.?$)");
 // Orca 43 names the role "push button", Orca 48 "button".
 const QString kOkButtonSaid = QStringLiteral("^OK (push )?button");
 // The messages at the end of a tour: complete, or stuck.
@@ -83,12 +86,37 @@ void OrcaReads::openingSaysWhereTheTourStands()
     QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, move 1\\.?$"), title) > title);
 }
 
+void OrcaReads::theBoardIsWalkedAsATable()
+{
+    // From the knight on A1: up the file (Orca reads the whole new row, as it does in any table,
+    // unless the user asks it for cells only), then along the rank, each square said by name once,
+    // after its file's letter. The edge of the board moves nothing.
+    const struct {
+        const char* keys;
+        const char* said;
+    } walk[] = {{"Up", "^A2, 3, free"}, {"Right", "(^| )B2, 4, free"}, {"Left", "(^| )A2, 3, free"}};
+    for (const auto& w : walk) {
+        m_session->waitForQuiet();
+        const int from = said();
+        Run("xdotool", {"key", QLatin1String(w.keys)});
+        QVERIFY(expectSpeech(QLatin1String(w.said), from) >= 0);
+        m_session->waitForQuiet();
+        QVERIFY2(MatchingFrom(m_session->spoken(), QLatin1String(w.said), from).size() == 1, w.said);
+    }
+    m_session->waitForQuiet();
+    const int from = said();
+    Run("xdotool", {"key", "Left"});
+    m_session->waitForQuiet();
+    QVERIFY2(MatchingFrom(m_session->spoken(), QStringLiteral("^[A-H][1-8], "), from).isEmpty(),
+             qPrintable(m_session->spoken().mid(from).join(QStringLiteral(" | "))));
+}
+
 void OrcaReads::aStepSaysTheNewSquareAndMove()
 {
     m_session->waitForQuiet();
     int from = said();
     Key(m_window, QStringLiteral("space"));
-    QVERIFY(expectSpeech(QStringLiteral("^Knight on (B3|C2), move 2\\.?$"), from) >= 0);
+    QVERIFY(expectSpeech(QStringLiteral("^(notification )?Knight on (B3|C2), move 2\\.?$"), from) >= 0);
 
     // F4: the moves so far, in order.
     m_session->waitForQuiet();
@@ -189,7 +217,7 @@ void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
         qPrintable(QStringLiteral("%1 moves told in %2 s: %3").arg(moves.size()).arg(seconds).arg(moves.join(" | "))));
     int last = 1;
     for (const QString& move : moves) {
-        const int number = QRegularExpression(kMoveSaid).match(move).captured(2).toInt();
+        const int number = QRegularExpression(kMoveSaid).match(move).captured(3).toInt();
         QVERIFY2(number > last, qPrintable(moves.join(" | ")));
         last = number;
     }
@@ -215,6 +243,18 @@ void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
         QCOMPARE(squares, 64);
     else
         QVERIFY(squares >= last && squares < 64);
+}
+
+void OrcaReads::nothingTheProgramSentTroubledOrca()
+{
+    // Orca logs what it could not make of an object's answers or events: a missing interface, an
+    // object gone before its event was read, something it could not say. (Without a braille
+    // display or a speech server here, it also logs those; they are not the program's.)
+    m_session->waitForQuiet();
+    const QStringList troubles = m_session->logged(QRegularExpression(
+        QStringLiteral("bad content sent to speak|does not implement|Exception querying|Could not process|"
+                       "No such object path|ERROR: Exception")));
+    QVERIFY2(troubles.isEmpty(), qPrintable(troubles.join(QLatin1Char('\n'))));
 }
 
 void OrcaReads::cleanupTestCase()

@@ -210,6 +210,20 @@ QStringList ReaderSession::spoken() const
     return said;
 }
 
+QStringList ReaderSession::logged(const QRegularExpression& pattern) const
+{
+    QFile log(m_orcaLog);
+    if (m_orcaLog.isEmpty() || !log.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines;
+    while (!log.atEnd()) {
+        const QString text = QString::fromUtf8(log.readLine()).trimmed();
+        if (pattern.match(text).hasMatch())
+            lines << text;
+    }
+    return lines;
+}
+
 int ReaderSession::waitForSpeech(const QRegularExpression& pattern, int from, int timeoutMs) const
 {
     int found = -1;
