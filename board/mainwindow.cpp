@@ -149,8 +149,7 @@ void MainWindow::endTour(std::string_view message, MessageIcon icon)
 {
     // Stopped before the box opens, so that no tick starts another step while it is open.
     stopAutoPlay();
-    // The reader hears where the knight stopped before the message, and finds it there when the
-    // window is active again.
+    // The reader hears the message, then where the knight stopped when the window is active again.
     m_narration->tourEnded();
     m_boxes.Show(this, std::string(message), icon, MessageButtons::Ok);
 }

@@ -49,7 +49,11 @@ void Narration::tourRestarted()
 void Narration::tourEnded()
 {
     m_tourOver = true;
-    tell();
+    // Not said: the end's message is, and a reader may put it before anything said just now.
+    // The knight's square says where the tour stopped when the window is active again.
+    m_pace.stop();
+    markTold();
+    sendNotices();
 }
 
 void Narration::describe(int square, bool visited)

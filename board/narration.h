@@ -28,7 +28,8 @@ public:
     void knightMoved(Square to);
     void moveCounted(int move);
     void tourRestarted();
-    // The tour has ended: the reader hears where the knight stopped.
+    // The tour has ended: the knight's square says where it stopped, heard once the end's message
+    // has closed.
     void tourEnded();
 
     // The commands a listener would not otherwise hear taken: auto-play switched on (at its pace)

@@ -23,7 +23,7 @@ private slots:
     void aStepIsSaidOnceAndTheFocusStaysWhereItIs();
     void theBoardIsATableThatTheArrowsAndTheReaderWalk();
     void autoPlayIsToldAtAPaceAndStoppingTellsTheLatest();
-    void theEndIsToldBeforeItsMessageAndNotAfter();
+    void theEndIsToldOnTheWayBackFromItsMessage();
     void enterAndF2AreSaidOnceWhereTheKnightStaysAndF4SaysTheMoves();
     void nothingIsToldAsTheFocusWhileTheWindowIsInactive();
     void textBoxesAnswerWithOneRunOverTheirWholeText();
@@ -383,7 +383,7 @@ void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
     QCOMPARE(toldOfTheKnight().size(), 3);
 }
 
-void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
+void ScreenReaderTest::theEndIsToldOnTheWayBackFromItsMessage()
 {
     MainWindowFixture f;
     listen(f);
@@ -417,14 +417,22 @@ void ScreenReaderTest::theEndIsToldBeforeItsMessageAndNotAfter()
     }
     const int squares = f.window->tour().state().moveCount;
     const QString where = QString::fromStdString(SquareName(f.window->tour().state().knight));
-    QVERIFY(!toldAtTheMessage.isEmpty());
-    QCOMPARE(toldAtTheMessage.last(),
-             QStringLiteral("Knight stopped on %1, %2 squares visited").arg(where).arg(squares));
-    // Nothing runs on after the end.
+    // Nothing said of the end beside its message, which a reader might hear first; the knight's
+    // square says where the tour stopped, and nothing runs on after the end.
+    const QString stopped = QStringLiteral("Knight stopped on %1, %2 squares visited").arg(where).arg(squares);
+    QVERIFY(!toldAtTheMessage.filter(QStringLiteral("stopped")).size());
     const int told = int(toldOfTheKnight().size());
     QTest::qWait(2500);
     QCOMPARE(int(toldOfTheKnight().size()), told);
-    QCOMPARE(name(f.number(f.window->tour().state().knight.index())), toldAtTheMessage.last());
+    QCOMPARE(name(f.number(f.window->tour().state().knight.index())), stopped);
+    QVERIFY(namesAtTheMessage.contains(stopped));
+    // Back in the window once the message has closed, the reader's focus is on that square.
+    f.window->showAbout();
+    QVERIFY(QTest::qWaitForWindowActive(f.window->aboutBox()));
+    s_told.clear();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QTRY_COMPARE(focused(), QStringList{stopped});
     // A new tour says so again.
     f.window->newTour();
     QCOMPARE(toldOfTheKnight().last(), QStringLiteral("New tour. Knight on A1, move 1"));

@@ -251,10 +251,11 @@ void OrcaReads::nothingTheProgramSentTroubledOrca()
     // object gone before its event was read, something it could not say. (Without a braille
     // display or a speech server here, it also logs those; they are not the program's.)
     m_session->waitForQuiet();
-    const QStringList troubles = m_session->logged(QRegularExpression(
-        QStringLiteral("bad content sent to speak|does not implement|Exception querying|Could not process|"
-                       "No such object path|ERROR: Exception")));
-    QVERIFY2(troubles.isEmpty(), qPrintable(troubles.join(QLatin1Char('\n'))));
+    const QRegularExpression trouble(QStringLiteral("bad content sent to speak|does not implement|Exception querying|"
+                                                    "Could not process|No such object path|ERROR: Exception"));
+    // Each with what led to it, for the person who reads a failure.
+    const QStringList troubles = m_session->logged(trouble, 40);
+    QVERIFY2(troubles.isEmpty(), qPrintable(troubles.mid(0, 200).join(QLatin1Char('\n'))));
 }
 
 void OrcaReads::cleanupTestCase()

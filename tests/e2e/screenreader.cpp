@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
+#include <algorithm>
 #include <unistd.h>
 
 namespace tovrek::e2e {
@@ -210,17 +211,18 @@ QStringList ReaderSession::spoken() const
     return said;
 }
 
-QStringList ReaderSession::logged(const QRegularExpression& pattern) const
+QStringList ReaderSession::logged(const QRegularExpression& pattern, int before) const
 {
     QFile log(m_orcaLog);
     if (m_orcaLog.isEmpty() || !log.open(QIODevice::ReadOnly))
         return {};
+    QStringList all;
+    while (!log.atEnd())
+        all << QString::fromUtf8(log.readLine()).trimmed();
     QStringList lines;
-    while (!log.atEnd()) {
-        const QString text = QString::fromUtf8(log.readLine()).trimmed();
-        if (pattern.match(text).hasMatch())
-            lines << text;
-    }
+    for (int i = 0; i < all.size(); ++i)
+        if (pattern.match(all[i]).hasMatch())
+            lines << all.mid(std::max(0, i - before), std::min(i, before) + 1);
     return lines;
 }
 

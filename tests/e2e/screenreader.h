@@ -39,8 +39,8 @@ public:
     // Waits until Orca says something that matches, among the utterances from index `from` on;
     // returns its index, or -1 after timeoutMs. The log is read afresh every 100 ms.
     int waitForSpeech(const QRegularExpression& pattern, int from, int timeoutMs = 20000) const;
-    // The lines of Orca's log that match, in order.
-    QStringList logged(const QRegularExpression& pattern) const;
+    // The lines of Orca's log that match, in order, each after the `before` lines that lead to it.
+    QStringList logged(const QRegularExpression& pattern, int before = 0) const;
     // Waits until the log has not grown for quietMs, at most timeoutMs in all.
     void waitForQuiet(int quietMs = 1500, int timeoutMs = 15000) const;
 
