@@ -48,7 +48,15 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
 {
     const auto standard = buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                               : QMessageBox::StandardButtons(QMessageBox::Ok);
-    QMessageBox box(BoxIcon(icon), kProgramTitle, QString::fromStdString(text), standard, parent);
+    // The last box stays, hidden, until the next one opens: a screen reader may still hold it as
+    // the active window after it has closed, and asks after it when it next looks.
+    // (One still open, as a warning is while auto-play ends a tour, goes as it closes.)
+    static QPointer<QMessageBox> s_lastBox;
+    if (s_lastBox && !s_lastBox->isVisible())
+        delete s_lastBox;
+    s_lastBox = new QMessageBox(BoxIcon(icon), kProgramTitle, QString::fromStdString(text), standard, parent);
+    const QPointer<QMessageBox> shown = s_lastBox;
+    QMessageBox& box = *shown;
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowModality(Qt::ApplicationModal);
     // A screen reader names the alert and then reads its labels, but not every one: Orca 48 skips a
@@ -63,6 +71,8 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     QPointer<QWidget> window = parent ? parent->window() : nullptr;
     QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
     box.exec();
+    if (shown && shown != s_lastBox)
+        shown->deleteLater();
     // Where the keyboard goes when a window closes is the window manager's choice, and some give it
     // to another window than the one the box was opened over: ask for that one back, with the
     // focus on the control that had it.

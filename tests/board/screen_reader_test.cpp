@@ -94,6 +94,16 @@ private:
         QCoreApplication::processEvents();
         s_told.clear();
     }
+    // Another window is active for a while, then the main window again: what the reader is told
+    // from then on is recorded afresh.
+    static void leaveAndComeBack(MainWindowFixture& f)
+    {
+        f.window->showAbout();
+        QVERIFY(QTest::qWaitForWindowActive(f.window->aboutBox()));
+        s_told.clear();
+        f.window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    }
     void cleanup()
     {
         SetReaderForTesting(nullptr);
@@ -343,11 +353,7 @@ void ScreenReaderTest::theBoardIsATableThatTheArrowsAndTheReaderWalk()
 
     // Back in the window, the walk starts on the knight.
     const QString knight = name(f.number(f.window->tour().state().knight.index()));
-    f.window->showAbout();
-    QVERIFY(QTest::qWaitForWindowActive(f.window->aboutBox()));
-    s_told.clear();
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    leaveAndComeBack(f);
     QTRY_COMPARE(focused(), QStringList{knight});
 }
 
@@ -427,11 +433,7 @@ void ScreenReaderTest::theEndIsToldOnTheWayBackFromItsMessage()
     QCOMPARE(name(f.number(f.window->tour().state().knight.index())), stopped);
     QVERIFY(namesAtTheMessage.contains(stopped));
     // Back in the window once the message has closed, the reader's focus is on that square.
-    f.window->showAbout();
-    QVERIFY(QTest::qWaitForWindowActive(f.window->aboutBox()));
-    s_told.clear();
-    f.window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    leaveAndComeBack(f);
     QTRY_COMPARE(focused(), QStringList{stopped});
     // A new tour says so again.
     f.window->newTour();
