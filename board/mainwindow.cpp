@@ -222,6 +222,7 @@ void MainWindow::showOptions()
 {
     if (!m_optionsDialog) {
         m_optionsDialog = new OptionsDialog(m_settings, m_boxes);
+        KeepWithOwnerOnWayland(m_optionsDialog, this);
         // However it closes, the main window is the active one again, which carries out a restart
         // that OK left pending: window managers do not all hand the keyboard back to it.
         // It goes a while after it closes: from then on, F3 opens a new one.
@@ -239,6 +240,7 @@ void MainWindow::showAbout()
 {
     if (!m_aboutBox) {
         m_aboutBox = new AboutBox();
+        KeepWithOwnerOnWayland(m_aboutBox, this);
         connect(m_aboutBox, &QDialog::finished, this, [this] { m_aboutBox = nullptr; });
     }
     ShowModeless(m_aboutBox);

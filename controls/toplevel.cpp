@@ -2,8 +2,10 @@
 
 #include <QDialog>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "controls/twips.h"
 #include "controls/x11.h"
@@ -82,6 +84,15 @@ void PlaceClientAtTwips(QWidget* window, double left, double top)
     // QWidget::move places the frame; the client area starts where the frame's decoration ends,
     // which is only known once the window manager has framed it. setGeometry places the client.
     window->setGeometry(QRect(QPoint(TwipsToPixels(left), TwipsToPixels(top)), window->size()));
+}
+
+void KeepWithOwnerOnWayland(QWidget* window, QWidget* owner)
+{
+    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+        return;
+    window->winId();  // makes its native window, which holds the parent
+    owner->winId();
+    window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
 void KeepOffTaskbar(QWidget* window)

@@ -38,6 +38,12 @@ void KeepFixedSize(QWidget* window);
 // Places a window so that its client area's top-left corner lies at (left, top) twips on the screen.
 void PlaceClientAtTwips(QWidget* window, double left, double top);
 
+// On Wayland, names `owner` as the window's parent (xdg_toplevel.set_parent), before it is first
+// shown: a window there cannot place itself, and the compositor then opens it over its owner and
+// leaves it off the taskbar. Elsewhere it does nothing: an X11 window manager keeps a window above
+// the owner it names, and these windows must be able to fall behind the main window.
+void KeepWithOwnerOnWayland(QWidget* window, QWidget* owner);
+
 // Keeps a window without an owner off the taskbar. Call before the window is first shown. On X11
 // the window asks for _NET_WM_STATE_SKIP_TASKBAR, the one hint that every EWMH taskbar honours;
 // other platforms are left as they are.
