@@ -1,6 +1,7 @@
-// The About box in a real X server with a window manager: F1 opens it where it belongs, off the
-// taskbar and carrying the program icon; Esc and Enter close it; closing the main window ends the
-// program with the box still open.
+// The About box on a real display, under an X window manager or a Wayland compositor: F1 opens it
+// where it belongs (on X11; on Wayland the compositor places it), off the taskbar and carrying the
+// program icon (X11 properties); Esc and Enter close it; closing the main window ends the program
+// with the box still open.
 
 #include <QThread>
 #include <QtTest>
@@ -13,17 +14,13 @@ class AboutOnScreen : public QObject {
     Q_OBJECT
 private slots:
     void f1OpensTheBoxEscAndEnterCloseIt();
+    void boxIsOffTheTaskbarWithTheIcon();
     void closingTheMainWindowEndsTheProgramWithTheBoxOpen();
 };
 
 namespace {
 
 const QString kAboutTitle = QStringLiteral("^About Tovrek\\.\\.\\.$");
-
-int VisibleBoxes()
-{
-    return Run("xdotool", {"search", "--onlyvisible", "--name", kAboutTitle}).split('\n', Qt::SkipEmptyParts).size();
-}
 
 qulonglong OpenBox(qulonglong mainWindow)
 {
@@ -43,20 +40,15 @@ void AboutOnScreen::f1OpensTheBoxEscAndEnterCloseIt()
 
     qulonglong about = OpenBox(window);
     QVERIFY(about);
-    // Its client area at 2340, 1935 twips, whatever the frame around it.
-    QCOMPARE(WindowOrigin(about), QPoint(156, 129));
-    QVERIFY(Property(about, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
-    const QString actions = Property(about, "_NET_WM_ALLOWED_ACTIONS");
-    QVERIFY2(actions.contains("_NET_WM_ACTION_CLOSE"), qPrintable(actions));
-    QVERIFY2(!actions.contains("_NET_WM_ACTION_RESIZE"), qPrintable(actions));
-    QVERIFY2(!actions.contains("_NET_WM_ACTION_MAXIMIZE"), qPrintable(actions));
-    for (const qulonglong w : {window, about})
-        QVERIFY(Property(w, "_NET_WM_ICON").contains("Icon (32 x 32)"));
+    // Its client area at 2340, 1935 twips, whatever the frame around it. Wayland lets only the
+    // compositor place a window.
+    if (!OnWayland())
+        QCOMPARE(WindowOrigin(about), QPoint(156, 129));
 
     // F1 again from the main window brings the same box back; no second one opens.
     Activate(window);
     QVERIFY(OpenBox(window) == about);
-    QCOMPARE(VisibleBoxes(), 1);
+    QCOMPARE(VisibleWindows(kAboutTitle), 1);
 
     Key(about, "Escape");
     QVERIFY(WaitGone(about));
@@ -65,8 +57,27 @@ void AboutOnScreen::f1OpensTheBoxEscAndEnterCloseIt()
     QVERIFY(about);
     Key(about, "Return");
     QVERIFY(WaitGone(about));
-    QCOMPARE(VisibleBoxes(), 0);
+    QCOMPARE(VisibleWindows(kAboutTitle), 0);
     QCOMPARE(program.process().state(), QProcess::Running);
+}
+
+void AboutOnScreen::boxIsOffTheTaskbarWithTheIcon()
+{
+    if (OnWayland())
+        QSKIP("the taskbar hint, the allowed actions and the icon are X11 properties; Wayland has none of them");
+    Program program(ProgramPath());
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    const qulonglong about = OpenBox(window);
+    QVERIFY(about);
+
+    QVERIFY(Property(about, "_NET_WM_STATE").contains("_NET_WM_STATE_SKIP_TASKBAR"));
+    const QString actions = Property(about, "_NET_WM_ALLOWED_ACTIONS");
+    QVERIFY2(actions.contains("_NET_WM_ACTION_CLOSE"), qPrintable(actions));
+    QVERIFY2(!actions.contains("_NET_WM_ACTION_RESIZE"), qPrintable(actions));
+    QVERIFY2(!actions.contains("_NET_WM_ACTION_MAXIMIZE"), qPrintable(actions));
+    for (const qulonglong w : {window, about})
+        QVERIFY(Property(w, "_NET_WM_ICON").contains("Icon (32 x 32)"));
 }
 
 void AboutOnScreen::closingTheMainWindowEndsTheProgramWithTheBoxOpen()

@@ -1,4 +1,4 @@
-// The built program in a real X server: what is on the screen.
+// The built program on a real display (X11 or Wayland): what is on the screen.
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-// The keys of the main window in a real X server, and the end of the program.
+// The keys of the main window on a real display (X11 or Wayland), and the end of the program.
 
 #include <QtTest>
 
@@ -50,7 +50,7 @@ void CommandsOnScreen::altF4WithBothWindowsOpenEndsTheProgram()
     QVERIFY(about);
     Key(window, "F1");  // a second press opens no second box
     QTest::qWait(300);
-    QCOMPARE(Run("xdotool", {"search", "--onlyvisible", "--name", "^About Tovrek"}).count('\n'), 1);
+    QCOMPARE(VisibleWindows("^About Tovrek"), 1);
 
     Key(window, "Return");  // auto-play runs while they are open
     Key(window, "alt+F4");

@@ -1,5 +1,7 @@
 #include "tests/e2e/desktop.h"
 
+#include "tests/e2e/desktop_sway.h"
+
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -16,8 +18,15 @@ QString Run(const QString& program, const QStringList& arguments, int timeoutMs)
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+bool OnWayland()
+{
+    return WindowManager() == QLatin1String("sway");
+}
+
 qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
 {
+    if (OnWayland())
+        return sway::FindWindow(titlePattern, timeoutMs);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
@@ -30,8 +39,17 @@ qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
     return 0;
 }
 
+int VisibleWindows(const QString& titlePattern)
+{
+    if (OnWayland())
+        return sway::VisibleWindows(titlePattern);
+    return Run("xdotool", {"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts).size();
+}
+
 bool WindowExists(qulonglong window)
 {
+    if (OnWayland())
+        return sway::WindowExists(window);
     QProcess process;
     process.start("xwininfo", {"-id", QString::number(window)});
     process.waitForFinished(5000);
@@ -40,6 +58,8 @@ bool WindowExists(qulonglong window)
 
 void Activate(qulonglong window)
 {
+    if (OnWayland())
+        return sway::Activate(window);
     Run("xdotool", {"windowactivate", "--sync", QString::number(window)}, 5000);
     QThread::msleep(100);
 }
@@ -47,8 +67,25 @@ void Activate(qulonglong window)
 void Key(qulonglong window, const QString& keys)
 {
     Activate(window);
-    Run("xdotool", {"key", "--clearmodifiers", keys});
+    if (OnWayland())
+        sway::TypeKey(keys);
+    else
+        Run("xdotool", {"key", "--clearmodifiers", keys});
     QThread::msleep(100);
+}
+
+void TypeKey(const QString& keys)
+{
+    if (OnWayland())
+        return sway::TypeKey(keys);
+    Run("xdotool", {"key", keys});
+}
+
+void TypeText(const QString& text)
+{
+    if (OnWayland())
+        return sway::TypeText(text);
+    Run("xdotool", {"type", "--delay", "20", text});
 }
 
 qulonglong OpenByKey(qulonglong mainWindow, const QString& key, const QString& titlePattern)
@@ -56,6 +93,11 @@ qulonglong OpenByKey(qulonglong mainWindow, const QString& key, const QString& t
     Key(mainWindow, key);
     if (const qulonglong window = FindWindow(titlePattern))
         return window;
+    if (OnWayland()) {
+        qWarning("%s opened no window matching %s; main window %llu, focused %llu", qPrintable(key),
+                 qPrintable(titlePattern), mainWindow, ActiveWindow());
+        return 0;
+    }
     // Where the key went, for the failure: with no window manager there is no active window and
     // the focus follows the pointer.
     qWarning("%s opened no window matching %s; main window %llu, active %s, focus %s", qPrintable(key),
@@ -71,6 +113,8 @@ qulonglong OpenOptions(qulonglong mainWindow)
 
 qulonglong ActiveWindow()
 {
+    if (OnWayland())
+        return sway::ActiveWindow();
     const QString out = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}, 5000);
     const QRegularExpression id(R"(window id # (0x[0-9a-fA-F]+))");
     return id.match(out).captured(1).toULongLong(nullptr, 16);
@@ -92,6 +136,8 @@ bool WaitActive(qulonglong window, int timeoutMs)
 
 bool IsViewable(qulonglong window)
 {
+    if (OnWayland())
+        return sway::IsViewable(window);
     return Run("xwininfo", {"-id", QString::number(window)}).contains("Map State: IsViewable");
 }
 
@@ -109,6 +155,10 @@ bool WaitGone(qulonglong window, int timeoutMs)
 
 QString Property(qulonglong window, const char* name)
 {
+    if (OnWayland()) {
+        qWarning("%s is an X11 property; there is none on Wayland", name);
+        return {};
+    }
     return Run("xprop", {"-id", QString::number(window), QLatin1String(name)});
 }
 
@@ -119,6 +169,8 @@ QString WindowManager()
 
 QPoint WindowOrigin(qulonglong window)
 {
+    if (OnWayland())
+        return sway::WindowOrigin(window);
     const QString out = Run("xwininfo", {"-id", QString::number(window)});
     const QRegularExpression x(R"(Absolute upper-left X:\s+(-?\d+))");
     const QRegularExpression y(R"(Absolute upper-left Y:\s+(-?\d+))");
@@ -127,6 +179,8 @@ QPoint WindowOrigin(qulonglong window)
 
 QSize WindowSize(qulonglong window)
 {
+    if (OnWayland())
+        return sway::WindowSize(window);
     const QString out = Run("xwininfo", {"-id", QString::number(window)});
     const QRegularExpression width(R"(Width:\s+(\d+))");
     const QRegularExpression height(R"(Height:\s+(\d+))");
@@ -135,6 +189,8 @@ QSize WindowSize(qulonglong window)
 
 QImage Screenshot()
 {
+    if (OnWayland())
+        return sway::Screenshot();
     QTemporaryDir dir;
     const QString path = dir.filePath("screen.png");
     Run("import", {"-window", "root", path});

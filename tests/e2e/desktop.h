@@ -1,6 +1,7 @@
 #pragma once
-// Drives the built program on the X display in DISPLAY, as a person would: keys through xdotool,
-// looks through screenshots.
+// Drives the built program as a person would, through keys and screenshots: on the X display in
+// DISPLAY with xdotool, or natively on Wayland under sway (TOVREK_WM=sway, as script/with-sway sets)
+// with swaymsg, wtype and grim. A window id is an X window there, a sway con id here.
 
 #include <QImage>
 #include <QPoint>
@@ -13,13 +14,21 @@ namespace tovrek::e2e {
 // Runs a command to its end and returns what it printed; empty on failure.
 QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000);
 
-// The X id of the first visible window whose title matches, waiting up to timeoutMs; 0 if none.
+// Whether the tests drive a Wayland compositor rather than an X display.
+bool OnWayland();
+
+// The id of the first visible window whose title matches, waiting up to timeoutMs; 0 if none.
 qulonglong FindWindow(const QString& titlePattern, int timeoutMs = 15000);
+// How many visible windows have a title that matches, now.
+int VisibleWindows(const QString& titlePattern);
 bool WindowExists(qulonglong window);
 
 // Activates the window and types a key (xdotool key names: space, Return, F1, alt+F4).
 void Activate(qulonglong window);
 void Key(qulonglong window, const QString& keys);
+// Types a key, or text a character at a time, into whichever window has the keyboard.
+void TypeKey(const QString& keys);
+void TypeText(const QString& text);
 
 // Types the key on the main window and returns the window whose title matches when it appears; 0,
 // with a warning saying where the focus was, if none appears.
@@ -28,7 +37,8 @@ qulonglong OpenByKey(qulonglong mainWindow, const QString& key, const QString& t
 // F3 on the main window, and the Options dialog it opens.
 qulonglong OpenOptions(qulonglong mainWindow);
 
-// The window that the window manager names active in _NET_ACTIVE_WINDOW; 0 if none.
+// The window that the window manager names active in _NET_ACTIVE_WINDOW (sway: the focused
+// view); 0 if none.
 qulonglong ActiveWindow();
 // Waits up to timeoutMs for the window to be the active one; on a miss, warns which one is.
 bool WaitActive(qulonglong window, int timeoutMs = 15000);
@@ -36,9 +46,9 @@ bool WaitActive(qulonglong window, int timeoutMs = 15000);
 bool IsViewable(qulonglong window);
 // Waits up to timeoutMs until the window no longer exists.
 bool WaitGone(qulonglong window, int timeoutMs = 10000);
-// What xprop prints of one property of the window.
+// What xprop prints of one property of the window; X11 only, empty on Wayland.
 QString Property(qulonglong window, const char* name);
-// The window manager the test runs under, from TOVREK_WM.
+// The window manager (or compositor) the test runs under, from TOVREK_WM.
 QString WindowManager();
 
 // The window's top-left on the screen, inside its frame, and its size.

@@ -1,4 +1,4 @@
-// The Options dialog in a real X server, typed into through its tab order.
+// The Options dialog on a real display (X11 or Wayland), typed into through its tab order.
 
 #include <QtTest>
 
@@ -18,8 +18,8 @@ namespace {
 // Tab into the next box (which selects its text) and type over it.
 void TabAndType(const QString& text)
 {
-    Run("xdotool", {"key", "Tab"});
-    Run("xdotool", {"type", "--delay", "20", text});
+    TypeKey("Tab");
+    TypeText(text);
 }
 
 }  // namespace
@@ -35,14 +35,15 @@ void OptionsOnScreen::chosenSquareAndPaceTakeEffectWhenTheDialogCloses()
 
     const qulonglong options = OpenOptions(window);
     QVERIFY(options);
-    const QPoint place = WindowOrigin(options);
-    QCOMPARE(place, QPoint(184, 250));  // its client area at 2760, 3750 twips
+    // Its client area at 2760, 3750 twips. Wayland lets only the compositor place a window.
+    if (!OnWayland())
+        QCOMPARE(WindowOrigin(options), QPoint(184, 250));
     QTest::qWait(200);
-    Run("xdotool", {"key", "Tab"});  // from OK to Cancel
-    TabAndType("8");                 // column: H
-    TabAndType("1");                 // row: rank 8
-    TabAndType("1");                 // interval: 1 ms
-    Run("xdotool", {"key", "Return"});
+    TypeKey("Tab");   // from OK to Cancel
+    TabAndType("8");  // column: H
+    TabAndType("1");  // row: rank 8
+    TabAndType("1");  // interval: 1 ms
+    TypeKey("Return");
 
     // H8 is the new start; A1's fill is gone.
     QTRY_VERIFY_WITH_TIMEOUT(FillShown(Screenshot(), client, 7), 5000);
@@ -62,12 +63,12 @@ void OptionsOnScreen::badValueBringsTheWarningAndKeepsTheDialog()
     const qulonglong options = OpenOptions(window);
     QVERIFY(options);
     QTest::qWait(200);
-    Run("xdotool", {"key", "Tab"});
+    TypeKey("Tab");
     TabAndType("9");  // no such column
-    Run("xdotool", {"key", "Return"});
+    TypeKey("Return");
     const qulonglong warning = FindWindow("^Tovrek$");
     QVERIFY(warning);
-    Run("xdotool", {"key", "Return"});  // its OK
+    TypeKey("Return");  // its OK
     QTRY_VERIFY_WITH_TIMEOUT(!WindowExists(warning), 5000);
     QVERIFY(FindWindow("^Options$", 2000));
 }

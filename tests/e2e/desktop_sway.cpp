@@ -1,0 +1,199 @@
+#include "tests/e2e/desktop_sway.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <functional>
+#include <optional>
+
+namespace tovrek::e2e::sway {
+
+namespace {
+
+// Runs a command to its end and returns its standard output; nothing, with a warning saying why,
+// if it fails.
+std::optional<QByteArray> Call(const QString& program, const QStringList& arguments, int timeoutMs = 10000)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(timeoutMs) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        qWarning("%s %s failed: %s", qPrintable(program), qPrintable(arguments.join(' ')),
+                 qPrintable(QString::fromLocal8Bit(process.readAllStandardError()).trimmed()));
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+QJsonObject Tree()
+{
+    const std::optional<QByteArray> out = Call("swaymsg", {"-t", "get_tree", "--raw"});
+    return out ? QJsonDocument::fromJson(*out).object() : QJsonObject();
+}
+
+// Calls visit with each view (a node that holds a client's surface) of the tree, in the tree's
+// order, tiled and floating ones alike, until visit returns true.
+bool FindView(const QJsonObject& node, const std::function<bool(const QJsonObject&)>& visit)
+{
+    if (node.contains("shell") && visit(node))
+        return true;
+    for (const char* children : {"nodes", "floating_nodes"})
+        for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
+            if (FindView(child.toObject(), visit))
+                return true;
+    return false;
+}
+
+std::optional<QJsonObject> View(qulonglong window)
+{
+    std::optional<QJsonObject> found;
+    FindView(Tree(), [&](const QJsonObject& view) {
+        if (view.value("id").toInteger() != qint64(window))
+            return false;
+        found = view;
+        return true;
+    });
+    return found;
+}
+
+QRect Rect(const QJsonValue& value)
+{
+    const QJsonObject rect = value.toObject();
+    return {rect.value("x").toInt(), rect.value("y").toInt(), rect.value("width").toInt(),
+            rect.value("height").toInt()};
+}
+
+// The client area on the screen: window_rect is given relative to the view's rect, which holds
+// the borders; the title bar lies above the rect.
+QRect ClientArea(qulonglong window)
+{
+    const std::optional<QJsonObject> view = View(window);
+    if (!view)
+        return {};
+    const QRect rect = Rect(view->value("rect"));
+    return Rect(view->value("window_rect")).translated(rect.topLeft());
+}
+
+// xdotool's names of modifiers, as wtype calls them.
+QString Modifier(const QString& xdotoolName)
+{
+    const QString name = xdotoolName.toLower();
+    if (name == "ctrl" || name == "control")
+        return "ctrl";
+    if (name == "super")
+        return "logo";
+    return name;  // shift and alt are the same in both
+}
+
+}  // namespace
+
+qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
+{
+    // Case-insensitive, as xdotool search matches names.
+    const QRegularExpression title(titlePattern, QRegularExpression::CaseInsensitiveOption);
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < timeoutMs) {
+        qulonglong found = 0;
+        FindView(Tree(), [&](const QJsonObject& view) {
+            if (!view.value("visible").toBool() || !title.match(view.value("name").toString()).hasMatch())
+                return false;
+            found = view.value("id").toInteger();
+            return true;
+        });
+        if (found)
+            return found;
+        QThread::msleep(50);
+    }
+    return 0;
+}
+
+int VisibleWindows(const QString& titlePattern)
+{
+    const QRegularExpression title(titlePattern, QRegularExpression::CaseInsensitiveOption);
+    int count = 0;
+    FindView(Tree(), [&](const QJsonObject& view) {
+        count += view.value("visible").toBool() && title.match(view.value("name").toString()).hasMatch();
+        return false;
+    });
+    return count;
+}
+
+bool WindowExists(qulonglong window)
+{
+    return View(window).has_value();
+}
+
+void Activate(qulonglong window)
+{
+    Call("swaymsg", {QString("[con_id=%1]").arg(window), "focus"});
+    // As xdotool's --sync: until sway names it focused.
+    QElapsedTimer clock;
+    clock.start();
+    while (ActiveWindow() != window && clock.elapsed() < 5000)
+        QThread::msleep(20);
+    QThread::msleep(100);
+}
+
+void TypeKey(const QString& keys)
+{
+    // xdotool's "alt+F4": the modifiers held around the key. Key names are XKB's in both tools.
+    QStringList arguments;
+    for (const QString& chord : keys.split(' ', Qt::SkipEmptyParts)) {
+        QStringList parts = chord.split('+');
+        const QString key = parts.takeLast();
+        for (const QString& modifier : parts)
+            arguments << "-M" << Modifier(modifier);
+        arguments << "-k" << key;
+        for (auto modifier = parts.crbegin(); modifier != parts.crend(); ++modifier)
+            arguments << "-m" << Modifier(*modifier);
+    }
+    Call("wtype", arguments);
+}
+
+void TypeText(const QString& text)
+{
+    Call("wtype", {"-d", "20", "--", text});
+}
+
+qulonglong ActiveWindow()
+{
+    qulonglong active = 0;
+    FindView(Tree(), [&](const QJsonObject& view) {
+        if (!view.value("focused").toBool())
+            return false;
+        active = view.value("id").toInteger();
+        return true;
+    });
+    return active;
+}
+
+bool IsViewable(qulonglong window)
+{
+    const std::optional<QJsonObject> view = View(window);
+    return view && view->value("visible").toBool();
+}
+
+QPoint WindowOrigin(qulonglong window)
+{
+    return ClientArea(window).topLeft();
+}
+
+QSize WindowSize(qulonglong window)
+{
+    return ClientArea(window).size();
+}
+
+QImage Screenshot()
+{
+    const std::optional<QByteArray> png = Call("grim", {"-t", "png", "-"});
+    return png ? QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+}  // namespace tovrek::e2e::sway
