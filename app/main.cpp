@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,6 +16,12 @@ namespace {
 void Say(const QString& line)
 {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
+}
+
+bool OnWayland()
+{
+    // "wayland", or "wayland-egl" and the like where a plugin of the family is asked for by name.
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace
@@ -51,7 +58,25 @@ int main(int argc, char* argv[])
     }
     guard.reset();
     tovrek::SetUpApplication();
-    tovrek::MainWindow mainWindow;
-    mainWindow.show();
-    return QApplication::exec();
+    int exitCode = 0;
+    {
+        // The main window goes, and the dialogs with it, while the application is still there.
+        tovrek::MainWindow mainWindow;
+        mainWindow.show();
+        exitCode = QApplication::exec();
+    }
+    if (OnWayland()) {
+        // Qt's Wayland client can hang for ever in QApplication's destructor (seen with Qt 6.4; later
+        // releases have the same code). ~QWaylandDisplay stops its event thread first, and that
+        // thread may leave without a wl_display_cancel_read for the read that the main thread has
+        // just prepared for it (wl_display_prepare_read in QWaylandDisplay::flushRequests); the
+        // thread that reads the frame callbacks' queue then waits in wl_display_read_events for
+        // that read, which never comes, and ~QWaylandDisplay waits for that thread. Dialogs still
+        // open as the main window goes make it likelier, and so does a busy machine. Nothing the
+        // application holds must outlive the windows, so the process ends here, without it; the
+        // compositor takes any window left down as the connection closes.
+        std::fflush(nullptr);
+        std::_Exit(exitCode);
+    }
+    return exitCode;
 }
