@@ -70,14 +70,20 @@ QRect Rect(const QJsonValue& value)
 }
 
 // The client area on the screen: window_rect is given relative to the view's rect, which holds
-// the borders; the title bar lies above the rect.
+// the borders; the title bar lies above the rect. A window of a fixed size that sway has given a
+// larger place (tiled, or resized by a command) keeps its size, which geometry holds, and sway
+// draws it in the middle of that place (to within a pixel where the difference is odd).
 QRect ClientArea(qulonglong window)
 {
     const std::optional<QJsonObject> view = View(window);
     if (!view)
         return {};
     const QRect rect = Rect(view->value("rect"));
-    return Rect(view->value("window_rect")).translated(rect.topLeft());
+    const QRect place = Rect(view->value("window_rect")).translated(rect.topLeft());
+    const QSize own = Rect(view->value("geometry")).size().boundedTo(place.size());
+    if (own.isEmpty())
+        return place;
+    return {place.topLeft() + QPoint((place.width() - own.width()) / 2, (place.height() - own.height()) / 2), own};
 }
 
 // xdotool's names of modifiers, as wtype calls them.
