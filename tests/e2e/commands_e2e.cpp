@@ -11,6 +11,7 @@ class CommandsOnScreen : public QObject {
 private slots:
     void keysStepRunStopAndRestart();
     void altF4WithBothWindowsOpenEndsTheProgram();
+    void onWaylandTheDialogsNameTheMainWindowTheirParent();
 };
 
 void CommandsOnScreen::keysStepRunStopAndRestart()
@@ -59,6 +60,44 @@ void CommandsOnScreen::altF4WithBothWindowsOpenEndsTheProgram()
     QCOMPARE(program.process().exitCode(), 0);
     QVERIFY(!WindowExists(options));
     QVERIFY(!WindowExists(about));
+}
+
+void CommandsOnScreen::onWaylandTheDialogsNameTheMainWindowTheirParent()
+{
+    if (!OnWayland())
+        QSKIP("on X11 the dialogs have no owner, which the window tests check");
+    // The program's own side of the protocol, as libwayland logs it: each dialog's toplevel names
+    // the main window's as its parent (xdg_toplevel@N, or xdg_toplevel#N from libwayland 1.23).
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("WAYLAND_DEBUG"), QStringLiteral("1"));
+    program.setProcessEnvironment(environment);
+    QString log;
+    connect(&program, &QProcess::readyReadStandardError, this,
+            [&] { log += QString::fromLocal8Bit(program.readAllStandardError()); });
+    program.start(ProgramPath(), {});
+    const auto toplevel = [&](const QString& title) {
+        const QRegularExpression set(
+            QStringLiteral(R"((xdg_toplevel[@#]\d+)\.set_title\("%1)").arg(QRegularExpression::escape(title)));
+        return set.match(log).captured(1);
+    };
+    const qulonglong window = FindWindow(QStringLiteral("^One Of Velnor's Programs"));
+    QVERIFY(window);
+    const struct {
+        const char* key;
+        const char* title;
+    } dialogs[] = {{"F3", "Options"}, {"F1", "About Tovrek..."}};
+    for (const auto& d : dialogs) {
+        Activate(window);
+        QVERIFY(OpenByKey(window, QLatin1String(d.key), QLatin1Char('^') + QRegularExpression::escape(d.title)));
+        QTRY_VERIFY(!toplevel(QLatin1String(d.title)).isEmpty());
+        const QString parent = QStringLiteral("%1.set_parent(%2)")
+                                   .arg(toplevel(QLatin1String(d.title)),
+                                        toplevel(QStringLiteral("One Of Velnor's Programs")));
+        QTRY_VERIFY2(log.contains(parent), qPrintable(parent));
+    }
+    program.kill();
+    program.waitForFinished(5000);
 }
 
 QTEST_GUILESS_MAIN(CommandsOnScreen)
