@@ -234,8 +234,14 @@ Program::~Program()
 
 qulonglong Program::mainWindow()
 {
+    // A program's first window may take a while on a machine busy with the rest of the suite (seen
+    // beyond 15 s in a fresh root running every test at once); a missing one says what became of it.
+    constexpr int kFirstWindowMs = 60000;
     if (!m_window)
-        m_window = FindWindow("One Of Velnor's Programs");
+        m_window = FindWindow("One Of Velnor's Programs", kFirstWindowMs);
+    if (!m_window)
+        qWarning("no main window after %d s; the program %s (exit code %d)", kFirstWindowMs / 1000,
+                 m_process.state() == QProcess::NotRunning ? "has ended" : "still runs", m_process.exitCode());
     return m_window;
 }
 
