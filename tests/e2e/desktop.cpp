@@ -2,7 +2,9 @@
 
 #include "tests/e2e/desktop_sway.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QThread>
@@ -239,9 +241,22 @@ qulonglong Program::mainWindow()
     constexpr int kFirstWindowMs = 60000;
     if (!m_window)
         m_window = FindWindow("One Of Velnor's Programs", kFirstWindowMs);
-    if (!m_window)
-        qWarning("no main window after %d s; the program %s (exit code %d)", kFirstWindowMs / 1000,
-                 m_process.state() == QProcess::NotRunning ? "has ended" : "still runs", m_process.exitCode());
+    if (!m_window) {
+        // What the program waits in (its threads' kernel wait channels), and what the display holds.
+        QStringList waits;
+        const QString tasks = QStringLiteral("/proc/%1/task").arg(m_process.processId());
+        for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile wchan(tasks + QLatin1Char('/') + task + QStringLiteral("/wchan"));
+            if (wchan.open(QIODevice::ReadOnly))
+                waits << QString::fromLatin1(wchan.readAll());
+        }
+        qWarning("no main window after %d s; the program %s (exit code %d), its threads waiting in: %s; "
+                 "the display's windows: %s",
+                 kFirstWindowMs / 1000, m_process.state() == QProcess::NotRunning ? "has ended" : "still runs",
+                 m_process.exitCode(), qPrintable(waits.join(QLatin1Char(' '))),
+                 qPrintable(OnWayland() ? Run("swaymsg", {"-t", "get_tree"}).left(3000)
+                                        : Run("xwininfo", {"-root", "-children"}).left(3000)));
+    }
     return m_window;
 }
 
