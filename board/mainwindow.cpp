@@ -60,6 +60,8 @@ MainWindow::~MainWindow()
 {
     delete m_optionsDialog;
     delete m_aboutBox;
+    for (const QPointer<QDialog>& dialog : m_closedDialogs)
+        delete dialog;
 }
 
 QSize MainWindow::ClientAreaSize()
@@ -218,6 +220,14 @@ void MainWindow::newTour()
     m_narration->newTourStarted();
 }
 
+template <class Dialog>
+void MainWindow::forgetClosed(QPointer<Dialog>& dialog)
+{
+    std::erase_if(m_closedDialogs, [](const QPointer<QDialog>& closed) { return closed.isNull(); });
+    m_closedDialogs.emplace_back(dialog.data());
+    dialog = nullptr;
+}
+
 void MainWindow::showOptions()
 {
     if (!m_optionsDialog) {
@@ -227,7 +237,7 @@ void MainWindow::showOptions()
         // that OK left pending: window managers do not all hand the keyboard back to it.
         // It goes a while after it closes: from then on, F3 opens a new one.
         connect(m_optionsDialog, &QDialog::finished, this, [this] {
-            m_optionsDialog = nullptr;
+            forgetClosed(m_optionsDialog);
             BringToFront(this);
         });
         connect(m_optionsDialog, &OptionsDialog::restartRequested, this, [this] { m_restartPending = true; });
@@ -241,7 +251,7 @@ void MainWindow::showAbout()
     if (!m_aboutBox) {
         m_aboutBox = new AboutBox();
         KeepWithOwnerOnWayland(m_aboutBox, this);
-        connect(m_aboutBox, &QDialog::finished, this, [this] { m_aboutBox = nullptr; });
+        connect(m_aboutBox, &QDialog::finished, this, [this] { forgetClosed(m_aboutBox); });
     }
     ShowModeless(m_aboutBox);
 }

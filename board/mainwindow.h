@@ -9,6 +9,7 @@
 #include <array>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "controls/messageboxes.h"
 #include "dialogs/aboutbox.h"
@@ -96,6 +97,11 @@ private:
     QAction* m_autoPlayCommand = nullptr;
     QPointer<OptionsDialog> m_optionsDialog;
     QPointer<AboutBox> m_aboutBox;
+    // Closed dialogs waiting out a screen reader's grace (DeleteWhenReaderIsDone): they go with the
+    // main window at the latest.
+    template <class Dialog>
+    void forgetClosed(QPointer<Dialog>& dialog);
+    std::vector<QPointer<QDialog>> m_closedDialogs;
 };
 
 }  // namespace tovrek
