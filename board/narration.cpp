@@ -51,7 +51,6 @@ void Narration::tourEnded()
     m_tourOver = true;
     // Not said: the end's message is, and a reader may put it before anything said just now.
     // The knight's square says where the tour stopped when the window is active again.
-    m_pace.stop();
     markTold();
     sendNotices();
 }
@@ -110,7 +109,6 @@ void Narration::tell()
 
 void Narration::tellAs(const QString& news)
 {
-    m_pace.stop();
     markTold();
     // Said, not focused: a reader that finds the focus on a cell of another row reads that whole
     // row, and the knight changes rows with every move. The focus stays where the user walked.
@@ -122,6 +120,8 @@ void Narration::tellAs(const QString& news)
 
 void Narration::markTold()
 {
+    // Told now: a paced telling still to come would say it again.
+    m_pace.stop();
     m_told.start();
     m_behind = false;
     // The square told keeps what it was told until the next time: a reader may read it a moment

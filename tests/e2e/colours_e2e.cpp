@@ -162,6 +162,8 @@ private:
     void readOptions(qulonglong mainWindow);
     void readAbout(qulonglong mainWindow);
     void readEndMessage(qulonglong mainWindow);
+    // The message box that opens next: its text, then closed by the key.
+    void readMessageBox(const QString& what, int timeoutMs, const char* closeKey);
 };
 
 void ColoursOnScreen::everythingReadsUnderEachScheme_data()
@@ -331,14 +333,21 @@ void ColoursOnScreen::readOptions(qulonglong mainWindow)
     // A column off the board: the warning.
     for (const char* key : {"Tab", "Tab", "ctrl+a", "9", "Return"})
         Key(dialog, key);
-    const qulonglong warning = FindWindow("^Tovrek$", 10000);
-    QVERIFY2(warning, "no warning for a column off the board");
-    QTest::qWait(300);
-    read("the warning", TextContrast(Screenshot(), MessageText(warning)), 4.5);
-    Key(warning, "Escape");
-    QVERIFY(WaitGone(warning));
+    readMessageBox(QStringLiteral("the warning"), 10000, "Escape");
+    if (QTest::currentTestFailed())
+        return;
     Key(dialog, "Escape");
     QVERIFY(WaitGone(dialog));
+}
+
+void ColoursOnScreen::readMessageBox(const QString& what, int timeoutMs, const char* closeKey)
+{
+    const qulonglong box = FindWindow("^Tovrek$", timeoutMs);
+    QVERIFY2(box, qPrintable(QStringLiteral("no box with %1").arg(what)));
+    QTest::qWait(300);
+    read(what, TextContrast(Screenshot(), MessageText(box)), 4.5);
+    Key(box, closeKey);
+    QVERIFY(WaitGone(box));
 }
 
 void ColoursOnScreen::readAbout(qulonglong mainWindow)
@@ -364,12 +373,9 @@ void ColoursOnScreen::readEndMessage(qulonglong mainWindow)
     QVERIFY(WaitGone(dialog));
     QVERIFY(WaitActive(mainWindow));
     Key(mainWindow, "Return");
-    const qulonglong end = FindWindow("^Tovrek$", 20000);
-    QVERIFY2(end, "no message at the end of the tour");
-    QTest::qWait(300);
-    read("the end message", TextContrast(Screenshot(), MessageText(end)), 4.5);
-    Key(end, "Return");
-    QVERIFY(WaitGone(end));
+    readMessageBox(QStringLiteral("the end message"), 20000, "Return");
+    if (QTest::currentTestFailed())
+        return;
     QTest::qWait(300);
 
     // The squares are filled now, from cyan towards blue: the numbers over the fills, as a figure.

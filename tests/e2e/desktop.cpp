@@ -169,24 +169,37 @@ QString WindowManager()
     return qEnvironmentVariable("TOVREK_WM", QStringLiteral("openbox"));
 }
 
+namespace {
+
+// The two numbers that xwininfo prints of the window after the two labels.
+std::pair<int, int> WindowInfo(qulonglong window, const char* first, const char* second)
+{
+    const QString out = Run("xwininfo", {"-id", QString::number(window)});
+    const auto number = [&](const char* label) {
+        return QRegularExpression(QStringLiteral(R"(%1:\s+(-?\d+))").arg(QLatin1String(label)))
+            .match(out)
+            .captured(1)
+            .toInt();
+    };
+    return {number(first), number(second)};
+}
+
+}  // namespace
+
 QPoint WindowOrigin(qulonglong window)
 {
     if (OnWayland())
         return sway::WindowOrigin(window);
-    const QString out = Run("xwininfo", {"-id", QString::number(window)});
-    const QRegularExpression x(R"(Absolute upper-left X:\s+(-?\d+))");
-    const QRegularExpression y(R"(Absolute upper-left Y:\s+(-?\d+))");
-    return {x.match(out).captured(1).toInt(), y.match(out).captured(1).toInt()};
+    const auto [x, y] = WindowInfo(window, "Absolute upper-left X", "Absolute upper-left Y");
+    return {x, y};
 }
 
 QSize WindowSize(qulonglong window)
 {
     if (OnWayland())
         return sway::WindowSize(window);
-    const QString out = Run("xwininfo", {"-id", QString::number(window)});
-    const QRegularExpression width(R"(Width:\s+(\d+))");
-    const QRegularExpression height(R"(Height:\s+(\d+))");
-    return {width.match(out).captured(1).toInt(), height.match(out).captured(1).toInt()};
+    const auto [width, height] = WindowInfo(window, "Width", "Height");
+    return {width, height};
 }
 
 QImage Screenshot()
