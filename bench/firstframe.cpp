@@ -1,6 +1,7 @@
 #include "bench/firstframe.h"
 
 #include <QGuiApplication>
+#include <QStringList>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,11 @@ protected:
                 this,
                 [] {
                     QGuiApplication::sync();
+                    if (QCoreApplication::arguments().contains(QLatin1String("--stay"))) {
+                        std::puts("first frame");
+                        std::fflush(stdout);
+                        return;
+                    }
                     std::fflush(nullptr);
                     std::_Exit(0);
                 },
