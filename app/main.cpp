@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/commandline.h"
+#include "app/descriptors.h"
 #include "app/display.h"
 #include "app/scalefactor.h"
 #include "board/mainwindow.h"
@@ -28,6 +29,10 @@ bool OnWayland()
 
 int main(int argc, char* argv[])
 {
+    if (!tovrek::OpenClosedStandardDescriptors()) {
+        std::fprintf(stderr, "tovrek: cannot open /dev/null for a closed standard input, output or error\n");
+        return 1;
+    }
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
