@@ -58,12 +58,12 @@ int PrintAnswer(const QString& text)
     return 1;
 }
 
-// Qt's error texts quote the options they did not know in full, however long.
-QString ShortenedError(const QCommandLineParser& parser)
+// Qt's error texts quote the options they did not know in full, however long, and as they are.
+QString QuotedError(const QCommandLineParser& parser)
 {
     QString text = parser.errorText();
     for (const QString& name : parser.unknownOptionNames())
-        text.replace(name, ShortQuote(name));
+        text.replace(name, Quoted(name));
     return text;
 }
 
@@ -87,13 +87,13 @@ CommandLine ReadCommandLine(const QStringList& arguments)
 
     CommandLine result;
     if (!parser.parse(arguments)) {
-        Print(stderr, QStringLiteral("tovrek: %1\n%2\n").arg(ShortenedError(parser), QLatin1String(kHint)));
+        Print(stderr, QStringLiteral("tovrek: %1\n%2\n").arg(QuotedError(parser), QLatin1String(kHint)));
         result.exitCode = 2;
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
         Print(stderr, QStringLiteral("tovrek: Unexpected argument '%1'.\n%2\n")
-                          .arg(ShortQuote(parser.positionalArguments().constFirst()), QLatin1String(kHint)));
+                          .arg(Quoted(parser.positionalArguments().constFirst()), QLatin1String(kHint)));
         result.exitCode = 2;
         return result;
     }

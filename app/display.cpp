@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app/quoting.h"
 #include "controls/x11.h"
 
 namespace tovrek {
@@ -89,7 +90,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 PlatformFailureGuard::PlatformFailureGuard(const QString& platform)
 {
-    g_requestedPlatform = RequestedPlatforms(platform).toLocal8Bit();
+    g_requestedPlatform = Quoted(RequestedPlatforms(platform)).toLocal8Bit();
     g_previousHandler = qInstallMessageHandler(OnQtMessage);
 }
 
@@ -130,7 +131,7 @@ std::optional<QString> MissingDisplay(const QString& platform, const QString& di
         const QString variableName = QLatin1String(variable);
         missing << (reach == Reach::Unset
                         ? QStringLiteral("no %1 display (%2 is not set)").arg(serverName, variableName)
-                        : QStringLiteral("the %1 display \"%2\" cannot be reached").arg(serverName, name));
+                        : QStringLiteral("the %1 display \"%2\" cannot be reached").arg(serverName, Quoted(name)));
         variables << variableName;
     };
     if (wantsX)

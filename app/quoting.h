@@ -1,19 +1,16 @@
 #pragma once
-// Text from outside (an argument, a setting of the environment) quoted in one of the program's
-// lines: only its beginning when it is long, so that the line stays a line.
+// Text from outside (an argument, a setting of the environment) as the program's lines show it:
+// only its beginning when it is long, so that the line stays a line, and its control characters
+// escaped, so that none of them reaches the terminal (a newline, or an escape sequence that clears
+// the screen or sets the title).
 
 #include <QString>
 
 namespace tovrek {
 
-inline QString ShortQuote(const QString& text)
-{
-    constexpr qsizetype kShown = 40;
-    if (text.size() <= kShown)
-        return text;
-    // Never half of a character that takes two UTF-16 units.
-    const qsizetype shown = text.at(kShown - 1).isHighSurrogate() ? kShown - 1 : kShown;
-    return text.left(shown) + QLatin1String("...");
-}
+// The first 40 characters of the text, then "..." if there were more; a control character as
+// C does it (\n, \t, \r, \x1B; \u0085 beyond ASCII), a backslash doubled so that the escapes read
+// one way only.
+QString Quoted(const QString& text);
 
 }  // namespace tovrek

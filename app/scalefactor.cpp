@@ -14,7 +14,7 @@ const char kVariable[] = "QT_SCALE_FACTOR";
 
 QString Setting()
 {
-    return QStringLiteral("%1=%2").arg(QLatin1String(kVariable), ShortQuote(qEnvironmentVariable(kVariable)));
+    return QStringLiteral("%1=%2").arg(QLatin1String(kVariable), Quoted(qEnvironmentVariable(kVariable)));
 }
 
 }  // namespace
