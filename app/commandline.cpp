@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -29,6 +30,17 @@ const char* const kQtValueOptions[] = {
     "visual",
 };
 const char* const kQtFlagOptions[] = {"reverse", "widgetcount", "testability", "sync", "nograb", "dograb"};
+// The few of them that Qt also reads as one argument, -style=NAME. The others it reads only with
+// the value as the next argument (-platform NAME or --platform NAME): -platform=NAME is no option of
+// Qt's, and Qt leaves it unread.
+const char* const kQtJoinedValueOptions[] = {"style", "stylesheet", "qmljsdebugger"};
+
+template <std::size_t N>
+bool Lists(const char* const (&names)[N], QStringView name)
+{
+    return std::any_of(std::begin(names), std::end(names),
+                       [&](const char* known) { return name == QLatin1String(known); });
+}
 
 QCommandLineOption QtOption(const char* name, bool takesValue)
 {
@@ -67,6 +79,32 @@ QString QuotedError(const QCommandLineParser& parser)
     return text;
 }
 
+// What the parser would take as a Qt option with its value after '=' although Qt does not (see
+// kQtJoinedValueOptions): the platform checked for would then not be the one Qt starts.
+std::optional<QString> JoinedValueQtIgnores(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;  // the rest is no option to either
+        if (!argument.startsWith(QLatin1Char('-')))
+            continue;
+        // Qt, like the parser, reads --platform as -platform.
+        const QStringView option = QStringView(argument).mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const qsizetype equals = option.indexOf(QLatin1Char('='));
+        if (equals < 0) {
+            if (Lists(kQtValueOptions, option))
+                ++i;  // its value, whatever it looks like
+            continue;
+        }
+        const QStringView name = option.left(equals);
+        if (Lists(kQtValueOptions, name) && !Lists(kQtJoinedValueOptions, name))
+            return QStringLiteral("Qt does not take '%1'; write '-%2 %3'.")
+                .arg(Quoted(argument), name.toString(), Quoted(option.mid(equals + 1).toString()));
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 CommandLine ReadCommandLine(const QStringList& arguments)
@@ -88,6 +126,11 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     CommandLine result;
     if (!parser.parse(arguments)) {
         Print(stderr, QStringLiteral("tovrek: %1\n%2\n").arg(QuotedError(parser), QLatin1String(kHint)));
+        result.exitCode = 2;
+        return result;
+    }
+    if (const auto ignored = JoinedValueQtIgnores(arguments)) {
+        Print(stderr, QStringLiteral("tovrek: %1\n%2\n").arg(*ignored, QLatin1String(kHint)));
         result.exitCode = 2;
         return result;
     }
