@@ -44,24 +44,24 @@ int main(int argc, char* argv[])
         Say(*missing);
         return 1;
     }
-    if (const auto unusable = tovrek::UnusableScaleFactor()) {
-        Say(*unusable);
-        tovrek::UseScaleOne();
-    }
+    QStringList scaleFaults = tovrek::DropUnreadableScaleFactors();
 
     // QApplication takes its own options out of the arguments it is given; a second one, made
-    // when the first has shown the scale factor too large for the screen, needs them as they came.
+    // when the first has shown a scale the program cannot run at, needs them as they came.
     std::vector<char*> again(argv, argv + argc + 1);
     std::optional<tovrek::PlatformFailureGuard> guard(std::in_place, commandLine.platform);
     auto app = std::make_unique<QApplication>(argc, argv);
-    if (const auto oversized = tovrek::OversizedScaleFactor(tovrek::MainWindow::ClientAreaSize())) {
-        Say(*oversized);
+    if (const auto unusable = tovrek::UnusableScale(tovrek::MainWindow::ClientAreaSize())) {
+        scaleFaults << *unusable;
         app.reset();
-        tovrek::UseScaleOne();
+        tovrek::UseDesktopScale();
         argc = static_cast<int>(again.size()) - 1;
         app = std::make_unique<QApplication>(argc, again.data());
     }
     guard.reset();
+    // Said once the scale the program runs at is known.
+    if (!scaleFaults.isEmpty())
+        Say(tovrek::ScaleFaultLine(scaleFaults));
     tovrek::SetUpApplication();
     int exitCode = 0;
     {

@@ -1,8 +1,10 @@
 #include "app/scalefactor.h"
 
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <cmath>
+#include <cstdlib>
 
 #include "app/quoting.h"
 
@@ -10,42 +12,131 @@ namespace tovrek {
 
 namespace {
 
-const char kVariable[] = "QT_SCALE_FACTOR";
+const char kGlobal[] = "QT_SCALE_FACTOR";
+const char kPerScreen[] = "QT_SCREEN_SCALE_FACTORS";
 
-QString Setting()
+// The smallest scale at which the board is drawn whole. Below 1, Qt 6.4 makes the window smaller
+// by the factor but paints it at scale 1, so that its right and bottom are cut off: at 0.9 a 474x328
+// window shows the first 474x328 pixels of the board at 1, without the frame's right and bottom
+// edges and the move list's end. Qt's own screen factors stop at 1 from Qt 6.5 on for that reason.
+constexpr double kSmallestScale = 1;
+
+const QString kNotPositive = QStringLiteral("is not a positive number");
+const QString kTooLarge = QStringLiteral("makes the window larger than the screen");
+const QString kTooSmall = QStringLiteral("makes the window too small for the board");
+
+// What is wrong with a factor's text, read as Qt reads it (a C-locale number, white space around it
+// allowed), or nothing. A number beyond the range of a double is no number to Qt, which leaves it
+// out; what is wrong with it is its size.
+std::optional<QString> FaultOf(const QString& text)
 {
-    return QStringLiteral("%1=%2").arg(QLatin1String(kVariable), Quoted(qEnvironmentVariable(kVariable)));
+    bool isNumber = false;
+    const double factor = text.toDouble(&isNumber);
+    if (isNumber && std::isfinite(factor) && factor > 0)
+        return std::nullopt;
+    static const QRegularExpression positive(
+        QStringLiteral(R"(^\s*\+?(\d*[1-9]\d*\.?\d*|\d*\.\d*[1-9]\d*)([eE][+-]?\d+)?\s*$)"));
+    if (isNumber || !positive.match(text).hasMatch())
+        return kNotPositive;  // 0, -1, two, nan, inf
+    return std::strtod(text.trimmed().toLatin1().constData(), nullptr) == 0 ? kTooSmall : kTooLarge;
+}
+
+// Where the per-screen list has an entry that is no factor, what is wrong with it. Qt reads each
+// entry between semicolons as a factor or as name=factor, the name ending at the last '=', and
+// leaves out an entry that is no positive number, so that the factors after it go to other screens.
+std::optional<QString> ListFaultOf(const QString& list)
+{
+    for (const QString& entry : list.split(QLatin1Char(';'))) {
+        if (entry.trimmed().isEmpty())
+            continue;  // "1;2;" has two factors, as Qt reads it too
+        const QString factor = entry.mid(entry.lastIndexOf(QLatin1Char('=')) + 1);
+        if (const auto fault = FaultOf(factor))
+            return QStringLiteral("has %1, which %2").arg(Quoted(factor), *fault);
+    }
+    return std::nullopt;
+}
+
+QString Setting(const char* variable)
+{
+    return QStringLiteral("%1=%2").arg(QLatin1String(variable), Quoted(qEnvironmentVariable(variable)));
+}
+
+// The variables that are set, as "A=1 and B=2", and whether there are two.
+std::pair<QString, bool> SetVariables()
+{
+    QStringList set;
+    for (const char* variable : {kGlobal, kPerScreen})
+        if (!qEnvironmentVariableIsEmpty(variable))
+            set << Setting(variable);
+    return {set.join(QLatin1String(" and ")), set.size() > 1};
+}
+
+QString Number(double value)
+{
+    return QString::number(value, 'g', 6);
 }
 
 }  // namespace
 
-std::optional<QString> UnusableScaleFactor()
+QStringList DropUnreadableScaleFactors()
 {
-    if (qEnvironmentVariableIsEmpty(kVariable))
-        return std::nullopt;
-    bool isNumber = false;
-    // Read as Qt reads it: a C-locale number, white space around it allowed.
-    const double factor = qEnvironmentVariable(kVariable).toDouble(&isNumber);
-    if (isNumber && std::isfinite(factor) && factor > 0)
-        return std::nullopt;
-    return QStringLiteral("tovrek: %1 is not a positive number; running at scale 1").arg(Setting());
+    QStringList faults;
+    if (!qEnvironmentVariableIsEmpty(kGlobal)) {
+        if (const auto fault = FaultOf(qEnvironmentVariable(kGlobal))) {
+            faults << QStringLiteral("%1 %2").arg(Setting(kGlobal), *fault);
+            qunsetenv(kGlobal);
+        }
+    }
+    if (!qEnvironmentVariableIsEmpty(kPerScreen)) {
+        if (const auto fault = ListFaultOf(qEnvironmentVariable(kPerScreen))) {
+            faults << QStringLiteral("%1 %2").arg(Setting(kPerScreen), *fault);
+            qunsetenv(kPerScreen);
+        }
+    }
+    return faults;
 }
 
-std::optional<QString> OversizedScaleFactor(QSize windowSize)
+std::optional<QString> UnusableScale(QSize windowSize)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (qEnvironmentVariableIsEmpty(kVariable) || !screen)
+    const auto [variables, both] = SetVariables();
+    if (variables.isEmpty())
         return std::nullopt;
-    // The screen's size in the pixels the window is laid out in, which the factor has divided.
-    const QSize room = screen->geometry().size();
-    if (windowSize.width() <= room.width() && windowSize.height() <= room.height())
-        return std::nullopt;
-    return QStringLiteral("tovrek: %1 makes the window larger than the screen; running at scale 1").arg(Setting());
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    for (const QScreen* screen : screens) {
+        // The screen's factor (the desktop's, or the list's) times QT_SCALE_FACTOR.
+        const double scale = screen->devicePixelRatio();
+        const QString onScreen = screens.size() > 1 ? QStringLiteral(" on the screen %1").arg(Quoted(screen->name()))
+                                                    : QString();
+        const QString verb = both ? QStringLiteral("make") : QStringLiteral("makes");
+        if (!(scale >= kSmallestScale)) {
+            return QStringLiteral("%1 %2 the window too small for the board%3 (scale %4, below %5)")
+                .arg(variables, verb, onScreen, Number(scale), Number(kSmallestScale));
+        }
+        // The screen's size in the pixels the window is laid out in, which the scale has divided.
+        const QSize room = screen->geometry().size();
+        if (windowSize.width() > room.width() || windowSize.height() > room.height())
+            return QStringLiteral("%1 %2 the window larger than the screen%3 (scale %4)")
+                .arg(variables, verb, onScreen, Number(scale));
+    }
+    return std::nullopt;
 }
 
-void UseScaleOne()
+void UseDesktopScale()
 {
-    qunsetenv(kVariable);
+    qunsetenv(kGlobal);
+    qunsetenv(kPerScreen);
+}
+
+QString ScaleFaultLine(const QStringList& faults)
+{
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QStringList scales;
+    for (const QScreen* screen : screens)
+        if (!scales.contains(Number(screen->devicePixelRatio())))
+            scales << Number(screen->devicePixelRatio());
+    const QString running = scales.size() == 1 ? QStringLiteral("running at scale %1").arg(scales.constFirst())
+                                               : QStringLiteral("running at the desktop's own scale of each screen");
+    return QStringLiteral("tovrek: %1; %2").arg(faults.join(QLatin1String("; ")), running);
 }
 
 }  // namespace tovrek
