@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <xcb/xcb.h>
+// Last, for DisplayString alone: its macros would clash with the names of the headers above.
+#include <X11/Xlib.h>
 
 namespace tovrek::x11 {
 
@@ -52,14 +54,22 @@ void SendToWindowManager(xcb_connection_t* connection, const QWidget* window, co
 }
 
 // The server's time now: a property change on a window of a connection of our own comes back
-// stamped with it. Qt's connection cannot be used, since its events are Qt's to read.
+// stamped with it. Qt's connection cannot be used, since its events are Qt's to read. The own one
+// goes to the display Qt's is on, by the name Qt opened it with (its -display, else DISPLAY):
+// another display, such as one DISPLAY names while the program runs on -display's, could hold the
+// window up for good, were it to take the connection and never answer.
 xcb_timestamp_t ServerTime()
 {
-    static xcb_connection_t* const own = [] {
-        xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+    static xcb_connection_t* const own = []() -> xcb_connection_t* {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        // A Qt without Xlib gives no name to go by; the request then goes without the time.
+        Display* display = x11 ? x11->display() : nullptr;
+        if (!display)
+            return nullptr;
+        xcb_connection_t* connection = xcb_connect(DisplayString(display), nullptr);
         if (xcb_connection_has_error(connection)) {
             xcb_disconnect(connection);
-            return static_cast<xcb_connection_t*>(nullptr);
+            return nullptr;
         }
         return connection;
     }();
