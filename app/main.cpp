@@ -10,6 +10,7 @@
 #include "app/display.h"
 #include "app/scalefactor.h"
 #include "board/mainwindow.h"
+#include "controls/toplevel.h"
 #include "program/application.h"
 
 namespace {
@@ -17,12 +18,6 @@ namespace {
 void Say(const QString& line)
 {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
-}
-
-bool OnWayland()
-{
-    // "wayland", or "wayland-egl" and the like where a plugin of the family is asked for by name.
-    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 }  // namespace
@@ -50,36 +45,35 @@ int main(int argc, char* argv[])
     // when the first has shown a scale the program cannot run at, needs them as they came.
     std::vector<char*> again(argv, argv + argc + 1);
     std::optional<tovrek::PlatformFailureGuard> guard(std::in_place, commandLine.platform);
-    auto app = std::make_unique<QApplication>(argc, argv);
+    auto app = std::make_unique<tovrek::Application>(argc, argv);
     if (const auto unusable = tovrek::UnusableScale(tovrek::MainWindow::ClientAreaSize())) {
         scaleFaults << *unusable;
         app.reset();
         tovrek::UseDesktopScale();
         argc = static_cast<int>(again.size()) - 1;
-        app = std::make_unique<QApplication>(argc, again.data());
+        app = std::make_unique<tovrek::Application>(argc, again.data());
     }
     guard.reset();
     // Said once the scale the program runs at is known.
     if (!scaleFaults.isEmpty())
         Say(tovrek::ScaleFaultLine(scaleFaults));
     tovrek::SetUpApplication();
-    int exitCode = 0;
-    {
-        // The main window goes, and the dialogs with it, while the application is still there.
-        tovrek::MainWindow mainWindow;
-        mainWindow.show();
-        exitCode = QApplication::exec();
-    }
-    if (OnWayland()) {
+    // The main window goes, and the dialogs with it, while the application is still there, except
+    // on Wayland.
+    tovrek::MainWindow mainWindow;
+    mainWindow.show();
+    const int exitCode = QApplication::exec();
+    if (tovrek::OnWayland()) {
         // Qt's Wayland client can hang for ever in QApplication's destructor (seen with Qt 6.4; later
         // releases have the same code). ~QWaylandDisplay stops its event thread first, and that
         // thread may leave without a wl_display_cancel_read for the read that the main thread has
         // just prepared for it (wl_display_prepare_read in QWaylandDisplay::flushRequests); the
         // thread that reads the frame callbacks' queue then waits in wl_display_read_events for
         // that read, which never comes, and ~QWaylandDisplay waits for that thread. Dialogs still
-        // open as the main window goes make it likelier, and so does a busy machine. Nothing the
-        // application holds must outlive the windows, so the process ends here, without it; the
-        // compositor takes any window left down as the connection closes.
+        // open as the main window goes make it likelier, and so does a busy machine. Nor are the
+        // windows destroyed: Qt 6.4 can race its event thread over a window's last frame as it
+        // does (HideWhenFrameIsDone in controls/toplevel.h). So the process ends here, with
+        // neither; the compositor takes the windows down as the connection closes.
         std::fflush(nullptr);
         std::_Exit(exitCode);
     }

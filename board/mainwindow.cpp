@@ -311,7 +311,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
 {
     // The dialogs are windows of their own and would keep the program running: end it here.
     m_autoPlayTimer.stop();
-    event->accept();
+    // On Wayland the windows are left to the compositor as the process ends (app/main.cpp): one
+    // destroyed here could race Qt 6.4's event thread over its last frame (HideWhenFrameIsDone).
+    event->setAccepted(!OnWayland());
     QCoreApplication::exit(0);
 }
 

@@ -1,9 +1,13 @@
 #include "controls/toplevel.h"
 
+#include <utility>
+
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWidget>
 #include <QWindow>
 
@@ -38,7 +42,72 @@ private:
     QWidget* m_window;
 };
 
+// Holds a window's hiding back until the compositor has answered its last frame: the next update
+// request comes only then, and it is taken here so that nothing is drawn, and no new frame asked
+// for, before the window hides.
+class FrameWait : public QObject {
+public:
+    FrameWait(QWindow* window, std::function<void()> hide) : QObject(window), m_window(window), m_hide(std::move(hide))
+    {
+        // A compositor answers no frame of a window it no longer shows.
+        constexpr int kLongestWaitMs = 250;
+        window->installEventFilter(this);
+        window->requestUpdate();
+        QTimer::singleShot(kLongestWaitMs, this, &FrameWait::hideNow);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_window || event->type() != QEvent::UpdateRequest)
+            return false;
+        // Not from inside the update request, which Qt delivers from the window's own code.
+        QMetaObject::invokeMethod(this, &FrameWait::hideNow, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    void hideNow()
+    {
+        if (!m_hide)
+            return;
+        m_window->removeEventFilter(this);
+        // The answer came on Qt's event thread, which still holds the window's frame lock for a
+        // moment after passing the update request on. Asking for an update takes that lock, and
+        // so waits until the thread has let go of the window.
+        m_window->requestUpdate();
+        const std::function<void()> hide = std::exchange(m_hide, nullptr);
+        deleteLater();
+        hide();
+    }
+
+    QWindow* m_window;
+    std::function<void()> m_hide;
+};
+
+bool FrameCallbacksRaceHiding()
+{
+    static const bool races = OnWayland() && QLibraryInfo::version() < QVersionNumber(6, 5);
+    return races;
+}
+
 }  // namespace
+
+bool OnWayland()
+{
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void HideWhenFrameIsDone(QWidget* window, std::function<void()> hide)
+{
+    QWindow* const native = window->windowHandle();
+    if (!FrameCallbacksRaceHiding() || !native || !native->handle() || !window->isVisible()) {
+        hide();
+        return;
+    }
+    if (native->findChild<FrameWait*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    new FrameWait(native, std::move(hide));
+}
 
 void DeleteWhenReaderIsDone(QDialog* dialog)
 {
@@ -60,6 +129,13 @@ void ShowModeless(QWidget* window)
 
 void BringToFront(QWidget* window)
 {
+    // A window whose platform window is gone (closed, and not shown again) has nothing to bring
+    // forward. Nor does activation work while the window with the keyboard is such a window: Qt
+    // 6.4's Wayland client asks the compositor for activation on behalf of the focus window's
+    // platform window without looking whether it is there.
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (!window->windowHandle() || !window->windowHandle()->handle() || (focus && !focus->handle()))
+        return;
     // Qt maps a minimised window again, which takes it out of its icon (ICCCM); it then
     // activates the window once the window manager has mapped it.
     if (window->windowState() & Qt::WindowMinimized)
@@ -88,7 +164,7 @@ void PlaceClientAtTwips(QWidget* window, double left, double top)
 
 void KeepWithOwnerOnWayland(QWidget* window, QWidget* owner)
 {
-    if (QGuiApplication::platformName() != QLatin1String("wayland"))
+    if (!OnWayland())
         return;
     window->winId();  // makes its native window, which holds the parent
     owner->winId();

@@ -3,6 +3,7 @@
 // taskbar, and what every window of the program asks of the window manager, whichever one runs.
 
 #include <Qt>
+#include <functional>
 
 class QDialog;
 class QWidget;
@@ -15,6 +16,20 @@ namespace tovrek {
 // some window managers, so these windows keep the normal one.
 inline constexpr Qt::WindowFlags kSecondaryWindowFlags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+// Whether the program runs natively on Wayland: "wayland", or "wayland-egl" and the like where a
+// plugin of the family is asked for by name.
+bool OnWayland();
+
+// Hides a window: runs `hide`, which closes or hides it, at once, or where the window system
+// needs it, once the window's last frame is done. Qt 6.4's Wayland client destroys the frame
+// callback of a window it hides without the lock that its event thread takes as it destroys the
+// same callback on the compositor's answer, and libwayland then aborts the program
+// ("wl_proxy_unref: Assertion `proxy->refcount > 0' failed"); later releases take the lock. So
+// there the window is hidden as soon as the compositor has answered its last frame, and paints
+// nothing in between (a frame at the most, a quarter of a second where the compositor shows it
+// no more). A second call while the first waits is dropped.
+void HideWhenFrameIsDone(QWidget* window, std::function<void()> hide);
 
 // Deletes a dialog once it has closed, but not at once: a screen reader reads what the dialog's
 // controls last told it after the dialog has gone, and would ask after controls no longer there.

@@ -17,6 +17,9 @@ public:
 
     void pressOk();
 
+    // Closes once the window system can take it (HideWhenFrameIsDone).
+    void done(int result) override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;

@@ -25,6 +25,8 @@ public:
 
     void pressOk();
     void pressCancel();
+    // Closes once the window system can take it (HideWhenFrameIsDone).
+    void done(int result) override;
 
 signals:
     // OK has written new settings: the tour is to start again from the new start square.

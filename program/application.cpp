@@ -1,12 +1,52 @@
 #include "program/application.h"
 
-#include <QApplication>
+#include <QEvent>
 #include <QIcon>
+#include <QWindow>
 
 #include "program/buildinfo.h"
 #include "program/programicon.h"
 
 namespace tovrek {
+
+namespace {
+
+// The events under which a window paints into its buffers. (An update request to a window is
+// handed on to its widget, and counts there.)
+bool Paints(const QObject& receiver, const QEvent& event)
+{
+    switch (event.type()) {
+    case QEvent::UpdateRequest:
+        return receiver.isWidgetType();
+    case QEvent::Expose:
+    case QEvent::Paint:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    if (event->type() == QEvent::Close && m_paintsUnderWay > 0 && receiver->isWindowType()) {
+        // Asked again once the paint is over (not at all if the window is gone by then).
+        auto* window = static_cast<QWindow*>(receiver);
+        QMetaObject::invokeMethod(
+            window, [window] { window->close(); }, Qt::QueuedConnection);
+        event->ignore();
+        return true;
+    }
+    if (!Paints(*receiver, *event))
+        return QApplication::notify(receiver, event);
+    ++m_paintsUnderWay;
+    const bool handled = QApplication::notify(receiver, event);
+    --m_paintsUnderWay;
+    return handled;
+}
 
 void SetUpApplication()
 {
