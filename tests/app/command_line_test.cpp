@@ -1,12 +1,20 @@
 // The built program run as a shell runs it: arguments, environment and where its output goes in,
-// exit code and the first line of output out. Every case starts with no display at all (DISPLAY,
-// WAYLAND_DISPLAY and QT_QPA_PLATFORM removed, an empty runtime folder), so --help and --version
-// are seen to need none, and in a UTF-8 locale, as Qt 6.8 warns of any other before our own line.
+// exit code and the first line of output out. Every case of exitCodeAndFirstLine starts with no
+// display at all (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM removed, an empty runtime folder), so
+// --help and --version are seen to need none, and in a UTF-8 locale, as Qt 6.8 warns of any other
+// before our own line. The cases on the X display (run under script/with-xvfb) read the window the
+// program opens there as well: its size, whether it ends when closed, and which display it asks.
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -18,6 +26,145 @@ constexpr int kStillRunning = -1;
 // Where standard output goes: to the test, into a full disk, or nowhere (closed).
 enum class Output { Read, Full, Closed };
 
+// The environment of every case: the test's own without any display or scale of the machine's, in
+// a UTF-8 locale, with an empty runtime folder of the case's own, and then the case's settings.
+QProcessEnvironment CaseEnvironment(const QTemporaryDir& runtime, const QStringList& settings)
+{
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
+                             "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
+                             "QT_SCALE_FACTOR_ROUNDING_POLICY", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"})
+        env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString& setting : settings)
+        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
+    return env;
+}
+
+// Runs a tool (xdotool, xwininfo) to its end, within ten seconds, and gives what it printed.
+QString Run(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(10000))
+        process.kill();
+    process.waitForFinished();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The shown windows of the process whose titles match the pattern (xdotool reads _NET_WM_PID).
+QStringList WindowsOf(const QProcess& program, const QString& titlePattern)
+{
+    return Run(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid",
+                                           QString::number(program.processId()), "--name", titlePattern})
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+// The first of them to be shown within a minute, as a busy machine can take that long, or nothing.
+QString WaitForWindow(const QProcess& program, const QString& titlePattern)
+{
+    for (int waited = 0; waited < 60000 && program.state() == QProcess::Running; waited += 100) {
+        const QStringList windows = WindowsOf(program, titlePattern);
+        if (!windows.isEmpty())
+            return windows.constFirst();
+        QTest::qWait(100);
+    }
+    return QString();
+}
+
+QSize WindowSize(const QString& window)
+{
+    const QString info = Run(QStringLiteral("xwininfo"), {"-id", window});
+    const auto number = [&](const char* label) {
+        return QRegularExpression(QStringLiteral("%1: *(\\d+)").arg(QLatin1String(label)))
+            .match(info)
+            .captured(1)
+            .toInt();
+    };
+    return {number("Width"), number("Height")};
+}
+
+void Key(const QString& window, const QString& key)
+{
+    Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
+    Run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", key});
+}
+
+const QString kMainWindow = QStringLiteral("^One Of");
+
+// An X display that takes connections and never answers, as a server that hangs does: a listening
+// socket where the X library looks for display :N, in the abstract namespace (which it tries first)
+// and in /tmp/.X11-unix, for an N that no server holds. The connections it was asked for wait
+// unanswered in its backlog.
+class SilentDisplay {
+public:
+    SilentDisplay()
+    {
+        for (int number = 400; number < 1000 && m_number < 0; ++number) {
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+                continue;
+            const QByteArray path = QStringLiteral("/tmp/.X11-unix/X%1").arg(number).toLatin1();
+            const int abstract = Listen(QByteArray(1, '\0') + path);
+            const int file = abstract < 0 ? -1 : Listen(path);
+            if (file >= 0) {
+                m_number = number;
+                m_sockets = {abstract, file};
+                m_path = path;
+            } else if (abstract >= 0) {
+                ::close(abstract);
+            }
+        }
+    }
+    ~SilentDisplay()
+    {
+        for (const int socket : m_sockets)
+            ::close(socket);
+        if (!m_path.isEmpty())
+            ::unlink(m_path.constData());
+    }
+    SilentDisplay(const SilentDisplay&) = delete;
+    SilentDisplay& operator=(const SilentDisplay&) = delete;
+
+    bool isListening() const { return m_number >= 0; }
+    QString name() const { return QStringLiteral(":%1").arg(m_number); }
+
+    // How many connections were made to it so far.
+    int connectionsTaken()
+    {
+        for (const int socket : m_sockets)
+            while (const int connection = ::accept4(socket, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) {
+                if (connection < 0)
+                    break;
+                ::close(connection);
+                ++m_taken;
+            }
+        return m_taken;
+    }
+
+private:
+    static int Listen(const QByteArray& path)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        std::memcpy(address.sun_path, path.constData(), path.size());
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
+        if (socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
+            ::listen(socket, 16) == 0)
+            return socket;
+        if (socket >= 0)
+            ::close(socket);
+        return -1;
+    }
+
+    int m_number = -1;
+    QList<int> m_sockets;
+    QByteArray m_path;
+    int m_taken = 0;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Output)
@@ -27,6 +174,9 @@ class CommandLineTest : public QObject {
 private slots:
     void exitCodeAndFirstLine_data();
     void exitCodeAndFirstLine();
+    void windowOnTheXDisplay_data();
+    void windowOnTheXDisplay();
+    void optionsOnTheDisplayOfMinusDisplay();
 };
 
 void CommandLineTest::exitCodeAndFirstLine_data()
@@ -122,6 +272,78 @@ void CommandLineTest::exitCodeAndFirstLine_data()
         << QStringList{longName} << offscreen << 2
         << QStringLiteral("tovrek: Unexpected argument '%1...'.").arg(longName.left(40)) << Output::Read;
 
+    // What comes from outside is shown with its control characters escaped, so that none of them
+    // reaches the terminal: a newline would split the line, ESC [2J clear the screen, ESC ]0; set
+    // the terminal's title.
+    const QString noDisplayAtAll = QStringLiteral(
+        " and no Wayland display (WAYLAND_DISPLAY is not set); set DISPLAY or WAYLAND_DISPLAY to a running display, ");
+    QTest::newRow("control characters in an unknown option")
+        << QStringList{QStringLiteral("--\x1b[2J\x1b]0;title\a")} << none << 2
+        << QStringLiteral("tovrek: Unknown option '\\x1B[2J\\x1B]0;title\\x07'.") << Output::Read;
+    QTest::newRow("a newline in an unknown option")
+        << QStringList{QStringLiteral("--a\nb")} << none << 2 << QStringLiteral("tovrek: Unknown option 'a\\nb'.")
+        << Output::Read;
+    QTest::newRow("control characters in a stray argument")
+        << QStringList{QStringLiteral("a\tb\\c\u0085")} << offscreen << 2
+        << QStringLiteral("tovrek: Unexpected argument 'a\\tb\\\\c\\u0085'.") << Output::Read;
+    QTest::newRow("control characters in DISPLAY")
+        << QStringList{} << QStringList{QStringLiteral("DISPLAY=\x1b]0;title\a:987")} << 1
+        << QStringLiteral("tovrek: the X display \"\\x1B]0;title\\x07:987\" cannot be reached") + noDisplayAtAll +
+               kVirtualOne
+        << Output::Read;
+    QTest::newRow("control characters in QT_QPA_PLATFORM")
+        << QStringList{}
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=no\x1b[2Jsuch"), "QT_LOGGING_RULES=qt.qpa.*=false"} << 1
+        << QStringLiteral("tovrek: Qt could not start the window system \"no\\x1B[2Jsuch\" (see above); check "
+                          "-platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek's "
+                          "source tree")
+        << Output::Read;
+    QTest::newRow("control characters in QT_SCALE_FACTOR")
+        << QStringList{} << offscreen + QStringList{QStringLiteral("QT_SCALE_FACTOR=\x1b[2J\n")} << kStillRunning
+        << QStringLiteral("tovrek: QT_SCALE_FACTOR=\\x1B[2J\\n is not a positive number; running at scale 1")
+        << Output::Read;
+    QTest::newRow("a long -display")
+        << QStringList{"-platform", "xcb", "-display", longName} << none << 1
+        << QStringLiteral("tovrek: the X display \"%1...\" cannot be reached; set DISPLAY to a running display, ")
+                   .arg(longName.left(40)) +
+               kVirtualOne
+        << Output::Read;
+    QTest::newRow("a long DISPLAY")
+        << QStringList{} << QStringList{QStringLiteral("DISPLAY=") + longName.left(100000)} << 1
+        << QStringLiteral("tovrek: the X display \"%1...\" cannot be reached").arg(longName.left(40)) + noDisplayAtAll +
+               kVirtualOne
+        << Output::Read;
+    QTest::newRow("a long WAYLAND_DISPLAY")
+        << QStringList{}
+        << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"),
+                       QStringLiteral("WAYLAND_DISPLAY=") + longName.left(100000)}
+        << 1
+        << QStringLiteral("tovrek: the Wayland display \"%1...\" cannot be reached; set WAYLAND_DISPLAY to a running "
+                          "display, ")
+                   .arg(longName.left(40)) +
+               kVirtualOne
+        << Output::Read;
+
+    // Qt reads its options as -platform NAME or --platform NAME, and -platform=NAME not at all
+    // (only -style and -stylesheet take '='): the program reads them as Qt does.
+    QTest::newRow("-platform=offscreen")
+        << QStringList{"-platform=offscreen"} << none << 2
+        << QStringLiteral("tovrek: Qt does not take '-platform=offscreen'; write '-platform offscreen'.")
+        << Output::Read;
+    QTest::newRow("--platform=offscreen")
+        << QStringList{"--platform=offscreen"} << none << 2
+        << QStringLiteral("tovrek: Qt does not take '--platform=offscreen'; write '-platform offscreen'.")
+        << Output::Read;
+    QTest::newRow("-display=:0") << QStringList{"-platform", "offscreen", "-display=:0"} << none << 2
+                                 << QStringLiteral("tovrek: Qt does not take '-display=:0'; write '-display :0'.")
+                                 << Output::Read;
+    QTest::newRow("--platform offscreen")
+        << QStringList{"--platform", "offscreen"} << none << kStillRunning << QString() << Output::Read;
+    QTest::newRow("-style=Fusion") << QStringList{"-platform", "offscreen", "-style=Fusion"} << none << kStillRunning
+                                   << QString() << Output::Read;
+    QTest::newRow("a value that reads like -platform=NAME")
+        << QStringList{"-qwindowtitle", "-platform=offscreen", "--version"} << none << 0 << version << Output::Read;
+
     // A scale factor that Qt cannot honour: said in one line, and the window opens at scale 1. The
     // offscreen screen is 800 pixels square.
     const auto scaled = [&](const char* factor) {
@@ -130,7 +352,7 @@ void CommandLineTest::exitCodeAndFirstLine_data()
     const QString notPositive = QStringLiteral(
         "tovrek: QT_SCALE_FACTOR=%1 is not a positive number; running at scale 1");
     const QString tooLarge = QStringLiteral(
-        "tovrek: QT_SCALE_FACTOR=%1 makes the window larger than the screen; running at scale 1");
+        "tovrek: QT_SCALE_FACTOR=%1 makes the window larger than the screen (scale %2); running at scale 1");
     const struct {
         const char* factor;
         QString said;
@@ -140,9 +362,9 @@ void CommandLineTest::exitCodeAndFirstLine_data()
         {"two", notPositive.arg("two")},
         {"nan", notPositive.arg("nan")},
         {"inf", notPositive.arg("inf")},
-        {"1e9", tooLarge.arg("1e9")},
-        {"100", tooLarge.arg("100")},
-        {"2", tooLarge.arg("2")},
+        {"1e9", tooLarge.arg("1e9", "1e+09")},
+        {"100", tooLarge.arg("100", "100")},
+        {"2", tooLarge.arg("2", "2")},
         {"1.5", QString()},  // fits: nothing to say
         {"", QString()},     // set to nothing: as if not set
     };
@@ -161,18 +383,8 @@ void CommandLineTest::exitCodeAndFirstLine()
 
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
-                             "QT_SCALE_FACTOR", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"})
-        env.remove(QString::fromLatin1(name));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    for (const QString& setting : environment)
-        env.insert(setting.section(QLatin1Char('='), 0, 0), setting.section(QLatin1Char('='), 1));
-
     QProcess program;
-    program.setProcessEnvironment(env);
+    program.setProcessEnvironment(CaseEnvironment(runtime, environment));
     // What cannot go to standard output is said on standard error, which the test reads then.
     program.setProcessChannelMode(output == Output::Read ? QProcess::MergedChannels : QProcess::SeparateChannels);
     if (output == Output::Full)
@@ -207,6 +419,180 @@ void CommandLineTest::exitCodeAndFirstLine()
         QCOMPARE(lines.value(1), kHint);
     if (exitCode == 1)
         QCOMPARE(lines.value(1), QString());
+}
+
+void CommandLineTest::windowOnTheXDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QList<int>>("closed");  // the standard descriptors the program starts without
+    QTest::addColumn<QString>("firstLine");  // of standard error, where it is open
+    QTest::addColumn<QSize>("window");       // the main window's client area
+
+    const QSize one(527, 364);
+    const QStringList none;
+    const QStringList noSuchStyle{"-style", "nosuch"};
+
+    // Started without a standard descriptor, the program takes it for /dev/null before the X
+    // connection can take its number: what goes to standard error (Qt's word on the style, our
+    // line on the scale) would otherwise go into the X protocol stream, and the program would never
+    // show its window or would hang as it ends.
+    const QStringList scale100{"QT_SCALE_FACTOR=100"};
+    QTest::newRow("standard error closed, a scale factor to answer")
+        << none << scale100 << QList<int>{2} << QString() << one;
+    QTest::newRow("standard error closed, Qt warns of the style")
+        << noSuchStyle << none << QList<int>{2} << QString() << one;
+    QTest::newRow("standard input closed") << noSuchStyle << none << QList<int>{0} << QString() << one;
+    QTest::newRow("standard output closed") << noSuchStyle << none << QList<int>{1} << QString() << one;
+    QTest::newRow("all three closed") << none << scale100 << QList<int>{0, 1, 2} << QString() << one;
+
+    // The scale Qt draws at is QT_SCALE_FACTOR times the screen's factor, which
+    // QT_SCREEN_SCALE_FACTORS gives in the screens' order or by name (Xvfb's one screen is
+    // "screen"). One the program cannot run at is answered with one line that says the scale it
+    // runs at then; the screen is 1280x1024.
+    const QString running1 = QStringLiteral("; running at scale 1");
+    const QString tooLarge = QStringLiteral("tovrek: %1 makes the window larger than the screen (scale %2)") + running1;
+    const QString tooSmall = QStringLiteral("tovrek: %1 makes the window too small for the board (scale %2, below 1)") +
+                             running1;
+    const QString notPositive = QStringLiteral("tovrek: %1 has %2, which is not a positive number") + running1;
+    const QString nines(100000, QLatin1Char('9'));
+    const struct {
+        const char* name;
+        QStringList environment;
+        QString said;
+        QSize window;
+    } scales[] = {
+        {"per screen, huge", {"QT_SCREEN_SCALE_FACTORS=100"}, tooLarge.arg("QT_SCREEN_SCALE_FACTORS=100", "100"), one},
+        {"per screen by name, huge",
+         {"QT_SCREEN_SCALE_FACTORS=screen=100"},
+         tooLarge.arg("QT_SCREEN_SCALE_FACTORS=screen=100", "100"),
+         one},
+        {"per screen, the first of a list huge",
+         {"QT_SCREEN_SCALE_FACTORS=100;1"},
+         tooLarge.arg("QT_SCREEN_SCALE_FACTORS=100;1", "100"),
+         one},
+        {"per screen, a list for a second screen there is not", {"QT_SCREEN_SCALE_FACTORS=1;100"}, QString(), one},
+        {"per screen, a name no screen has", {"QT_SCREEN_SCALE_FACTORS=nosuch=100"}, QString(), one},
+        {"per screen by name, 2", {"QT_SCREEN_SCALE_FACTORS=screen=2"}, QString(), QSize(1054, 728)},
+        // Qt leaves the 0 out and gives the 2 to the first screen.
+        {"per screen, 0 first",
+         {"QT_SCREEN_SCALE_FACTORS=0;2"},
+         notPositive.arg("QT_SCREEN_SCALE_FACTORS=0;2", "0"),
+         one},
+        {"per screen, inf",
+         {"QT_SCREEN_SCALE_FACTORS=inf"},
+         notPositive.arg("QT_SCREEN_SCALE_FACTORS=inf", "inf"),
+         one},
+        {"both, 2 times 2",
+         {"QT_SCALE_FACTOR=2", "QT_SCREEN_SCALE_FACTORS=2"},
+         tooLarge.arg("QT_SCALE_FACTOR=2 and QT_SCREEN_SCALE_FACTORS=2", "4").replace("makes", "make"),
+         one},
+        {"both, 0.5 times 2", {"QT_SCALE_FACTOR=0.5", "QT_SCREEN_SCALE_FACTORS=2"}, QString(), one},
+        {"both, one not a number",
+         {"QT_SCALE_FACTOR=two", "QT_SCREEN_SCALE_FACTORS=2"},
+         "tovrek: QT_SCALE_FACTOR=two is not a positive number; running at scale 2",
+         QSize(1054, 728)},
+        {"0.9", {"QT_SCALE_FACTOR=0.9"}, tooSmall.arg("QT_SCALE_FACTOR=0.9", "0.9"), one},
+        {"0.01", {"QT_SCALE_FACTOR=0.01"}, tooSmall.arg("QT_SCALE_FACTOR=0.01", "0.01"), one},
+        {"1e-9", {"QT_SCALE_FACTOR=1e-9"}, tooSmall.arg("QT_SCALE_FACTOR=1e-9", "1e-09"), one},
+        {"per screen, 0.5", {"QT_SCREEN_SCALE_FACTORS=0.5"}, tooSmall.arg("QT_SCREEN_SCALE_FACTORS=0.5", "0.5"), one},
+        // Numbers beyond a double's range, which Qt leaves out: what is wrong is their size.
+        {"1e-400",
+         {"QT_SCALE_FACTOR=1e-400"},
+         "tovrek: QT_SCALE_FACTOR=1e-400 makes the window too small for the board" + running1,
+         one},
+        {"a long run of nines",
+         {"QT_SCALE_FACTOR=" + nines},
+         "tovrek: QT_SCALE_FACTOR=" + nines.left(40) + "... makes the window larger than the screen" + running1,
+         one},
+        {"2", {"QT_SCALE_FACTOR=2"}, QString(), QSize(1054, 728)},
+    };
+    for (const auto& s : scales)
+        QTest::addRow("scale: %s", s.name) << none << s.environment << QList<int>{} << s.said << s.window;
+}
+
+void CommandLineTest::windowOnTheXDisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QList<int>, closed);
+    QFETCH(QString, firstLine);
+    QFETCH(QSize, window);
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        QSKIP("needs an X display: run it under script/with-xvfb");
+
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcess program;
+    program.setProcessEnvironment(CaseEnvironment(runtime, QStringList{"DISPLAY=" + display} + environment));
+    program.setChildProcessModifier([closed] {
+        for (const int descriptor : closed)
+            ::close(descriptor);
+    });
+    program.start(QStringLiteral(TOVREK_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    const auto stop = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished();
+    });
+
+    const QString mainWindow = WaitForWindow(program, kMainWindow);
+    if (mainWindow.isEmpty())
+        QFAIL(
+            qPrintable("no main window; the program said: " + QString::fromLocal8Bit(program.readAllStandardError())));
+    QCOMPARE(WindowSize(mainWindow), window);
+    for (const int descriptor : closed)
+        QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(program.processId()).arg(descriptor)),
+                 QStringLiteral("/dev/null"));
+
+    // Closed, the window ends the program, and nothing went wrong in the X connection on the way.
+    Key(mainWindow, QStringLiteral("alt+F4"));
+    QVERIFY2(program.waitForFinished(30000), "the program did not end when its window was closed");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+    if (closed.contains(2))
+        return;
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    if (firstLine.isEmpty())
+        QVERIFY2(!said.contains(QLatin1String("tovrek:")), qPrintable(said));
+    else
+        QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), firstLine);
+}
+
+void CommandLineTest::optionsOnTheDisplayOfMinusDisplay()
+{
+    // Started on -display's display with DISPLAY naming another, the program asks the server's time
+    // for an activation (F3 brings the Options dialog forward) of its own display: another one
+    // that takes the connection and never answers would hold the program up for good.
+    const QString display = qEnvironmentVariable("DISPLAY");
+    if (display.isEmpty())
+        QSKIP("needs an X display: run it under script/with-xvfb");
+    SilentDisplay silent;
+    QVERIFY2(silent.isListening(), "no display number was free for the silent display");
+
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcess program;
+    program.setProcessEnvironment(CaseEnvironment(runtime, {"DISPLAY=" + silent.name()}));
+    program.start(QStringLiteral(TOVREK_PROGRAM), {"-display", display});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    const auto stop = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished();
+    });
+    const QString mainWindow = WaitForWindow(program, kMainWindow);
+    if (mainWindow.isEmpty())
+        QFAIL(
+            qPrintable("no main window; the program said: " + QString::fromLocal8Bit(program.readAllStandardError())));
+
+    Key(mainWindow, QStringLiteral("F3"));
+    const QString options = WaitForWindow(program, QStringLiteral("^Options$"));
+    QVERIFY(!options.isEmpty());
+    // A program held up shows the dialog it mapped, but no longer answers a key.
+    Key(options, QStringLiteral("Escape"));
+    QTRY_VERIFY_WITH_TIMEOUT(WindowsOf(program, QStringLiteral("^Options$")).isEmpty(), 20000);
+    QCOMPARE(silent.connectionsTaken(), 0);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
