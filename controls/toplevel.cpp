@@ -1,5 +1,6 @@
 #include "controls/toplevel.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <QDialog>
@@ -104,7 +105,8 @@ void HideWhenFrameIsDone(QWidget* window, std::function<void()> hide)
         hide();
         return;
     }
-    if (native->findChild<FrameWait*>(QString(), Qt::FindDirectChildrenOnly))
+    const QObjectList& waits = native->children();
+    if (std::any_of(waits.begin(), waits.end(), [](QObject* child) { return dynamic_cast<FrameWait*>(child); }))
         return;
     new FrameWait(native, std::move(hide));
 }
