@@ -18,7 +18,7 @@ const char kPerScreen[] = "QT_SCREEN_SCALE_FACTORS";
 // The smallest scale at which the board is drawn whole. Below 1, Qt 6.4 makes the window smaller
 // by the factor but paints it at scale 1, so that its right and bottom are cut off: at 0.9 a 474x328
 // window shows the first 474x328 pixels of the board at 1, without the frame's right and bottom
-// edges and the move list's end. Qt's own screen factors stop at 1 from Qt 6.5 on for that reason.
+// edges and the move list's end. Qt 6.8 takes a screen's own factor below 1 as 1, for that reason.
 constexpr double kSmallestScale = 1;
 
 const QString kNotPositive = QStringLiteral("is not a positive number");

@@ -495,7 +495,12 @@ void CommandLineTest::windowOnTheXDisplay_data()
         {"0.9", {"QT_SCALE_FACTOR=0.9"}, tooSmall.arg("QT_SCALE_FACTOR=0.9", "0.9"), one},
         {"0.01", {"QT_SCALE_FACTOR=0.01"}, tooSmall.arg("QT_SCALE_FACTOR=0.01", "0.01"), one},
         {"1e-9", {"QT_SCALE_FACTOR=1e-9"}, tooSmall.arg("QT_SCALE_FACTOR=1e-9", "1e-09"), one},
-        {"per screen, 0.5", {"QT_SCREEN_SCALE_FACTORS=0.5"}, tooSmall.arg("QT_SCREEN_SCALE_FACTORS=0.5", "0.5"), one},
+        // Qt 6.8 takes a screen's factor below 1 as 1 (Qt 6.4 takes it as it is), and then there is
+        // nothing to answer.
+        {"per screen, 0.5",
+         {"QT_SCREEN_SCALE_FACTORS=0.5"},
+         QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) ? QString() : tooSmall.arg("QT_SCREEN_SCALE_FACTORS=0.5", "0.5"),
+         one},
         // Numbers beyond a double's range, which Qt leaves out: what is wrong is their size.
         {"1e-400",
          {"QT_SCALE_FACTOR=1e-400"},
