@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QPointer>
 #include <QTimer>
 #include <QVersionNumber>
 #include <QWidget>
@@ -43,27 +45,34 @@ private:
     QWidget* m_window;
 };
 
-// Holds a window's hiding back until the compositor has answered its last frame: the next update
-// request comes only then, and it is taken here so that nothing is drawn, and no new frame asked
-// for, before the window hides.
+// Holds a window's hiding back until the compositor has answered its last frame: the window's
+// next update request comes only then. Until the window hides it draws nothing, so that no new
+// frame is asked for: the widget's own repaints and the window's exposures are held back too.
 class FrameWait : public QObject {
 public:
-    FrameWait(QWindow* window, std::function<void()> hide) : QObject(window), m_window(window), m_hide(std::move(hide))
+    FrameWait(QWidget* widget, std::function<void()> hide)
+        : QObject(widget->windowHandle()), m_widget(widget), m_window(widget->windowHandle()), m_hide(std::move(hide))
     {
         // A compositor answers no frame of a window it no longer shows.
         constexpr int kLongestWaitMs = 250;
-        window->installEventFilter(this);
-        window->requestUpdate();
+        m_widget->installEventFilter(this);
+        m_window->installEventFilter(this);
+        m_window->requestUpdate();
         QTimer::singleShot(kLongestWaitMs, this, &FrameWait::hideNow);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != m_window || event->type() != QEvent::UpdateRequest)
+        if (watched == m_widget)
+            return event->type() == QEvent::UpdateRequest;
+        if (watched != m_window)
             return false;
-        // Not from inside the update request, which Qt delivers from the window's own code.
-        QMetaObject::invokeMethod(this, &FrameWait::hideNow, Qt::QueuedConnection);
-        return true;
+        if (event->type() == QEvent::UpdateRequest) {
+            // Not from inside the update request, which Qt delivers from the window's own code.
+            QMetaObject::invokeMethod(this, &FrameWait::hideNow, Qt::QueuedConnection);
+            return true;
+        }
+        return event->type() == QEvent::Expose;
     }
 
 private:
@@ -71,16 +80,23 @@ private:
     {
         if (!m_hide)
             return;
+        m_widget->removeEventFilter(this);
         m_window->removeEventFilter(this);
         // The answer came on Qt's event thread, which still holds the window's frame lock for a
         // moment after passing the update request on. Asking for an update takes that lock, and
         // so waits until the thread has let go of the window.
         m_window->requestUpdate();
         const std::function<void()> hide = std::exchange(m_hide, nullptr);
+        const QPointer<QWidget> widget = m_widget;
         deleteLater();
         hide();
+        // The repaint held back still counts as asked for: one more request, which a hidden widget
+        // only takes note of, lets it ask again when it is next shown.
+        if (widget)
+            QCoreApplication::postEvent(widget, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
 
+    QWidget* m_widget;
     QWindow* m_window;
     std::function<void()> m_hide;
 };
@@ -108,7 +124,7 @@ void HideWhenFrameIsDone(QWidget* window, std::function<void()> hide)
     const QObjectList& waits = native->children();
     if (std::any_of(waits.begin(), waits.end(), [](QObject* child) { return dynamic_cast<FrameWait*>(child); }))
         return;
-    new FrameWait(native, std::move(hide));
+    new FrameWait(window, std::move(hide));
 }
 
 void DeleteWhenReaderIsDone(QDialog* dialog)
