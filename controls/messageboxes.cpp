@@ -42,17 +42,6 @@ QIcon KeptButtonIcon(QMessageBox::StandardButton button)
     return *found;
 }
 
-// A message box that closes once the window system can take it (HideWhenFrameIsDone).
-class MessageBox final : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-    void done(int result) override
-    {
-        HideWhenFrameIsDone(this, [this, result] { QMessageBox::done(result); });
-    }
-};
-
 }  // namespace
 
 void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons)
@@ -65,7 +54,8 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     static QPointer<QMessageBox> s_lastBox;
     if (s_lastBox && !s_lastBox->isVisible())
         delete s_lastBox;
-    s_lastBox = new MessageBox(BoxIcon(icon), kProgramTitle, QString::fromStdString(text), standard, parent);
+    s_lastBox = new ClosesWhenFrameIsDone<QMessageBox>(BoxIcon(icon), kProgramTitle, QString::fromStdString(text),
+                                                       standard, parent);
     const QPointer<QMessageBox> shown = s_lastBox;
     QMessageBox& box = *shown;
     box.setObjectName(QStringLiteral("MessageBox"));

@@ -31,6 +31,19 @@ bool OnWayland();
 // no more). A second call while the first waits is dropped.
 void HideWhenFrameIsDone(QWidget* window, std::function<void()> hide);
 
+// A dialog (QDialog, QMessageBox, ...) that closes through HideWhenFrameIsDone, however it is
+// closed: a button, Esc, or the close box.
+template <class Dialog>
+class ClosesWhenFrameIsDone : public Dialog {
+public:
+    using Dialog::Dialog;
+
+    void done(int result) override
+    {
+        HideWhenFrameIsDone(this, [this, result] { Dialog::done(result); });
+    }
+};
+
 // Deletes a dialog once it has closed, but not at once: a screen reader reads what the dialog's
 // controls last told it after the dialog has gone, and would ask after controls no longer there.
 // Its owner opens a new one once it has closed (QDialog::finished).

@@ -127,9 +127,4 @@ void AboutBox::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void AboutBox::done(int result)
-{
-    HideWhenFrameIsDone(this, [this, result] { QDialog::done(result); });
-}
-
 }  // namespace tovrek

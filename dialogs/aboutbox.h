@@ -5,20 +5,19 @@
 
 #include <QDialog>
 
+#include "controls/toplevel.h"
+
 class QLabel;
 class QPushButton;
 
 namespace tovrek {
 
-class AboutBox : public QDialog {
+class AboutBox : public ClosesWhenFrameIsDone<QDialog> {
     Q_OBJECT
 public:
     AboutBox();
 
     void pressOk();
-
-    // Closes once the window system can take it (HideWhenFrameIsDone).
-    void done(int result) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

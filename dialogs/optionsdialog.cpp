@@ -147,9 +147,4 @@ void OptionsDialog::keyPressEvent(QKeyEvent* event)
     QDialog::keyPressEvent(event);
 }
 
-void OptionsDialog::done(int result)
-{
-    HideWhenFrameIsDone(this, [this, result] { QDialog::done(result); });
-}
-
 }  // namespace tovrek

@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include "controls/toplevel.h"
+
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,15 +20,13 @@ namespace tovrek {
 class MessageBoxes;
 struct Settings;
 
-class OptionsDialog : public QDialog {
+class OptionsDialog : public ClosesWhenFrameIsDone<QDialog> {
     Q_OBJECT
 public:
     OptionsDialog(Settings& settings, MessageBoxes& boxes);
 
     void pressOk();
     void pressCancel();
-    // Closes once the window system can take it (HideWhenFrameIsDone).
-    void done(int result) override;
 
 signals:
     // OK has written new settings: the tour is to start again from the new start square.
