@@ -2,6 +2,7 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -10,16 +11,23 @@
 #include "app/quoting.h"
 #include "board/commands.h"
 #include "program/buildinfo.h"
+#include "program/translations.h"
 
 namespace tovrek {
 
 namespace {
 
 // What --help says; the options between the lines come from the parser.
-const char kAbout[] = "Tovrek animates a knight's tour on an 8x8 chessboard by Warnsdorff's rule.";
-const char kQtOptions[] =
-    "Qt's own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.";
-const char kHint[] = "Try 'tovrek --help' for more information.";
+const char kAbout[] =
+    QT_TRANSLATE_NOOP("CommandLine", "Tovrek animates a knight's tour on an 8x8 chessboard by Warnsdorff's rule.");
+const char kQtOptions[] = QT_TRANSLATE_NOOP(
+    "CommandLine", "Qt's own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.");
+const char kHint[] = QT_TRANSLATE_NOOP("CommandLine", "Try 'tovrek --help' for more information.");
+
+QString Said(const char* text)
+{
+    return Translated("CommandLine", text);
+}
 
 // Qt's own command-line options (QGuiApplication, QApplication and the X11 platform), which
 // QApplication takes out of the arguments. The parser must know them, and which take a value, so
@@ -66,17 +74,34 @@ int PrintAnswer(const QString& text)
     if (Print(stdout, text))
         return 0;
     const int error = errno;
-    std::fprintf(stderr, "tovrek: cannot write to standard output: %s\n", error ? std::strerror(error) : "write error");
+    // The C library's description of the error is in the locale's language as the C library has it.
+    std::fprintf(stderr, "%s\n",
+                 Said(QT_TRANSLATE_NOOP("CommandLine", "tovrek: cannot write to standard output: %1"))
+                     .arg(error ? QString::fromLocal8Bit(std::strerror(error)) : Said(QT_TRANSLATE_NOOP("CommandLine", "write error")))
+                     .toLocal8Bit()
+                     .constData());
     return 1;
 }
 
-// Qt's error texts quote the options they did not know in full, however long, and as they are.
-QString QuotedError(const QCommandLineParser& parser)
+// The parser's error, with the options it did not know quoted: Qt's error texts give them in full,
+// however long, and as they are. The parser says its errors in Qt's English, since it translates
+// only once the application exists, so they are put in Qt's words for the language here.
+QString ParserError(const QCommandLineParser& parser)
 {
-    QString text = parser.errorText();
+    QStringList unknown;
     for (const QString& name : parser.unknownOptionNames())
-        text.replace(name, Quoted(name));
-    return text;
+        unknown << Quoted(name);
+    if (unknown.size() == 1)
+        return QtText("QCommandLineParser", "Unknown option '%1'.").arg(unknown.constFirst());
+    if (unknown.size() > 1)
+        return QtText("QCommandLineParser", "Unknown options: %1.").arg(unknown.join(QLatin1String(", ")));
+    static const QRegularExpression valueError(QStringLiteral(R"(^(Missing|Unexpected) value after '(.*)'\.$)"));
+    const QRegularExpressionMatch match = valueError.match(parser.errorText());
+    if (!match.hasMatch())
+        return parser.errorText();
+    return QtText("QCommandLineParser", match.captured(1) == QLatin1String("Missing") ? "Missing value after '%1'."
+                                                                                      : "Unexpected value after '%1'.")
+        .arg(match.captured(2));
 }
 
 // What the parser would take as a Qt option with its value after '=' although Qt does not (see
@@ -99,7 +124,7 @@ std::optional<QString> JoinedValueQtIgnores(const QStringList& arguments)
         }
         const QStringView name = option.left(equals);
         if (Lists(kQtValueOptions, name) && !Lists(kQtJoinedValueOptions, name))
-            return QStringLiteral("Qt does not take '%1'; write '-%2 %3'.")
+            return Said(QT_TRANSLATE_NOOP("CommandLine", "Qt does not take '%1'; write '-%2 %3'."))
                 .arg(Quoted(argument), name.toString(), Quoted(option.mid(equals + 1).toString()));
     }
     return std::nullopt;
@@ -113,9 +138,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     // Qt's options are single words after one dash (-platform offscreen); ours read both ways.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help and ends."));
+                                  Said(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and ends.")));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the program's name and version and ends."));
+                                     Said(QT_TRANSLATE_NOOP("CommandLine", "Shows the program's name and version and ends.")));
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : kQtValueOptions)
@@ -125,28 +150,36 @@ CommandLine ReadCommandLine(const QStringList& arguments)
 
     CommandLine result;
     if (!parser.parse(arguments)) {
-        Print(stderr, QStringLiteral("tovrek: %1\n%2\n").arg(QuotedError(parser), QLatin1String(kHint)));
+        Print(stderr, QStringLiteral("tovrek: %1\n%2\n").arg(ParserError(parser), Said(kHint)));
         result.exitCode = 2;
         return result;
     }
     if (const auto ignored = JoinedValueQtIgnores(arguments)) {
-        Print(stderr, QStringLiteral("tovrek: %1\n%2\n").arg(*ignored, QLatin1String(kHint)));
+        Print(stderr, QStringLiteral("tovrek: %1\n%2\n").arg(*ignored, Said(kHint)));
         result.exitCode = 2;
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        Print(stderr, QStringLiteral("tovrek: Unexpected argument '%1'.\n%2\n")
-                          .arg(Quoted(parser.positionalArguments().constFirst()), QLatin1String(kHint)));
+        Print(stderr, QStringLiteral("tovrek: %1\n%2\n")
+                          .arg(Said(QT_TRANSLATE_NOOP("CommandLine", "Unexpected argument '%1'."))
+                                   .arg(Quoted(parser.positionalArguments().constFirst())),
+                               Said(kHint)));
         result.exitCode = 2;
         return result;
     }
     if (parser.isSet(help)) {
+        // The parser's options, without its usage line and the description it has none of, under its
+        // heading in Qt's words (the parser writes Qt's English).
+        const QString heading = QStringLiteral("Options:");
         QString options = parser.helpText();
-        // The parser's usage line and its options, without the description it has none of.
-        options = options.mid(options.indexOf(QLatin1String("Options:")));
-        result.exitCode = PrintAnswer(QStringLiteral("Usage: tovrek [options]\n%1\n\n%2\n\n%3\n\n%4")
-                                          .arg(QLatin1String(kAbout), options.trimmed(), QLatin1String(kQtOptions),
-                                               QStringLiteral("Keys of the main window:\n") + KeysHelp()));
+        options = QtText("QCommandLineParser", "Options:") + options.mid(options.indexOf(heading) + heading.size());
+        const QString usage = QtText("QCommandLineParser", "Usage: %1")
+                                  .arg(QStringLiteral("tovrek ") + QtText("QCommandLineParser", "[options]"));
+        result.exitCode =
+            PrintAnswer(QStringLiteral("%1\n%2\n\n%3\n\n%4\n\n%5\n")
+                            .arg(usage, Said(kAbout), options.trimmed(), Said(kQtOptions),
+                                 Said(QT_TRANSLATE_NOOP("CommandLine", "Keys of the main window:")))
+                        + KeysHelp());
         return result;
     }
     if (parser.isSet(version)) {

@@ -11,6 +11,7 @@
 
 #include "app/quoting.h"
 #include "controls/x11.h"
+#include "program/translations.h"
 
 namespace tovrek {
 
@@ -130,17 +131,18 @@ std::optional<QString> MissingDisplay(const QString& platform, const QString& di
         const QString serverName = QLatin1String(server);
         const QString variableName = QLatin1String(variable);
         missing << (reach == Reach::Unset
-                        ? QStringLiteral("no %1 display (%2 is not set)").arg(serverName, variableName)
-                        : QStringLiteral("the %1 display \"%2\" cannot be reached").arg(serverName, Quoted(name)));
+                        ? Translated("Display", "no %1 display (%2 is not set)").arg(serverName, variableName)
+                        : Translated("Display", "the %1 display \"%2\" cannot be reached").arg(serverName, Quoted(name)));
         variables << variableName;
     };
     if (wantsX)
         note(x, "X", "DISPLAY", xName);
     if (wantsWayland)
         note(wayland, "Wayland", "WAYLAND_DISPLAY", waylandName);
-    return QStringLiteral("tovrek: %1; set %2 to a running display, or run script/run from Tovrek's source "
-                          "tree, which starts a virtual one")
-        .arg(missing.join(QLatin1String(" and ")), variables.join(QLatin1String(" or ")));
+    return Translated("Display",
+                      "tovrek: %1; set %2 to a running display, or run script/run from Tovrek's source tree, "
+                      "which starts a virtual one")
+        .arg(missing.join(Translated("Display", " and ")), variables.join(Translated("Display", " or ")));
 }
 
 }  // namespace tovrek

@@ -12,6 +12,7 @@
 #include "board/mainwindow.h"
 #include "controls/toplevel.h"
 #include "program/application.h"
+#include "program/translations.h"
 
 namespace {
 
@@ -25,9 +26,12 @@ void Say(const QString& line)
 int main(int argc, char* argv[])
 {
     if (!tovrek::OpenClosedStandardDescriptors()) {
-        std::fprintf(stderr, "tovrek: cannot open /dev/null for a closed standard input, output or error\n");
+        Say(tovrek::Translated("CommandLine",
+                               "tovrek: cannot open /dev/null for a closed standard input, output or error"));
         return 1;
     }
+    // Before anything is said: the command line's texts are in the user's language too.
+    tovrek::LoadTranslations();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

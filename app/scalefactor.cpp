@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/quoting.h"
+#include "program/translations.h"
 
 namespace tovrek {
 
@@ -21,9 +22,14 @@ const char kPerScreen[] = "QT_SCREEN_SCALE_FACTORS";
 // edges and the move list's end. Qt 6.8 takes a screen's own factor below 1 as 1, for that reason.
 constexpr double kSmallestScale = 1;
 
-const QString kNotPositive = QStringLiteral("is not a positive number");
-const QString kTooLarge = QStringLiteral("makes the window larger than the screen");
-const QString kTooSmall = QStringLiteral("makes the window too small for the board");
+const char* const kNotPositive = QT_TRANSLATE_NOOP("Scale", "is not a positive number");
+const char* const kTooLarge = QT_TRANSLATE_NOOP("Scale", "makes the window larger than the screen");
+const char* const kTooSmall = QT_TRANSLATE_NOOP("Scale", "makes the window too small for the board");
+
+QString Said(const char* text)
+{
+    return Translated("Scale", text);
+}
 
 // What is wrong with a factor's text, read as Qt reads it (a C-locale number, white space around it
 // allowed), or nothing. A number beyond the range of a double is no number to Qt, which leaves it
@@ -37,8 +43,8 @@ std::optional<QString> FaultOf(const QString& text)
     static const QRegularExpression positive(
         QStringLiteral(R"(^\s*\+?(\d*[1-9]\d*\.?\d*|\d*\.\d*[1-9]\d*)([eE][+-]?\d+)?\s*$)"));
     if (isNumber || !positive.match(text).hasMatch())
-        return kNotPositive;  // 0, -1, two, nan, inf
-    return std::strtod(text.trimmed().toLatin1().constData(), nullptr) == 0 ? kTooSmall : kTooLarge;
+        return Said(kNotPositive);  // 0, -1, two, nan, inf
+    return Said(std::strtod(text.trimmed().toLatin1().constData(), nullptr) == 0 ? kTooSmall : kTooLarge);
 }
 
 // Where the per-screen list has an entry that is no factor, what is wrong with it. Qt reads each
@@ -51,7 +57,7 @@ std::optional<QString> ListFaultOf(const QString& list)
             continue;  // "1;2;" has two factors, as Qt reads it too
         const QString factor = entry.mid(entry.lastIndexOf(QLatin1Char('=')) + 1);
         if (const auto fault = FaultOf(factor))
-            return QStringLiteral("has %1, which %2").arg(Quoted(factor), *fault);
+            return Translated("Scale", "has %1, which %2").arg(Quoted(factor), *fault);
     }
     return std::nullopt;
 }
@@ -68,7 +74,7 @@ std::pair<QString, bool> SetVariables()
     for (const char* variable : {kGlobal, kPerScreen})
         if (!qEnvironmentVariableIsEmpty(variable))
             set << Setting(variable);
-    return {set.join(QLatin1String(" and ")), set.size() > 1};
+    return {set.join(Translated("Scale", " and ")), set.size() > 1};
 }
 
 QString Number(double value)
@@ -105,18 +111,19 @@ std::optional<QString> UnusableScale(QSize windowSize)
     for (const QScreen* screen : screens) {
         // The screen's factor (the desktop's, or the list's) times QT_SCALE_FACTOR.
         const double scale = screen->devicePixelRatio();
-        const QString onScreen = screens.size() > 1 ? QStringLiteral(" on the screen %1").arg(Quoted(screen->name()))
-                                                    : QString();
-        const QString verb = both ? QStringLiteral("make") : QStringLiteral("makes");
+        const QString onScreen =
+            screens.size() > 1 ? Translated("Scale", " on the screen %1").arg(Quoted(screen->name())) : QString();
         if (!(scale >= kSmallestScale)) {
-            return QStringLiteral("%1 %2 the window too small for the board%3 (scale %4, below %5)")
-                .arg(variables, verb, onScreen, Number(scale), Number(kSmallestScale));
+            return (both ? Translated("Scale", "%1 make the window too small for the board%2 (scale %3, below %4)")
+                         : Translated("Scale", "%1 makes the window too small for the board%2 (scale %3, below %4)"))
+                .arg(variables, onScreen, Number(scale), Number(kSmallestScale));
         }
         // The screen's size in the pixels the window is laid out in, which the scale has divided.
         const QSize room = screen->geometry().size();
         if (windowSize.width() > room.width() || windowSize.height() > room.height())
-            return QStringLiteral("%1 %2 the window larger than the screen%3 (scale %4)")
-                .arg(variables, verb, onScreen, Number(scale));
+            return (both ? Translated("Scale", "%1 make the window larger than the screen%2 (scale %3)")
+                         : Translated("Scale", "%1 makes the window larger than the screen%2 (scale %3)"))
+                .arg(variables, onScreen, Number(scale));
     }
     return std::nullopt;
 }
@@ -134,8 +141,9 @@ QString ScaleFaultLine(const QStringList& faults)
     for (const QScreen* screen : screens)
         if (!scales.contains(Number(screen->devicePixelRatio())))
             scales << Number(screen->devicePixelRatio());
-    const QString running = scales.size() == 1 ? QStringLiteral("running at scale %1").arg(scales.constFirst())
-                                               : QStringLiteral("running at the desktop's own scale of each screen");
+    const QString running = scales.size() == 1
+                                ? Translated("Scale", "running at scale %1").arg(scales.constFirst())
+                                : Translated("Scale", "running at the desktop's own scale of each screen");
     return QStringLiteral("tovrek: %1; %2").arg(faults.join(QLatin1String("; ")), running);
 }
 

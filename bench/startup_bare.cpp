@@ -21,13 +21,12 @@ int main(int argc, char* argv[])
     client->setFixedSize(tovrek::TwipsToPixels(tovrek::layout::kClientWidthTwips),
                          tovrek::TwipsToPixels(tovrek::layout::kClientHeightTwips));
     window.setCentralWidget(client);
-    window.setWindowTitle(tovrek::captions::kMainWindowTitle);
+    window.setWindowTitle(QString::fromLatin1(tovrek::captions::kMainWindowTitle));
     QMenuBar* bar = window.menuBar();
     bar->setNativeMenuBar(false);
     namespace captions = tovrek::captions;
-    for (const QString& caption :
-         {captions::kOneStep, captions::kAutoGoOn, captions::kNew, captions::kOptions, captions::kAbout})
-        bar->addAction(caption);
+    for (const char* caption : {captions::kOneStep, captions::kAutoGoOn, captions::kNew, captions::kOptions, captions::kAbout})
+        bar->addAction(QString::fromLatin1(caption));
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     tovrek::bench::ExitAtFirstFrame(&window);
     window.show();

@@ -52,7 +52,7 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
     m_knightMarker->setFill(ColourFromBgr(layout::kMarkerFillColourBgr));
     m_knightMarker->setTwipsGeometry(layout::kMarkerDesignLeftTwips, layout::kMarkerDesignTopTwips,
                                      layout::kMarkerSizeTwips, layout::kMarkerSizeTwips);
-    m_knightMarker->setAccessibleName(QStringLiteral("Knight"));
+    m_knightMarker->setAccessibleName(tr("Knight"));
 
     makeGrid(canvas);
     makeCoordinates(canvas);
@@ -115,7 +115,7 @@ void Board::makeNumbers(Canvas* canvas)
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     const QColor colour = canvas->palette().color(QPalette::WindowText);  // and follows it
     m_squares = new ControlTable(canvas, QStringLiteral("Board"), kBoardSize, kBoardSize);
-    m_squares->setAccessibleName(QStringLiteral("Board"));
+    m_squares->setAccessibleName(tr("Board"));
     for (int i = 0; i < kSquareCount; ++i) {
         auto* label = new LabelControl(canvas, IndexedName("Label1", i), QStringLiteral("0"), font, colour, false);
         MoveTwips(label, layout::kNumberLabelDesignLeftTwips, layout::kNumberLabelDesignTopTwips);

@@ -1,23 +1,32 @@
 #pragma once
-// The main window's own texts.
+// The main window's own texts, written in English, the language of the sources. Caption() gives one
+// in the user's language; the translation tools find each by its mark.
 
 #include <QString>
+#include <QtGlobal>
 #include <string_view>
+
+#include "program/translations.h"
 
 namespace tovrek::captions {
 
-inline const QString kMainWindowTitle = QStringLiteral("One Of Velnor's Programs ");
-inline const QString kOneStep = QStringLiteral("One Step");
-inline const QString kAutoGoOn = QStringLiteral("Auto Go On");
-inline const QString kAutoGoOff = QStringLiteral("Auto Go Off");
-inline const QString kNew = QStringLiteral("New");
-inline const QString kOptions = QStringLiteral("Options...");
-inline const QString kAbout = QStringLiteral("About...");
+inline constexpr const char* kMainWindowTitle = QT_TRANSLATE_NOOP("Captions", "One Of Velnor's Programs ");
+inline constexpr const char* kOneStep = QT_TRANSLATE_NOOP("Captions", "One Step");
+inline constexpr const char* kAutoGoOn = QT_TRANSLATE_NOOP("Captions", "Auto Go On");
+inline constexpr const char* kAutoGoOff = QT_TRANSLATE_NOOP("Captions", "Auto Go Off");
+inline constexpr const char* kNew = QT_TRANSLATE_NOOP("Captions", "New");
+inline constexpr const char* kOptions = QT_TRANSLATE_NOOP("Captions", "Options...");
+inline constexpr const char* kAbout = QT_TRANSLATE_NOOP("Captions", "About...");
 // The key that a screen reader's user has beside the menu's five.
-inline const QString kMovesSoFar = QStringLiteral("Moves so far");
+inline constexpr const char* kMovesSoFar = QT_TRANSLATE_NOOP("Captions", "Moves so far");
 
-// The messages at the two ends of a tour.
-inline constexpr std::string_view kCongratulations = "My Congratulations";
-inline constexpr std::string_view kStuckMessage = "And What Will You Do Now";
+inline QString Caption(const char* text)
+{
+    return Translated("Captions", text);
+}
+
+// The messages at the two ends of a tour; the message box says them in the user's language.
+inline constexpr std::string_view kCongratulations = QT_TRANSLATE_NOOP("Messages", "My Congratulations");
+inline constexpr std::string_view kStuckMessage = QT_TRANSLATE_NOOP("Messages", "And What Will You Do Now");
 
 }  // namespace tovrek::captions

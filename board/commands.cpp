@@ -1,7 +1,10 @@
 #include "board/commands.h"
 
+#include <algorithm>
+
 #include "board/captions.h"
 #include "board/mainwindow.h"
+#include "program/translations.h"
 
 namespace tovrek {
 
@@ -10,35 +13,35 @@ namespace {
 // Sized by its rows, so that none can be left empty.
 const Command kCommands[] = {
     {"One_Step",
-     &captions::kOneStep,
+     captions::kOneStep,
      nullptr,
      "Space",
      {Qt::Key_Space, Qt::Key_Space},
-     "the knight makes one move",
+     QT_TRANSLATE_NOOP("Keys", "the knight makes one move"),
      &MainWindow::oneStep},
     {"Goo",
-     &captions::kAutoGoOn,
-     &captions::kAutoGoOff,
+     captions::kAutoGoOn,
+     captions::kAutoGoOff,
      "Enter",
      {Qt::Key_Return, Qt::Key_Enter},
-     "the knight moves by itself on a timer, or stops",
+     QT_TRANSLATE_NOOP("Keys", "the knight moves by itself on a timer, or stops"),
      &MainWindow::toggleAutoPlay},
-    {"New", &captions::kNew, nullptr, "F2", {Qt::Key_F2, Qt::Key_F2}, "starts the tour again", &MainWindow::newTour},
+    {"New", captions::kNew, nullptr, "F2", {Qt::Key_F2, Qt::Key_F2}, QT_TRANSLATE_NOOP("Keys", "starts the tour again"), &MainWindow::newTour},
     {"Options",
-     &captions::kOptions,
+     captions::kOptions,
      nullptr,
      "F3",
      {Qt::Key_F3, Qt::Key_F3},
-     "the start square and the timer's interval",
+     QT_TRANSLATE_NOOP("Keys", "the start square and the timer's interval"),
      &MainWindow::showOptions},
-    {"About", &captions::kAbout, nullptr, "F1", {Qt::Key_F1, Qt::Key_F1}, "the About box", &MainWindow::showAbout},
+    {"About", captions::kAbout, nullptr, "F1", {Qt::Key_F1, Qt::Key_F1}, QT_TRANSLATE_NOOP("Keys", "the About box"), &MainWindow::showAbout},
     // For a screen reader: the squares the knight has visited, said in order, from anywhere.
     {nullptr,
-     &captions::kMovesSoFar,
+     captions::kMovesSoFar,
      nullptr,
      "F4",
      {Qt::Key_F4, Qt::Key_F4},
-     "a screen reader says the squares visited, in order",
+     QT_TRANSLATE_NOOP("Keys", "a screen reader says the squares visited, in order"),
      &MainWindow::sayMoves},
 };
 
@@ -49,16 +52,26 @@ std::span<const Command> Commands()
     return kCommands;
 }
 
+QString KeyName(const Command& command)
+{
+    // Qt's own translations name the keys as its shortcuts do.
+    return QtText("QShortcut", command.keyName);
+}
+
 QString KeysHelp()
 {
+    // The keys stand in a column as wide as the longest key name, and never narrower than six.
+    qsizetype keyWidth = 6;
+    for (const Command& command : kCommands)
+        keyWidth = std::max(keyWidth, KeyName(command).size());
     QString text;
     for (const Command& command : kCommands) {
-        QString captions = *command.caption;
+        QString captions = captions::Caption(command.caption);
         if (command.otherCaption)
-            captions += QStringLiteral(" / ") + *command.otherCaption;
+            captions += QStringLiteral(" / ") + captions::Caption(command.otherCaption);
         text += QStringLiteral("  %1 %2: %3\n")
-                    .arg(QLatin1String(command.keyName), -6)
-                    .arg(captions, QLatin1String(command.help));
+                    .arg(KeyName(command), -int(keyWidth))
+                    .arg(captions, Translated("Keys", command.help));
     }
     return text;
 }

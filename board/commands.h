@@ -13,9 +13,11 @@ class MainWindow;
 
 struct Command {
     const char* objectName;       // the menu item's; null for a key of the window alone
-    const QString* caption;       // as the menu first shows it
-    const QString* otherCaption;  // the caption it takes while its state is on; null if it has none
-    const char* keyName;          // the key as a person says it
+    // The texts are the sources' English; Caption(), KeyName() and Help() say them in the user's
+    // language.
+    const char* caption;          // as the menu first shows it
+    const char* otherCaption;     // the caption it takes while its state is on; null if it has none
+    const char* keyName;          // the key as a person says it, in Qt's name for it
     std::array<Qt::Key, 2> keys;  // the keys of the window that run it; a single key stands twice
     const char* help;             // what it does, as --help says it
     void (MainWindow::*run)();
@@ -23,6 +25,9 @@ struct Command {
 
 // In the order of the menu bar, and then the keys that have no menu item.
 std::span<const Command> Commands();
+
+// The key as a person says it in the user's language, in the words Qt's key names use there.
+QString KeyName(const Command& command);
 
 // The keys and their commands, a line each, as --help shows them.
 QString KeysHelp();

@@ -29,7 +29,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
       m_tour(*this, random ? *random : *m_ownRandom)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(captions::kMainWindowTitle);
+    setWindowTitle(captions::Caption(captions::kMainWindowTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
@@ -39,7 +39,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(ClientAreaSize());
     client->setFocusPolicy(Qt::NoFocus);
-    client->setAccessibleName(QStringLiteral("Knight's tour"));
+    client->setAccessibleName(tr("Knight's tour"));
     setCentralWidget(client);
     m_board = std::make_unique<Board>(client);
     m_narration = std::make_unique<Narration>(*m_board);
@@ -74,17 +74,17 @@ void MainWindow::buildMenu()
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
     bar->setFocusPolicy(Qt::NoFocus);
-    bar->setAccessibleName(QStringLiteral("Commands"));
+    bar->setAccessibleName(tr("Commands"));
     auto* style = new MenuBarStyle;
     style->setParent(bar);
     bar->setStyle(style);
     for (const Command& command : Commands()) {
         if (!command.objectName)
             continue;
-        QAction* action = bar->addAction(*command.caption);
+        QAction* action = bar->addAction(captions::Caption(command.caption));
         action->setObjectName(QLatin1String(command.objectName));
         // The item also names, to a screen reader, the key of the window that runs the same command.
-        SetCommandKey(action, QLatin1String(command.keyName));
+        SetCommandKey(action, KeyName(command));
         connect(action, &QAction::triggered, this, command.run);
         if (command.run == &MainWindow::toggleAutoPlay)
             m_autoPlayCommand = action;
@@ -187,7 +187,7 @@ void MainWindow::setTimerInterval(int ms)
 void MainWindow::stopAutoPlay()
 {
     setTimerInterval(0);
-    m_autoPlayCommand->setText(captions::kAutoGoOn);
+    m_autoPlayCommand->setText(captions::Caption(captions::kAutoGoOn));
 }
 
 void MainWindow::oneStep()
@@ -210,7 +210,7 @@ void MainWindow::toggleAutoPlay()
         return;
     }
     setTimerInterval(IntervalMilliseconds(m_settings.autoInterval));
-    m_autoPlayCommand->setText(captions::kAutoGoOff);
+    m_autoPlayCommand->setText(captions::Caption(captions::kAutoGoOff));
     m_narration->autoPlayStarted(m_autoPlayTimer.interval());
 }
 

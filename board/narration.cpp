@@ -31,7 +31,7 @@ void Narration::squareShown(Square square, bool visited)
 void Narration::knightMoved(Square to)
 {
     m_board.knightMarker()->setAccessibleDescription(
-        QStringLiteral("The knight stands on %1").arg(QString::fromStdString(SquareName(to))));
+        tr("The knight stands on %1").arg(QString::fromStdString(SquareName(to))));
     m_knight = to;
     m_behind = true;
 }
@@ -66,9 +66,9 @@ void Narration::describe(int square, bool visited)
     if (described.number == number && described.visited == visited && !knight && !described.knight)
         return;
     described = {number, visited, knight};
-    const QString reading = QStringLiteral("%1, %2, %3")
+    const QString reading = tr("%1, %2, %3", "a square's reading: its name, its number, visited or free")
                                 .arg(QString::fromStdString(SquareName(SquareAt(square))), number,
-                                     visited ? QStringLiteral("visited") : QStringLiteral("free"));
+                                     visited ? tr("visited") : tr("free"));
     // Names only: a reader says a new description of the cell it holds as it comes, and Qt 6.4
     // tells a description's change without the description.
     label->setAccessibleName(knight ? m_toldStatus : reading);
@@ -78,28 +78,28 @@ QString Narration::tourStatus() const
 {
     const QString square = QString::fromStdString(SquareName(m_knight));
     if (m_tourOver)
-        return QStringLiteral("Knight stopped on %1, %2 squares visited").arg(square).arg(m_moveCount);
-    return QStringLiteral("Knight on %1, move %2").arg(square).arg(m_moveCount);
+        return tr("Knight stopped on %1, %2 squares visited").arg(square).arg(m_moveCount);
+    return tr("Knight on %1, move %2").arg(square).arg(m_moveCount);
 }
 
 void Narration::autoPlayStarted(int intervalMs)
 {
-    m_announcement->say(QStringLiteral("Auto-play on, every %1 milliseconds").arg(intervalMs));
+    m_announcement->say(tr("Auto-play on, every %1 milliseconds").arg(intervalMs));
 }
 
 void Narration::autoPlayStopped()
 {
-    tellAs(QStringLiteral("Auto-play off. "));
+    tellAs(tr("Auto-play off. "));
 }
 
 void Narration::newTourStarted()
 {
-    tellAs(QStringLiteral("New tour. "));
+    tellAs(tr("New tour. "));
 }
 
 void Narration::sayMoves(const QStringList& squares)
 {
-    m_announcement->say(QStringLiteral("Moves: %1").arg(squares.join(QStringLiteral(", "))));
+    m_announcement->say(tr("Moves: %1").arg(squares.join(tr(", ", "between the squares of the moves said"))));
 }
 
 void Narration::tell()

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "controls/toplevel.h"
+#include "program/translations.h"
 
 namespace tovrek {
 
@@ -54,8 +55,8 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     static QPointer<QMessageBox> s_lastBox;
     if (s_lastBox && !s_lastBox->isVisible())
         delete s_lastBox;
-    s_lastBox = new ClosesWhenFrameIsDone<QMessageBox>(BoxIcon(icon), kProgramTitle, QString::fromStdString(text),
-                                                       standard, parent);
+    s_lastBox = new ClosesWhenFrameIsDone<QMessageBox>(BoxIcon(icon), kProgramTitle,
+                                                       Translated(kMessagesContext, text.c_str()), standard, parent);
     const QPointer<QMessageBox> shown = s_lastBox;
     QMessageBox& box = *shown;
     box.setObjectName(QStringLiteral("MessageBox"));

@@ -17,6 +17,10 @@ inline const QString kProgramTitle = QString::fromLatin1(build::kProgramName);
 enum class MessageIcon { Information, Question, Exclamation };
 enum class MessageButtons { Ok, OkCancel };
 
+// The messages a box shows are the program's English texts, each marked for the translation tools
+// as QT_TRANSLATE_NOOP("Messages", text); the box says them in the user's language.
+inline constexpr char kMessagesContext[] = "Messages";
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;

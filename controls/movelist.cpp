@@ -24,8 +24,8 @@ MoveList::MoveList(QWidget* parent, const QFont& font, QColor textColour) : QPla
     QPalette colours = palette();
     colours.setColor(QPalette::Disabled, QPalette::Text, textColour);
     setPalette(colours);
-    setAccessibleName(QStringLiteral("Move list"));
-    setAccessibleDescription(QStringLiteral("The squares the knight has visited, in order"));
+    setAccessibleName(tr("Move list"));
+    setAccessibleDescription(tr("The squares the knight has visited, in order"));
 }
 
 void MoveList::addEntry(const QString& entry)

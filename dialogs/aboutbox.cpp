@@ -12,6 +12,7 @@
 #include "controls/twips.h"
 #include "program/buildinfo.h"
 #include "program/programicon.h"
+#include "program/translations.h"
 
 namespace tovrek {
 
@@ -36,16 +37,14 @@ constexpr int kIconBorderPixels = 2;
 // The default dialog font.
 constexpr double kDialogFontPoints = 8;
 
-const QString kTitle = QStringLiteral("Product Of Velnor and Dorimel.");
-
 QString VersionText()
 {
-    return QStringLiteral("Built in %1, %2").arg(QString::fromUtf8(build::kPlace), QString::fromUtf8(build::kDate));
+    return AboutBox::tr("Built in %1, %2").arg(QString::fromUtf8(build::kPlace), QString::fromUtf8(build::kDate));
 }
 
 QString DescriptionText()
 {
-    return QStringLiteral("Contact E-mail: %1.").arg(QString::fromUtf8(build::kContactEmail));
+    return AboutBox::tr("Contact E-mail: %1.").arg(QString::fromUtf8(build::kContactEmail));
 }
 
 }  // namespace
@@ -53,7 +52,7 @@ QString DescriptionText()
 AboutBox::AboutBox()
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About %1...").arg(kProgramTitle));
+    setWindowTitle(tr("About %1...").arg(kProgramTitle));
     // With the fixed size the window manager offers neither resizing nor maximising.
     setWindowFlags(kSecondaryWindowFlags);
     DeleteWhenReaderIsDone(this);
@@ -76,12 +75,12 @@ AboutBox::AboutBox()
         MoveTwips(l, place.left, place.top);
         return l;
     };
-    m_title = label("lblTitle", kTitle, text, kTitlePlace);
+    m_title = label("lblTitle", tr("Product Of Velnor and Dorimel."), text, kTitlePlace);
     m_version = label("lblVersion", VersionText(), text, kVersionPlace);
     m_description = label("lblDescription", DescriptionText(), text, kDescriptionPlace);
     colourBlackTexts();
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(QtButtonText("OK"), this);
     m_okButton->setObjectName(QStringLiteral("cmdOK"));
     m_okButton->setFont(font);
     m_okButton->setGeometry(TwipsRect(kOkLeftTwips, kOkTopTwips, kOkWidthTwips, kOkHeightTwips));

@@ -16,6 +16,7 @@
 #include "engine/settings.h"
 #include "engine/squares.h"
 #include "program/programicon.h"
+#include "program/translations.h"
 
 namespace tovrek {
 
@@ -62,7 +63,7 @@ OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settin
 {
     InstallScreenReading();  // so that a screen reader reads each box's whole value
     setObjectName(QStringLiteral("Dialog"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setWindowFlags(kSecondaryWindowFlags);
     setWindowIcon(ProgramIcon());
     DeleteWhenReaderIsDone(this);
@@ -73,22 +74,22 @@ OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settin
     const QFont heading = DesignFont(kFontPoints, true);
     const QColor text = palette().color(QPalette::WindowText);
     m_startFrame = MakeFrame(this, "Frame1", 120, 120);
-    m_startHeading = MakeLabel(m_startFrame, QStringLiteral("Label1"), QStringLiteral("Cordinates Of Start"), heading,
+    m_startHeading = MakeLabel(m_startFrame, QStringLiteral("Label1"), tr("Cordinates Of Start"), heading,
                                text, false);
     MoveTwips(m_startHeading, 240, 240);
     m_rowBox = MakeBox(this, "Text1", 360, 720);
     m_columnBox = MakeBox(this, "Text2", 1800, 720);
     m_intervalFrame = MakeFrame(this, "Frame2", 120, 1560);
-    m_intervalHeading = MakeLabel(m_intervalFrame, QStringLiteral("Label2"), QStringLiteral("Auto Go Timer Interval"),
+    m_intervalHeading = MakeLabel(m_intervalFrame, QStringLiteral("Label2"), tr("Auto Go Timer Interval"),
                                   heading, text, false);
     MoveTwips(m_intervalHeading, 240, 240);
     m_intervalBox = MakeBox(m_intervalFrame, "Text3", 240, 600);
-    m_okButton = MakeButton(this, "OKButton", QStringLiteral("OK"), 3480, 240);
-    m_cancelButton = MakeButton(this, "CancelButton", QStringLiteral("Cancel"), 3480, 960);
-    m_rowBox->setAccessibleName(QStringLiteral("Start row, 1 to %1 from the top").arg(kBoardSize));
-    m_columnBox->setAccessibleName(QStringLiteral("Start column, 1 to %1 from file A").arg(kBoardSize));
+    m_okButton = MakeButton(this, "OKButton", QtButtonText("OK"), 3480, 240);
+    m_cancelButton = MakeButton(this, "CancelButton", QtButtonText("Cancel"), 3480, 960);
+    m_rowBox->setAccessibleName(tr("Start row, 1 to %1 from the top").arg(kBoardSize));
+    m_columnBox->setAccessibleName(tr("Start column, 1 to %1 from file A").arg(kBoardSize));
     m_intervalBox->setAccessibleName(
-        QStringLiteral("Auto-play interval in milliseconds, %1 to %2").arg(kSmallestInterval).arg(kLargestInterval));
+        tr("Auto-play interval in milliseconds, %1 to %2").arg(kSmallestInterval).arg(kLargestInterval));
 
     // Enter presses OK wherever the focus is, except on Cancel, which Enter then presses.
     m_okButton->setDefault(true);

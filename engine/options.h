@@ -11,8 +11,12 @@
 
 namespace tovrek {
 
-inline constexpr std::string_view kCoordinatesMessage = "Cordinates must be numbers 1-8";
-inline constexpr std::string_view kIntervalMessage = "Time interval must be number 1-10000";
+// Marks a message, written in English, for the translation tools, which find it by this name; the
+// window shows it in the user's language from its context's translations.
+#define TOVREK_TRANSLATABLE(context, text) text
+
+inline constexpr std::string_view kCoordinatesMessage = TOVREK_TRANSLATABLE("Messages", "Cordinates must be numbers 1-8");
+inline constexpr std::string_view kIntervalMessage = TOVREK_TRANSLATABLE("Messages", "Time interval must be number 1-10000");
 
 inline constexpr double kSmallestInterval = 1;
 inline constexpr double kLargestInterval = 10000;

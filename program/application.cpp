@@ -6,6 +6,7 @@
 
 #include "program/buildinfo.h"
 #include "program/programicon.h"
+#include "program/translations.h"
 
 namespace tovrek {
 
@@ -55,6 +56,8 @@ void SetUpApplication()
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::kDesktopId));
     // Every window takes the application's icon unless it sets its own.
     QApplication::setWindowIcon(ProgramIcon());
+    // The windows' texts and Qt's own in the user's language.
+    InstallTranslations();
 }
 
 }  // namespace tovrek

@@ -1,6 +1,6 @@
 #pragma once
 // The program's application object, and what it sets on it before the main window is made: its
-// name, the desktop entry it belongs to, and the icon every window takes.
+// name, the desktop entry it belongs to, the icon every window takes, and the user's language.
 
 #include <QApplication>
 

@@ -1,0 +1,38 @@
+#pragma once
+// The program's texts in the user's language, and Qt's own texts (its standard buttons, a text box's
+// context menu, the names of keys) in the same language beside them.
+//
+// The language is chosen once, from the locale as Qt reads it (LANGUAGE, then LC_ALL, LC_MESSAGES
+// and LANG): the first of the user's languages that the program is translated into, unless English
+// comes first. A C or POSIX locale is English whatever LANGUAGE says, as it is for every other
+// program. In English no translation is loaded at all, so that every text stays the source's own.
+
+#include <QString>
+
+namespace tovrek {
+
+// Chooses the language and loads its translations, once. It may run before the application
+// exists: the command line's texts are said before there is one.
+void LoadTranslations();
+
+// The chosen language as a two-letter code ("de"), or an empty text for English.
+QString TranslationLanguage();
+
+// One of the program's texts, in the chosen language, before the application exists as well as
+// after. The translation tools find a text given here as a literal, and one marked elsewhere with
+// QT_TRANSLATE_NOOP(context, text).
+QString Translated(const char* context, const char* text);
+
+// A text of Qt's own, in Qt's words for the chosen language: its name of a key
+// ("QShortcut", "Space"), its command line's errors.
+QString QtText(const char* context, const char* text);
+
+// A standard button's caption ("OK", "Cancel") in the words Qt's own buttons use in the chosen
+// language.
+QString QtButtonText(const char* text);
+
+// Hands the translations to the application, for every tr() and for Qt's own texts. Loads them
+// first if that has not been done.
+void InstallTranslations();
+
+}  // namespace tovrek
