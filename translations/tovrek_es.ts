@@ -6,42 +6,42 @@
     <message>
         <location filename="../board/captions.h" line="+13"/>
         <source>One Of Velnor&apos;s Programs </source>
-        <translation type="unfinished"></translation>
+        <translation>Un programa de Velnor </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un paso</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go On</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: iniciar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Auto: parar</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moves so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos hasta ahora</translation>
     </message>
 </context>
 <context>
@@ -49,57 +49,57 @@
     <message>
         <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrek anima un recorrido del caballo en un tablero de ajedrez de 8x8 según la regla de Warnsdorff.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>También se aceptan las opciones propias de Qt, como -platform NAME, -display HOST:N y -style NAME.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe &apos;tovrek --help&apos; para más información.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>tovrek: cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>error de escritura</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt no acepta «%1»; escriba «-%2 %3».</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shows the program&apos;s name and version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra el nombre y la versión del programa y termina.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keys of the main window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas de la ventana principal:</translation>
     </message>
     <message>
         <location filename="../app/main.cpp" line="+29"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: no se puede abrir /dev/null para sustituir una entrada, salida o error estándar cerrados</translation>
     </message>
 </context>
 <context>
@@ -107,27 +107,27 @@
     <message>
         <location filename="../app/display.cpp" line="+134"/>
         <source>no %1 display (%2 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>no hay pantalla %1 (%2 no está definida)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>no se puede conectar con la pantalla %1 «%2»</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: %1; asigne a %2 una pantalla en funcionamiento, o ejecute script/run desde el árbol de fuentes de Tovrek, que inicia una virtual</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> o </translation>
     </message>
 </context>
 <context>
@@ -135,32 +135,32 @@
     <message>
         <location filename="../board/commands.cpp" line="+20"/>
         <source>the knight makes one move</source>
-        <translation type="unfinished"></translation>
+        <translation>el caballo hace un movimiento</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation type="unfinished"></translation>
+        <translation>el caballo avanza solo con un temporizador, o se detiene</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>starts the tour again</source>
-        <translation type="unfinished"></translation>
+        <translation>empieza de nuevo el recorrido</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>la casilla de inicio y el intervalo del temporizador</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>la ventana «Acerca de»</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>a screen reader says the squares visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>un lector de pantalla dice las casillas visitadas, en orden</translation>
     </message>
 </context>
 <context>
@@ -168,22 +168,22 @@
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Mi enhorabuena!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Y ahora qué vas a hacer?</translation>
     </message>
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Las coordenadas deben ser números del 1 al 8</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time interval must be number 1-10000</source>
-        <translation type="unfinished"></translation>
+        <translation>El intervalo debe ser un número del 1 al 10000</translation>
     </message>
 </context>
 <context>
@@ -191,62 +191,62 @@
     <message>
         <location filename="../app/scalefactor.cpp" line="+25"/>
         <source>is not a positive number</source>
-        <translation type="unfinished"></translation>
+        <translation>no es un número positivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window larger than the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>hace la ventana más grande que la pantalla</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window too small for the board</source>
-        <translation type="unfinished"></translation>
+        <translation>hace la ventana demasiado pequeña para el tablero</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>has %1, which %2</source>
-        <translation type="unfinished"></translation>
+        <translation>tiene %1, que %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> y </translation>
     </message>
     <message>
         <location line="+38"/>
         <source> on the screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation> en la pantalla %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hacen la ventana demasiado pequeña para el tablero%2 (escala %3, menor que %4)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hace la ventana demasiado pequeña para el tablero%2 (escala %3, menor que %4)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hacen la ventana más grande que la pantalla%2 (escala %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hace la ventana más grande que la pantalla%2 (escala %3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>running at scale %1</source>
-        <translation type="unfinished"></translation>
+        <translation>se ejecuta a escala %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running at the desktop&apos;s own scale of each screen</source>
-        <translation type="unfinished"></translation>
+        <translation>se ejecuta a la escala propia del escritorio en cada pantalla</translation>
     </message>
 </context>
 <context>
@@ -254,22 +254,22 @@
     <message>
         <location filename="../dialogs/aboutbox.cpp" line="+42"/>
         <source>Built in %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Compilado en %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Correo de contacto: %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de %1...</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Product Of Velnor and Dorimel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Creado por Velnor y Dorimel.</translation>
     </message>
 </context>
 <context>
@@ -277,12 +277,12 @@
     <message>
         <location filename="../board/board.cpp" line="+55"/>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballo</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Tablero</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location filename="../board/mainwindow.cpp" line="+42"/>
         <source>Knight&apos;s tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Recorrido del caballo</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Órdenes</translation>
     </message>
 </context>
 <context>
@@ -303,12 +303,12 @@
     <message>
         <location filename="../controls/movelist.cpp" line="+27"/>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de movimientos</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The squares the knight has visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Las casillas que ha visitado el caballo, en orden</translation>
     </message>
 </context>
 <context>
@@ -316,59 +316,59 @@
     <message>
         <location filename="../board/narration.cpp" line="+34"/>
         <source>The knight stands on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El caballo está en %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1, %2, %3</source>
         <comment>a square&apos;s reading: its name, its number, visited or free</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>visited</source>
-        <translation type="unfinished"></translation>
+        <translation>visitada</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Knight stopped on %1, %2 squares visited</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballo detenido en %1, %2 casillas visitadas</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Knight on %1, move %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Caballo en %1, movimiento %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto-play on, every %1 milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Avance automático activado, cada %1 milisegundos</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
-        <translation type="unfinished"></translation>
+        <translation>Avance automático desactivado. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo recorrido. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimientos: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between the squares of the moves said</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -376,32 +376,32 @@
     <message>
         <location filename="../dialogs/optionsdialog.cpp" line="+66"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cordinates Of Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordenadas de inicio</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Auto Go Timer Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo del modo auto</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila de inicio, de 1 a %1 desde arriba</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Columna de inicio, de 1 a %1 desde la columna A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo del avance automático en milisegundos, de %1 a %2</translation>
     </message>
 </context>
 </TS>
