@@ -6,42 +6,42 @@
     <message>
         <location filename="../board/captions.h" line="+13"/>
         <source>One Of Velnor&apos;s Programs </source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Programm von Velnor </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Zug</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go On</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik an</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik aus</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moves so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Bisherige Züge</translation>
     </message>
 </context>
 <context>
@@ -49,57 +49,57 @@
     <message>
         <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrek zeigt einen Springerrundgang auf einem 8x8-Schachbrett nach der Regel von Warnsdorff.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch Qts eigene Optionen wie -platform NAME, -display HOST:N und -style NAME werden angenommen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen mit &apos;tovrek --help&apos;.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>tovrek: cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: Schreiben in die Standardausgabe nicht möglich: %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibfehler</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt nimmt &apos;%1&apos; nicht an; schreiben Sie &apos;-%2 %3&apos;.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt diese Hilfe an und endet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shows the program&apos;s name and version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt Namen und Version des Programms an und endet.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keys of the main window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten des Hauptfensters:</translation>
     </message>
     <message>
         <location filename="../app/main.cpp" line="+29"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: /dev/null kann für eine geschlossene Standardeingabe, -ausgabe oder -fehlerausgabe nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
@@ -107,27 +107,27 @@
     <message>
         <location filename="../app/display.cpp" line="+134"/>
         <source>no %1 display (%2 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>keine %1-Anzeige (%2 ist nicht gesetzt)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>die %1-Anzeige &quot;%2&quot; ist nicht erreichbar</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: %1; setzen Sie %2 auf eine laufende Anzeige, oder starten Sie script/run aus Tovreks Quellbaum, das eine virtuelle startet</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> oder </translation>
     </message>
 </context>
 <context>
@@ -135,32 +135,32 @@
     <message>
         <location filename="../board/commands.cpp" line="+20"/>
         <source>the knight makes one move</source>
-        <translation type="unfinished"></translation>
+        <translation>der Springer macht einen Zug</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation type="unfinished"></translation>
+        <translation>der Springer zieht im Takt von selbst, oder hält an</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>starts the tour again</source>
-        <translation type="unfinished"></translation>
+        <translation>beginnt den Rundgang von vorn</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>das Startfeld und der Takt der Automatik</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>das Fenster »Über«</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>a screen reader says the squares visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Bildschirmleser sagt die besuchten Felder der Reihe nach an</translation>
     </message>
 </context>
 <context>
@@ -168,22 +168,22 @@
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
-        <translation type="unfinished"></translation>
+        <translation>Herzlichen Glückwunsch</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Und was machen Sie jetzt?</translation>
     </message>
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Koordinaten müssen Zahlen von 1 bis 8 sein</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time interval must be number 1-10000</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Intervall muss eine Zahl von 1 bis 10000 sein</translation>
     </message>
 </context>
 <context>
@@ -191,62 +191,62 @@
     <message>
         <location filename="../app/scalefactor.cpp" line="+25"/>
         <source>is not a positive number</source>
-        <translation type="unfinished"></translation>
+        <translation>ist keine positive Zahl</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window larger than the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>macht das Fenster größer als den Bildschirm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window too small for the board</source>
-        <translation type="unfinished"></translation>
+        <translation>macht das Fenster zu klein für das Brett</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>has %1, which %2</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält %1, und das %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> und </translation>
     </message>
     <message>
         <location line="+38"/>
         <source> on the screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation> auf dem Bildschirm %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 machen das Fenster zu klein für das Brett%2 (Skalierung %3, unter %4)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 macht das Fenster zu klein für das Brett%2 (Skalierung %3, unter %4)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 machen das Fenster größer als den Bildschirm%2 (Skalierung %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 macht das Fenster größer als den Bildschirm%2 (Skalierung %3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>running at scale %1</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft mit Skalierung %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running at the desktop&apos;s own scale of each screen</source>
-        <translation type="unfinished"></translation>
+        <translation>läuft mit der Skalierung, die die Arbeitsumgebung jedem Bildschirm gibt</translation>
     </message>
 </context>
 <context>
@@ -254,22 +254,22 @@
     <message>
         <location filename="../dialogs/aboutbox.cpp" line="+42"/>
         <source>Built in %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt: %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontakt-E-Mail: %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1...</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Product Of Velnor and Dorimel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Werk von Velnor und Dorimel.</translation>
     </message>
 </context>
 <context>
@@ -277,12 +277,12 @@
     <message>
         <location filename="../board/board.cpp" line="+55"/>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>Springer</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Schachbrett</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location filename="../board/mainwindow.cpp" line="+42"/>
         <source>Knight&apos;s tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Springerrundgang</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Befehle</translation>
     </message>
 </context>
 <context>
@@ -303,12 +303,12 @@
     <message>
         <location filename="../controls/movelist.cpp" line="+27"/>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Zugliste</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The squares the knight has visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Felder, die der Springer besucht hat, der Reihe nach</translation>
     </message>
 </context>
 <context>
@@ -316,59 +316,59 @@
     <message>
         <location filename="../board/narration.cpp" line="+34"/>
         <source>The knight stands on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Springer steht auf %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1, %2, %3</source>
         <comment>a square&apos;s reading: its name, its number, visited or free</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>visited</source>
-        <translation type="unfinished"></translation>
+        <translation>besucht</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>frei</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Knight stopped on %1, %2 squares visited</source>
-        <translation type="unfinished"></translation>
+        <translation>Springer bleibt auf %1 stehen, %2 Felder besucht</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Knight on %1, move %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Springer auf %1, Zug %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto-play on, every %1 milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik an, alle %1 Millisekunden</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
-        <translation type="unfinished"></translation>
+        <translation>Automatik aus. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Rundgang. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Züge: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between the squares of the moves said</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -376,32 +376,32 @@
     <message>
         <location filename="../dialogs/optionsdialog.cpp" line="+66"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cordinates Of Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Startkoordinaten</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Auto Go Timer Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt der Automatik</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Startreihe, 1 bis %1 von oben</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Startspalte, 1 bis %1 ab Linie A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Takt der Automatik in Millisekunden, %1 bis %2</translation>
     </message>
 </context>
 </TS>
