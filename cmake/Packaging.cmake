@@ -63,4 +63,6 @@ set(CPACK_STRIP_FILES ON)
 # libraries) the program cannot open a window. The layout is measured in Liberation Sans.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Qt's own texts (its standard buttons, its key names) in the user's language, beside the program's.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)
