@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into an empty tree and checks what a desktop needs from it.
-# Usage: check-install.sh BUILD_DIR WORK_DIR DESKTOP_ID
+# Usage: check-install.sh BUILD_DIR WORK_DIR DESKTOP_ID TRANSLATIONS_DIR
+# The languages are those of TRANSLATIONS_DIR/tovrek_LANGUAGE.ts.
 set -euo pipefail
-build="$1" work="$2" id="$3"
+build="$1" work="$2" id="$3" translations="$4"
 rm -rf "$work"
 cmake --install "$build" --prefix "$work/usr" >/dev/null
 cd "$work/usr"
@@ -34,9 +35,56 @@ key() { sed -n "s/^$1=//p" "$desktop"; }
 grep -q "<id>$id</id>" "$metainfo" || { echo "metainfo id is not $id" >&2; exit 1; }
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" ||
   { echo "metainfo does not launch $id.desktop" >&2; exit 1; }
+
+# The desktop speaks every language the program does: the entry's GenericName, Comment and
+# Keywords and the metainfo's summary and each description paragraph are in it, and not left in
+# English. The name is Tovrek in every language, so a Name[LANGUAGE] or a translated <name> is not
+# needed (the validators ask for neither), but where there is one it says Tovrek.
+languages=()
+for ts in "$translations"/tovrek_*.ts; do
+  [ -e "$ts" ] || continue
+  language=${ts##*/tovrek_} && languages+=("${language%.ts}")
+done
+for language in "${languages[@]}"; do
+  for k in GenericName Comment Keywords; do
+    value=$(key "$k\\[$language\\]")
+    [ -n "$value" ] || { echo "the desktop entry has no $k[$language]" >&2; exit 1; }
+    [ "$value" != "$(key "$k")" ] || { echo "$k[$language] is the English one: $value" >&2; exit 1; }
+  done
+  name=$(key "Name\\[$language\\]")
+  [ -z "$name" ] || [ "$name" = "$(key Name)" ] || { echo "Name[$language] is not $(key Name): $name" >&2; exit 1; }
+done
+python3 - "$metainfo" "${languages[@]}" <<'PYTHON'
+import sys, xml.etree.ElementTree as ET
+path, languages = sys.argv[1], sys.argv[2:]
+LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+component = ET.parse(path).getroot()
+def text(e): return " ".join("".join(e.itertext()).split())
+def fail(message): sys.exit(f"metainfo: {message}")
+def translations(tag):
+    found = component.findall(tag)
+    english = [text(e) for e in found if e.get(LANG) is None]
+    return english[0] if english else "", {e.get(LANG): text(e) for e in found if e.get(LANG)}
+name, names = translations("name")
+summary, summaries = translations("summary")
+# A paragraph or list item is followed by its translations, before the next one in English.
+groups = []
+for e in component.find("description").iter():
+    if e.tag in ("p", "li"):
+        if e.get(LANG) is None: groups.append((text(e), {}))
+        elif groups: groups[-1][1][e.get(LANG)] = text(e)
+for language in languages:
+    if names.get(language, name) != name: fail(f'<name xml:lang="{language}"> is not {name}: {names[language]}')
+    if not summaries.get(language): fail(f'no <summary xml:lang="{language}">')
+    if summaries[language] == summary: fail(f'<summary xml:lang="{language}"> is the English one')
+    for english, translated in groups:
+        where = f'the description paragraph "{english[:40]}..."'
+        if not translated.get(language): fail(f"{where} has no translation in {language}")
+        if translated[language] == english: fail(f"{where} is left in English in {language}")
+PYTHON
 for size in 32 48 128 256; do
   f="share/icons/hicolor/${size}x${size}/apps/$id.png"
   [ ! -e "$f" ] || file "$f" | grep -q "PNG image data, $size x $size," ||
     { echo "$f is not a $size x $size PNG: $(file -b "$f")" >&2; exit 1; }
 done
-echo "install tree: ok"
+echo "install tree: ok (languages: ${languages[*]:-none})"
