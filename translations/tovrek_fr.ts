@@ -6,42 +6,42 @@
     <message>
         <location filename="../board/captions.h" line="+13"/>
         <source>One Of Velnor&apos;s Programs </source>
-        <translation type="unfinished"></translation>
+        <translation>Un des programmes de Velnor </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Un coup</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go On</source>
-        <translation type="unfinished"></translation>
+        <translation>Marche auto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrêt auto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Options...</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moves so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups joués</translation>
     </message>
 </context>
 <context>
@@ -49,57 +49,57 @@
     <message>
         <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrek anime un parcours du cavalier sur un échiquier 8x8 selon la règle de Warnsdorff.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les options propres à Qt, comme -platform NOM, -display HÔTE:N et -style NOM, sont également acceptées.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Essayez &quot;tovrek --help&quot; pour plus d&apos;informations.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>tovrek: cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>erreur d&apos;écriture</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt n&apos;accepte pas &quot;%1&quot; ; écrivez &quot;-%2 %3&quot;.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Shows the program&apos;s name and version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le nom et la version du programme et quitte.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argument inattendu &quot;%1&quot;.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keys of the main window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches de la fenêtre principale :</translation>
     </message>
     <message>
         <location filename="../app/main.cpp" line="+29"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: impossible d&apos;ouvrir /dev/null à la place d&apos;une entrée, d&apos;une sortie ou d&apos;une sortie d&apos;erreur standard fermée</translation>
     </message>
 </context>
 <context>
@@ -107,27 +107,27 @@
     <message>
         <location filename="../app/display.cpp" line="+134"/>
         <source>no %1 display (%2 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun affichage %1 (%2 n&apos;est pas défini)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;affichage %1 &quot;%2&quot; est injoignable</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: %1 ; faites pointer %2 vers un affichage actif, ou lancez script/run depuis l&apos;arborescence des sources de Tovrek, qui en démarre un virtuel</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
 </context>
 <context>
@@ -135,32 +135,32 @@
     <message>
         <location filename="../board/commands.cpp" line="+20"/>
         <source>the knight makes one move</source>
-        <translation type="unfinished"></translation>
+        <translation>le cavalier joue un coup</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation type="unfinished"></translation>
+        <translation>le cavalier avance seul au rythme d&apos;une minuterie, ou s&apos;arrête</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>starts the tour again</source>
-        <translation type="unfinished"></translation>
+        <translation>recommence le parcours</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>la case de départ et l&apos;intervalle de la minuterie</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>la boîte À propos</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>a screen reader says the squares visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>un lecteur d&apos;écran énonce les cases visitées, dans l&apos;ordre</translation>
     </message>
 </context>
 <context>
@@ -168,22 +168,22 @@
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
-        <translation type="unfinished"></translation>
+        <translation>Mes félicitations</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Et maintenant, qu&apos;allez-vous faire</translation>
     </message>
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Les coordonnées doivent être des nombres de 1 à 8</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Time interval must be number 1-10000</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervalle de temps doit être un nombre de 1 à 10000</translation>
     </message>
 </context>
 <context>
@@ -191,62 +191,62 @@
     <message>
         <location filename="../app/scalefactor.cpp" line="+25"/>
         <source>is not a positive number</source>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un nombre positif</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window larger than the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>rend la fenêtre plus grande que l&apos;écran</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window too small for the board</source>
-        <translation type="unfinished"></translation>
+        <translation>rend la fenêtre trop petite pour l&apos;échiquier</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>has %1, which %2</source>
-        <translation type="unfinished"></translation>
+        <translation>contient %1, qui %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> et </translation>
     </message>
     <message>
         <location line="+38"/>
         <source> on the screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation> sur l&apos;écran %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rendent la fenêtre trop petite pour l&apos;échiquier%2 (échelle %3, inférieure à %4)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rend la fenêtre trop petite pour l&apos;échiquier%2 (échelle %3, inférieure à %4)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rendent la fenêtre plus grande que l&apos;écran%2 (échelle %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rend la fenêtre plus grande que l&apos;écran%2 (échelle %3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>running at scale %1</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution à l&apos;échelle %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running at the desktop&apos;s own scale of each screen</source>
-        <translation type="unfinished"></translation>
+        <translation>exécution à l&apos;échelle propre au bureau pour chaque écran</translation>
     </message>
 </context>
 <context>
@@ -254,22 +254,22 @@
     <message>
         <location filename="../dialogs/aboutbox.cpp" line="+42"/>
         <source>Built in %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Créé : %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel : %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de %1...</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Product Of Velnor and Dorimel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un produit de Velnor et Dorimel.</translation>
     </message>
 </context>
 <context>
@@ -277,12 +277,12 @@
     <message>
         <location filename="../board/board.cpp" line="+55"/>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalier</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Échiquier</translation>
     </message>
 </context>
 <context>
@@ -290,12 +290,12 @@
     <message>
         <location filename="../board/mainwindow.cpp" line="+42"/>
         <source>Knight&apos;s tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Parcours du cavalier</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Commandes</translation>
     </message>
 </context>
 <context>
@@ -303,12 +303,12 @@
     <message>
         <location filename="../controls/movelist.cpp" line="+27"/>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des coups</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The squares the knight has visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cases visitées par le cavalier, dans l&apos;ordre</translation>
     </message>
 </context>
 <context>
@@ -316,59 +316,59 @@
     <message>
         <location filename="../board/narration.cpp" line="+34"/>
         <source>The knight stands on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le cavalier se trouve en %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1, %2, %3</source>
         <comment>a square&apos;s reading: its name, its number, visited or free</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>visited</source>
-        <translation type="unfinished"></translation>
+        <translation>visitée</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Knight stopped on %1, %2 squares visited</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalier arrêté en %1, %2 cases visitées</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Knight on %1, move %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavalier en %1, coup %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto-play on, every %1 milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Marche automatique activée, toutes les %1 millisecondes</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
-        <translation type="unfinished"></translation>
+        <translation>Marche automatique désactivée. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau parcours. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coups : %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between the squares of the moves said</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -376,32 +376,32 @@
     <message>
         <location filename="../dialogs/optionsdialog.cpp" line="+66"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cordinates Of Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordonnées de départ</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Auto Go Timer Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de la marche auto</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Rangée de départ, de 1 à %1 depuis le haut</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne de départ, de 1 à %1 depuis la colonne A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de la marche automatique en millisecondes, de %1 à %2</translation>
     </message>
 </context>
 </TS>
