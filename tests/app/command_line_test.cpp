@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -34,7 +35,7 @@ QProcessEnvironment CaseEnvironment(const QTemporaryDir& runtime, const QStringL
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE",
                              "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING",
-                             "QT_SCALE_FACTOR_ROUNDING_POLICY", "LC_ALL", "LC_CTYPE", "LC_MESSAGES"})
+                             "QT_SCALE_FACTOR_ROUNDING_POLICY", "LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANGUAGE"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
@@ -174,6 +175,8 @@ class CommandLineTest : public QObject {
 private slots:
     void exitCodeAndFirstLine_data();
     void exitCodeAndFirstLine();
+    void languageOfTheLocale_data();
+    void languageOfTheLocale();
     void windowOnTheXDisplay_data();
     void windowOnTheXDisplay();
     void optionsOnTheDisplayOfMinusDisplay();
@@ -419,6 +422,72 @@ void CommandLineTest::exitCodeAndFirstLine()
         QCOMPARE(lines.value(1), kHint);
     if (exitCode == 1)
         QCOMPARE(lines.value(1), QString());
+}
+
+void CommandLineTest::languageOfTheLocale_data()
+{
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("language");  // the translation's, or empty for English
+
+    QTest::newRow("C") << QStringList{"LANG=C"} << QString();
+    QTest::newRow("POSIX") << QStringList{"LANG=POSIX"} << QString();
+    QTest::newRow("English") << QStringList{"LANG=en_GB.UTF-8"} << QString();
+    QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << "de";
+    QTest::newRow("Austrian German, no encoding") << QStringList{"LANG=de_AT"} << "de";
+    QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"} << "fr";
+    QTest::newRow("Spanish, Mexico") << QStringList{"LANG=es_MX.UTF-8"} << "es";
+    QTest::newRow("a language with no translation") << QStringList{"LANG=it_IT.UTF-8"} << QString();
+    QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << "fr";
+    QTest::newRow("LC_ALL over LC_MESSAGES")
+        << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LC_ALL=es_ES.UTF-8"} << "es";
+    QTest::newRow("LANGUAGE's first translated language")
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=it:fr:de"} << "fr";
+    QTest::newRow("English first in LANGUAGE") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:de"} << QString();
+    QTest::newRow("LANGUAGE of none translated") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=it:pt"} << QString();
+    // As in every other program: the C locale is English whatever LANGUAGE says.
+    QTest::newRow("C with LANGUAGE") << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << QString();
+    QTest::newRow("LC_ALL=C over German") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C"} << QString();
+    QTest::newRow("a locale name of rubbish") << QStringList{"LANG=\x01%n/../de"} << QString();
+}
+
+// The description --help gives in the language, from the translation the program is built with.
+QString DescriptionIn(const QString& language)
+{
+    const QString description =
+        QStringLiteral("Tovrek animates a knight's tour on an 8x8 chessboard by Warnsdorff's rule.");
+    if (language.isEmpty())
+        return description;
+    QFile file(QStringLiteral(TOVREK_TRANSLATIONS "/tovrek_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QXmlStreamReader ts(&file);
+    bool found = false;
+    while (ts.readNextStartElement() || !ts.atEnd()) {
+        if (ts.isStartElement() && ts.name() == QLatin1String("source"))
+            found = ts.readElementText() == description;
+        else if (ts.isStartElement() && ts.name() == QLatin1String("translation") && found)
+            return ts.readElementText();
+        else if (ts.isEndElement() || ts.isCharacters())
+            ts.readNext();
+    }
+    return QString();
+}
+
+void CommandLineTest::languageOfTheLocale()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, language);
+
+    QTemporaryDir runtime;
+    QProcess program;
+    QProcessEnvironment env = CaseEnvironment(runtime, environment);
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(TOVREK_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QString expected = DescriptionIn(language);
+    QVERIFY2(!expected.isEmpty(), qPrintable(language));
+    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 1, 1), expected);
 }
 
 void CommandLineTest::windowOnTheXDisplay_data()
