@@ -23,6 +23,7 @@ private slots:
     void setUpShowsTheStartSquare();
     void laterSetUpMovesNoLabel();
     void noChildTakesTheFocus();
+    void rightToLeftMirrorsNothingOfTheBoard();
 
 private:
     static QPointF centre(const GraphicControl* c) { return QRectF(c->geometry()).center(); }
@@ -194,6 +195,33 @@ void MainWindowTest::noChildTakesTheFocus()
     for (const QWidget* w : f.window->findChildren<QWidget*>())
         if (w->isEnabled() && w->isVisible())
             QVERIFY2(w->focusPolicy() == Qt::NoFocus, qPrintable(w->objectName()));
+}
+
+// The client area, board and move list, a few moves into a tour.
+QImage BoardAfterMoves()
+{
+    MainWindowFixture f;
+    f.window->show();
+    for (int move = 0; move < 63; ++move)
+        f.window->oneStep();
+    return f.child("client")->grab().toImage();
+}
+
+void MainWindowTest::rightToLeftMirrorsNothingOfTheBoard()
+{
+    // -reverse, or a translation that reads right to left, turns the application's layout; the
+    // board is a chessboard still, file A on the left and rank 1 at the bottom, and the move list
+    // reads left to right.
+    const QImage leftToRight = BoardAfterMoves();
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    const QImage rightToLeft = BoardAfterMoves();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+    QVERIFY(!leftToRight.isNull());
+    if (rightToLeft != leftToRight) {
+        leftToRight.save(QDir::temp().filePath(QStringLiteral("board-left-to-right.png")));
+        rightToLeft.save(QDir::temp().filePath(QStringLiteral("board-right-to-left.png")));
+        QFAIL("the board differs from right to left; both saved in the temporary folder");
+    }
 }
 
 QTEST_MAIN(MainWindowTest)
