@@ -1,0 +1,802 @@
+// Every caption of every window fits in the language and at the scale the test runs in: no text is
+// clipped by its box, none runs off its parent or into another control, the menu bar shows all five
+// commands without its overflow button, and the windows keep the sizes they have in English.
+//
+// ctest runs it once for each language and scale (LANGUAGE, LANG and QT_SCALE_FACTOR, which Qt
+// reads once; TOVREK_TEST_LANGUAGE names the language that must then be loaded). Each caption's
+// width and the room it has are printed as "FIT" lines, for the translators; TOVREK_FIT_SHOTS=DIR
+// also saves a picture of every window there.
+//
+// A text's width is its advance in the control's font; a button's takes the style's margins too.
+// Its room is what its box leaves it, or less where an edge of its parent or another control comes
+// first: the labels fit their boxes to their captions, so for them that edge is the limit.
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <limits>
+#include <memory>
+
+#include "board/captions.h"
+#include "board/mainwindow.h"
+#include "controls/fonts.h"
+#include "controls/labels.h"
+#include "controls/messageboxes.h"
+#include "dialogs/aboutbox.h"
+#include "dialogs/optionsdialog.h"
+#include "engine/options.h"
+#include "program/application.h"
+#include "program/translations.h"
+#include "tests/support/scripted_random.h"
+
+using namespace tovrek;
+
+namespace {
+
+// Set in the environment of the run that prints the English windows' sizes for another run.
+constexpr char kPrintSizes[] = "TOVREK_FIT_PRINT_SIZES";
+
+// --- measuring ----------------------------------------------------------------------------------
+
+// A caption as drawn: how wide its text is, how wide it may be, what sets that room, and what is
+// wrong with it.
+struct Measured {
+    QString name;
+    QString text;
+    int used = 0;
+    int room = 0;
+    QString limit;
+    QStringList faults;
+};
+
+QString NameOf(const QWidget* widget)
+{
+    if (!widget->objectName().isEmpty())
+        return widget->objectName();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
+        return QStringLiteral("%1 \"%2\"").arg(QLatin1String(widget->metaObject()->className()), button->text());
+    return QLatin1String(widget->metaObject()->className());
+}
+
+QRect InWindow(const QWidget* widget, const QRect& rect, const QWidget* window)
+{
+    return rect.translated(widget == window ? QPoint() : widget->mapTo(window, QPoint()));
+}
+
+// The controls that stand in a window and may be in a caption's way. What lies inside one of them
+// (a text box's viewport, the menu bar's overflow button) is the control's own business; only a
+// frame holds controls of its own.
+bool IsControl(const QWidget* widget)
+{
+    return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
+           qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget) ||
+           qobject_cast<const QGroupBox*>(widget) || qobject_cast<const QMenuBar*>(widget);
+}
+
+bool InsideAControl(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+        if (IsControl(up) && !qobject_cast<const QGroupBox*>(up))
+            return true;
+    return false;
+}
+
+struct Control {
+    QWidget* widget;
+    QRect area;         // in the window: where the caption's text stands, or the whole control
+    bool frame;         // a group box: only its edges are in the way
+    bool caption;       // it shows a text
+    int used = 0;       // the text's width (a button's with the style's margins)
+    int ownRoom = 0;    // the width its box leaves the text
+    bool fitted = false; // its box is fitted to its text: the room is what lies beside it
+    QStringList faults; // what is wrong with it on its own
+};
+
+QStyleOptionGroupBox GroupBoxOption(const QGroupBox* box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(box);
+    option.text = box->title();
+    option.lineWidth = 1;
+    option.midLineWidth = 0;
+    option.textAlignment = box->alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    if (box->isCheckable())
+        option.subControls |= QStyle::SC_GroupBoxCheckBox;
+    option.features = box->isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    return option;
+}
+
+Control MeasureControl(QWidget* widget, const QWidget* window)
+{
+    Control c{widget, InWindow(widget, widget->rect(), window), false, false, 0, 0, false, {}};
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        if (label->text().isEmpty())
+            return c;
+        c.caption = true;
+        const QFontMetrics metrics(label->font());
+        const int margin = label->margin();
+        const QRect box = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        c.ownRoom = box.width();
+        if (label->wordWrap()) {
+            const int flags = Qt::TextWordWrap | int(align);
+            const QRect text = metrics.boundingRect(QRect(box.topLeft(), QSize(box.width(), 100000)), flags, label->text());
+            c.used = text.width();
+            c.area = InWindow(label, QStyle::alignedRect(label->layoutDirection(), align, text.size(), box), window);
+            const int needed = label->heightForWidth(label->width());
+            if (needed > label->height())
+                c.faults << QStringLiteral("its lines need %1 px of height, the box has %2 px")
+                                .arg(needed)
+                                .arg(label->height());
+        } else {
+            // As wide as its widest line and as high as its lines, one font height each.
+            const QStringList lines = label->text().split(QLatin1Char('\n'));
+            int widest = 0;
+            for (const QString& line : lines)
+                widest = qMax(widest, metrics.horizontalAdvance(line));
+            const QSize text(widest, int(lines.size()) * metrics.height() + int(lines.size() - 1) * metrics.leading());
+            c.used = text.width();
+            // A box fitted to its caption (FittedSize, one pixel wider) grows with it: it is all the
+            // caption's, and its room is what lies beside it.
+            c.fitted = box.width() >= text.width() && box.width() <= text.width() + 1;
+            c.area = c.fitted ? InWindow(label, label->rect(), window)
+                              : InWindow(label, QStyle::alignedRect(label->layoutDirection(), align, text, box), window);
+            if (text.height() > box.height())
+                c.faults << QStringLiteral("its text is %1 px high, the box %2 px").arg(text.height()).arg(box.height());
+        }
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        if (button->text().isEmpty())
+            return c;
+        c.caption = true;
+        // The style's own size for this text: without the text in the option, Fusion would give
+        // its least width for a button with a caption instead of the text's.
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.features = QStyleOptionButton::None;
+        if (button->autoDefault())
+            option.features |= QStyleOptionButton::AutoDefaultButton;
+        if (button->isDefault())
+            option.features |= QStyleOptionButton::DefaultButton;
+        if (button->isFlat())
+            option.features |= QStyleOptionButton::Flat;
+        QSize contents = QFontMetrics(button->font()).size(Qt::TextShowMnemonic, button->text());
+        if (!button->icon().isNull()) {
+            option.icon = button->icon();
+            option.iconSize = button->iconSize();
+            contents.rwidth() += option.iconSize.width() + 4;
+            contents.setHeight(qMax(contents.height(), option.iconSize.height()));
+        }
+        c.used = button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button).width();
+        c.ownRoom = button->width();
+    } else if (auto* box = qobject_cast<QGroupBox*>(widget)) {
+        c.frame = true;
+        if (box->title().isEmpty())
+            return c;
+        c.caption = true;
+        const QStyleOptionGroupBox option = GroupBoxOption(box);
+        QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        if (box->isCheckable())
+            title |= box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
+        c.used = title.width();
+        // As much on the right of the title as the style leaves on its left.
+        c.ownRoom = box->width() - 2 * title.left();
+        c.area = InWindow(box, title, window);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        if (button->text().isEmpty())
+            return c;
+        c.caption = true;
+        c.used = button->sizeHint().width();
+        c.ownRoom = button->width();
+    }
+    if (c.caption && c.used > c.ownRoom)
+        c.faults.prepend(QStringLiteral("clipped by its box"));
+    return c;
+}
+
+bool IsAncestor(const QWidget* ancestor, const QWidget* widget)
+{
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        if (up == ancestor)
+            return true;
+    return false;
+}
+
+// The inside of a window or frame, where what it holds is seen: a group box keeps its edges out
+// of it through its contents margins.
+QRect Inside(const QWidget* container, const QWidget* window)
+{
+    return InWindow(container, container == window ? container->rect() : container->contentsRect(), window);
+}
+
+bool SameRows(const QRect& a, const QRect& b)
+{
+    return a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
+// Every caption shown in the window, measured, with what is wrong with each.
+std::vector<Measured> MeasureCaptions(QWidget* window)
+{
+    std::vector<Control> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>())
+        if (widget->isVisibleTo(window) && IsControl(widget) && !InsideAControl(widget, window))
+            controls.push_back(MeasureControl(widget, window));
+
+    std::vector<Measured> measured;
+    for (const Control& c : controls) {
+        if (!c.caption)
+            continue;
+        // A box fitted to its text leaves no room of its own; a fixed box and a button leave theirs.
+        Measured m{NameOf(c.widget), {}, c.used, c.fitted ? std::numeric_limits<int>::max() : c.ownRoom, QStringLiteral("its box"), c.faults};
+        if (const auto* label = qobject_cast<const QLabel*>(c.widget))
+            m.text = label->text();
+        else if (const auto* button = qobject_cast<const QAbstractButton*>(c.widget))
+            m.text = button->text();
+        else if (const auto* box = qobject_cast<const QGroupBox*>(c.widget))
+            m.text = box->title();
+        // A label's text may run as far as the next thing on its right, a frame's title too; a
+        // button's stays in the button. Between two edges at the same place, the outer one names it.
+        const bool beside = qobject_cast<const QLabel*>(c.widget) || c.frame;
+        const auto limitAt = [&](int right, const QString& what, bool outer = false) {
+            if (!beside)
+                return;
+            // The width the text may take while what it covers (its area, perhaps a fitted box a
+            // little wider than the text) ends at `right`.
+            const int room = right - (c.area.right() + 1) + c.used;
+            if (room < m.room || (outer && room == m.room)) {
+                m.room = room;
+                m.limit = what;
+            }
+        };
+        for (const QWidget* up = c.widget->parentWidget(); up; up = up->parentWidget()) {
+            const QRect inside = Inside(up, window);
+            const QString what = up == window ? QStringLiteral("the window's edge")
+                                              : QStringLiteral("the inside of %1").arg(NameOf(up));
+            limitAt(inside.right() + 1, what, true);
+            if (!inside.contains(c.area))
+                m.faults << QStringLiteral("runs off %1").arg(what);
+            if (up == window)
+                break;
+        }
+        for (const Control& other : controls) {
+            if (other.widget == c.widget || IsAncestor(other.widget, c.widget) || IsAncestor(c.widget, other.widget))
+                continue;
+            // An empty label, a frame without a title: nothing but a frame's edges is drawn there.
+            if (!other.frame && qobject_cast<const QLabel*>(other.widget) && !other.caption &&
+                qobject_cast<const QLabel*>(other.widget)->pixmap().isNull())
+                continue;
+            const QString name = NameOf(other.widget);
+            if (other.frame) {
+                const QRect edge = InWindow(other.widget, other.widget->rect(), window);
+                const QRect inside = Inside(other.widget, window);
+                if (inside.contains(c.area))
+                    limitAt(inside.right() + 1, QStringLiteral("the inside of %1").arg(name));
+                else if (SameRows(c.area, edge) && edge.left() >= c.area.left())
+                    limitAt(edge.left(), name);
+                if (c.area.intersects(edge) && !inside.contains(c.area))
+                    m.faults << QStringLiteral("crosses the edge of %1").arg(name);
+                if (other.caption && other.area.intersects(c.area))
+                    m.faults << QStringLiteral("overlaps the title of %1").arg(name);
+                continue;
+            }
+            if (SameRows(c.area, other.area) && other.area.left() >= c.area.left())
+                limitAt(other.area.left(), name);
+            if (c.area.intersects(other.area))
+                m.faults << QStringLiteral("overlaps %1").arg(name);
+        }
+        if (m.used > m.room && !m.faults.contains(QStringLiteral("clipped by its box")) && m.limit == "its box")
+            m.faults.prepend(QStringLiteral("clipped by its box"));
+        m.faults.removeDuplicates();
+        measured.push_back(m);
+    }
+    return measured;
+}
+
+// The menu bar of a main window: every command on it, none in the overflow menu.
+struct MenuItem {
+    QString text;
+    int used;   // the text's advance
+    QRect item; // the command's place on the bar
+};
+
+std::vector<MenuItem> MeasureMenu(const QMenuBar* bar)
+{
+    std::vector<MenuItem> items;
+    const QFontMetrics metrics(bar->font());
+    for (QAction* action : bar->actions())
+        if (action->isVisible())
+            items.push_back({action->text(), metrics.size(Qt::TextShowMnemonic, action->text()).width(),
+                             bar->actionGeometry(action)});
+    return items;
+}
+
+QStringList MenuFaults(const QMenuBar* bar)
+{
+    QStringList faults;
+    const QWidget* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
+    if (overflow && overflow->isVisible())
+        faults << QStringLiteral("the menu bar shows its overflow button");
+    for (const MenuItem& item : MeasureMenu(bar))
+        if (item.item.isEmpty() || !bar->rect().contains(item.item))
+            faults << QStringLiteral("\"%1\" (text %2 px) stands at %3..%4 px, off the bar's %5 px")
+                          .arg(item.text)
+                          .arg(item.used)
+                          .arg(item.item.left())
+                          .arg(item.item.right() + 1)
+                          .arg(bar->width());
+    return faults;
+}
+
+// Everything that does not fit in the window, each line naming the caption with its widths.
+QStringList WindowFaults(QWidget* window)
+{
+    QStringList faults;
+    for (const Measured& m : MeasureCaptions(window))
+        if (!m.faults.isEmpty())
+            faults << QStringLiteral("%1 \"%2\": text %3 px, room %4 px (%5): %6")
+                          .arg(m.name, m.text)
+                          .arg(m.used)
+                          .arg(m.room)
+                          .arg(m.limit, m.faults.join(QStringLiteral("; ")));
+    if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
+        if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget()))
+            faults << MenuFaults(bar);
+    return faults;
+}
+
+// --- the program's windows ---------------------------------------------------------------------
+
+// The program's own modal boxes, each looked at while it is open and then closed.
+class LookedAtBoxes final : public MessageBoxes {
+public:
+    std::function<void(QMessageBox&)> lookAt;
+    int shown = 0;
+
+    void Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) override
+    {
+        ++shown;
+        m_open = true;
+        QTimer::singleShot(0, [this] { whileOpen(); });
+        m_boxes.Show(parent, text, icon, buttons);
+        m_open = false;
+    }
+
+private:
+    void whileOpen()
+    {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) {
+            if (m_open)
+                QTimer::singleShot(10, [this] { whileOpen(); });
+            return;
+        }
+        (void)QTest::qWaitForWindowExposed(box);
+        if (lookAt)
+            lookAt(*box);
+        box->done(QMessageBox::Ok);
+    }
+
+    ModalMessageBoxes m_boxes;
+    bool m_open = false;
+};
+
+struct Program {
+    testing::ScriptedRandom random;
+    LookedAtBoxes boxes;
+    std::unique_ptr<MainWindow> window = std::make_unique<MainWindow>(&random, &boxes);
+
+    MainWindow* showMain()
+    {
+        window->show();
+        (void)QTest::qWaitForWindowExposed(window.get());
+        return window.get();
+    }
+    OptionsDialog* showOptions()
+    {
+        window->showOptions();
+        (void)QTest::qWaitForWindowExposed(window->optionsDialog());
+        return window->optionsDialog();
+    }
+    AboutBox* showAbout()
+    {
+        window->showAbout();
+        (void)QTest::qWaitForWindowExposed(window->aboutBox());
+        return window->aboutBox();
+    }
+};
+
+QString FromView(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+using WindowSizes = QHash<QString, QSize>;
+
+WindowSizes SizesOfTheWindows()
+{
+    Program program;
+    return {{QStringLiteral("main window"), program.showMain()->size()},
+            {QStringLiteral("Options dialog"), program.showOptions()->size()},
+            {QStringLiteral("About box"), program.showAbout()->size()}};
+}
+
+// The run that prints the English windows' sizes, one "name=WxH" a line.
+int PrintSizesOfTheWindows()
+{
+    const WindowSizes sizes = SizesOfTheWindows();
+    QTextStream out(stdout);
+    for (auto size = sizes.begin(); size != sizes.end(); ++size)
+        out << size.key() << '=' << size->width() << 'x' << size->height() << '\n';
+    return 0;
+}
+
+}  // namespace
+
+class CaptionsFitTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void findsWhatDoesNotFit_data();
+    void findsWhatDoesNotFit();
+    void menuBarShowsEveryCommand_data();
+    void menuBarShowsEveryCommand();
+    void dialogCaptionsFit_data();
+    void dialogCaptionsFit();
+    void messageBoxesShowTheirWholeText_data();
+    void messageBoxesShowTheirWholeText();
+
+private:
+    // "de x2": where a line of the measurements or a failure comes from.
+    QString m_where;
+    double m_scale = 1;
+    WindowSizes m_english;
+
+    // Prints the window's measurements and saves its picture; the faults, each with where it is.
+    QString lookAt(QWidget* window, const QString& name);
+    QString sizeFault(QWidget* window, const QString& name) const;
+};
+
+void CaptionsFitTest::initTestCase()
+{
+    const QString language = TranslationLanguage();
+    m_scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
+    m_where = QStringLiteral("%1 x%2").arg(language.isEmpty() ? QStringLiteral("en") : language).arg(m_scale);
+    if (qEnvironmentVariableIsSet("TOVREK_TEST_LANGUAGE")) {
+        const QString expected = qEnvironmentVariable("TOVREK_TEST_LANGUAGE");
+        QVERIFY2(language == expected, qPrintable(QStringLiteral("the %1 translation is not loaded (language: \"%2\")")
+                                                      .arg(expected.isEmpty() ? QStringLiteral("English") : expected,
+                                                           language)));
+    }
+
+    if (language.isEmpty()) {
+        m_english = SizesOfTheWindows();
+    } else {
+        // The English sizes at the same scale, from a run of this program in English.
+        QProcess english;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"LANGUAGE", "LC_MESSAGES", "TOVREK_TEST_LANGUAGE", "TOVREK_FIT_SHOTS"})
+            environment.remove(QLatin1String(name));
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        environment.insert(QLatin1String(kPrintSizes), QStringLiteral("1"));
+        english.setProcessEnvironment(environment);
+        english.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(english.waitForFinished(60000));
+        QCOMPARE(english.exitCode(), 0);
+        for (const QString& line : QString::fromUtf8(english.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            const QStringList size = line.section(QLatin1Char('='), 1).split(QLatin1Char('x'));
+            if (size.size() == 2)
+                m_english.insert(line.section(QLatin1Char('='), 0, 0), QSize(size[0].toInt(), size[1].toInt()));
+        }
+        QCOMPARE(m_english.size(), 3);
+    }
+
+    // The scale is the one asked for: a run at scale 2 that Qt drew at 1 would prove nothing.
+    Program program;
+    QCOMPARE(program.showMain()->devicePixelRatioF(), m_scale);
+}
+
+QString CaptionsFitTest::lookAt(QWidget* window, const QString& name)
+{
+    for (const Measured& m : MeasureCaptions(window))
+        qInfo().noquote() << QStringLiteral("FIT %1 | %2 | %3 | \"%4\" | %5 / %6 px (%7)%8")
+                                 .arg(m_where, name, m.name, m.text)
+                                 .arg(m.used)
+                                 .arg(m.room)
+                                 .arg(m.limit, m.faults.isEmpty() ? QString() : QStringLiteral(" DOES NOT FIT"));
+    if (auto* main = qobject_cast<QMainWindow*>(window)) {
+        const QMenuBar* bar = main->menuBar();
+        int end = 0;
+        for (const MenuItem& item : MeasureMenu(bar)) {
+            qInfo().noquote() << QStringLiteral("FIT %1 | %2 | menu | \"%3\" | text %4 px, item %5 px")
+                                     .arg(m_where, name, item.text)
+                                     .arg(item.used)
+                                     .arg(item.item.width());
+            end = qMax(end, item.item.right() + 1);
+        }
+        qInfo().noquote()
+            << QStringLiteral("FIT %1 | %2 | menu bar | all items | %3 / %4 px").arg(m_where, name).arg(end).arg(bar->width());
+    }
+    const QString shots = qEnvironmentVariable("TOVREK_FIT_SHOTS");
+    if (!shots.isEmpty()) {
+        QDir().mkpath(shots);
+        QString file = QStringLiteral("%1-%2.png").arg(m_where, name).toLower();
+        file.replace(QRegularExpression(QStringLiteral("[^a-z0-9.-]+")), QStringLiteral("-"));
+        window->grab().save(QDir(shots).filePath(file));
+    }
+    const QStringList faults = WindowFaults(window);
+    return faults.isEmpty() ? QString()
+                            : QStringLiteral("%1, %2: %3").arg(m_where, name, faults.join(QStringLiteral("\n    ")));
+}
+
+QString CaptionsFitTest::sizeFault(QWidget* window, const QString& name) const
+{
+    const QSize english = m_english.value(name);
+    if (window->size() == english)
+        return {};
+    return QStringLiteral("%1, %2: %3x%4 px, in English %5x%6 px")
+        .arg(m_where, name)
+        .arg(window->width())
+        .arg(window->height())
+        .arg(english.width())
+        .arg(english.height());
+}
+
+// --- the measuring itself, on small windows made to fail --------------------------------------
+
+void CaptionsFitTest::findsWhatDoesNotFit_data()
+{
+    QTest::addColumn<std::function<void(QWidget*)>>("build");
+    // What the message says, each part somewhere in it; nothing where all fits. "%text" and
+    // "%width" stand for the caption's text and its advance.
+    QTest::addColumn<QStringList>("faults");
+    // The room of the label "Caption", or -1: the distance to what stops it, less the pixel that
+    // its fitted box has beyond its text.
+    QTest::addColumn<int>("room");
+    const QString wide = QStringLiteral("A caption far too wide");
+    // Labels as the dialogs make them, fitted to their captions.
+    const auto label = [](QWidget* parent, const QString& text, QPoint at) {
+        QLabel* l = MakeLabel(parent, QStringLiteral("Caption"), text, DesignFont(8.25, false),
+                              parent->palette().color(QPalette::WindowText), false);
+        l->move(at);
+        return l;
+    };
+    using Build = std::function<void(QWidget*)>;
+    QTest::newRow("all fits") << Build([=](QWidget* w) {
+        label(w, QStringLiteral("Short"), {10, 10});
+        (new QPushButton(QStringLiteral("OK"), w))->setGeometry(120, 10, 75, 23);
+    }) << QStringList{} << 109;
+    QTest::newRow("a label into a button on its row") << Build([=](QWidget* w) {
+        label(w, wide, {10, 14});
+        auto* ok = new QPushButton(QStringLiteral("OK"), w);
+        ok->setObjectName(QStringLiteral("cmdOK"));
+        ok->setGeometry(60, 10, 75, 23);
+    }) << QStringList{QStringLiteral("Caption \"%text\": text %width px, room 49 px (cmdOK)"),
+                      QStringLiteral("overlaps cmdOK")}
+                                                      << 49;
+    QTest::newRow("a label off the window's edge")
+        << Build([=](QWidget* w) { label(w, wide, {150, 10}); })
+        << QStringList{QStringLiteral("room 49 px (the window's edge)"), QStringLiteral("runs off the window's edge")}
+        << 49;
+    QTest::newRow("a label across the edge of its frame") << Build([=](QWidget* w) {
+        auto* frame = new QGroupBox(w);
+        frame->setObjectName(QStringLiteral("Frame1"));
+        frame->setGeometry(0, 0, 60, 60);
+        label(frame, wide, {8, 8});
+    }) << QStringList{QStringLiteral("(the inside of Frame1)"), QStringLiteral("runs off the inside of Frame1")} << -1;
+    QTest::newRow("a label across the edge of a frame beside it") << Build([=](QWidget* w) {
+        auto* frame = new QGroupBox(w);
+        frame->setObjectName(QStringLiteral("Frame2"));
+        frame->setGeometry(60, 0, 140, 60);
+        label(w, wide, {10, 20});
+    }) << QStringList{QStringLiteral("room 49 px (Frame2)"), QStringLiteral("crosses the edge of Frame2")} << 49;
+    QTest::newRow("a text wider than its fixed label")
+        << Build([=](QWidget* w) { label(w, wide, {10, 10})->resize(40, 20); })
+        << QStringList{QStringLiteral("room 40 px (its box): clipped by its box")} << 40;
+    QTest::newRow("a button narrower than its text and margins") << Build([](QWidget* w) {
+        auto* cancel = new QPushButton(QStringLiteral("Abbrechen der Eingabe"), w);
+        cancel->setObjectName(QStringLiteral("CancelButton"));
+        cancel->setGeometry(10, 10, 81, 23);
+    }) << QStringList{QStringLiteral("CancelButton \"Abbrechen der Eingabe\": text"),
+                      QStringLiteral("room 81 px (its box): clipped by its box")}
+                                                                 << -1;
+    QTest::newRow("a frame's title wider than the frame") << Build([](QWidget* w) {
+        auto* frame = new QGroupBox(QStringLiteral("Koordinaten des Startfeldes"), w);
+        frame->setObjectName(QStringLiteral("Frame1"));
+        frame->setGeometry(10, 10, 80, 60);
+    }) << QStringList{QStringLiteral("Frame1 \"Koordinaten des Startfeldes\": text"),
+                      QStringLiteral("clipped by its box")}
+                                                         << -1;
+    QTest::newRow("a check box narrower than its text") << Build([](QWidget* w) {
+        auto* check = new QCheckBox(QStringLiteral("Automatisch weiterziehen"), w);
+        check->setObjectName(QStringLiteral("Check1"));
+        check->setGeometry(10, 10, 80, 20);
+    }) << QStringList{QStringLiteral("Check1 \"Automatisch weiterziehen\": text"),
+                      QStringLiteral("room 80 px (its box): clipped by its box")}
+                                                        << -1;
+    QTest::newRow("word-wrapped lines taller than their box") << Build([=](QWidget* w) {
+        QLabel* l = label(w, wide, {10, 10});
+        l->setWordWrap(true);
+        l->resize(60, 14);
+    }) << QStringList{QStringLiteral("its lines need")} << -1;
+    QTest::newRow("two labels over each other") << Build([=](QWidget* w) {
+        label(w, QStringLiteral("Under"), {40, 12})->setObjectName(QStringLiteral("Other"));
+        label(w, wide, {10, 10});
+    }) << QStringList{QStringLiteral("room 29 px (Other)"), QStringLiteral("overlaps Other")} << 29;
+    QTest::newRow("a menu bar with more than it can show") << Build([](QWidget* w) {
+        auto* bar = new QMenuBar(w);
+        bar->setNativeMenuBar(false);
+        for (const char* text : {"Ein Schritt", "Automatik an", "Neu", "Einstellungen...", "Über..."})
+            bar->addAction(QString::fromUtf8(text));
+    }) << QStringList{QStringLiteral("the menu bar shows its overflow button"), QStringLiteral("off the bar's 200 px")}
+                                                           << -1;
+}
+
+void CaptionsFitTest::findsWhatDoesNotFit()
+{
+    QFETCH(std::function<void(QWidget*)>, build);
+    QFETCH(QStringList, faults);
+    QFETCH(int, room);
+    // A main window, for the menu bar's row: the others put their controls in its central widget.
+    QMainWindow window;
+    window.setFixedSize(200, 100);
+    auto* client = new QWidget(&window);
+    window.setCentralWidget(client);
+    build(client);
+    if (auto* bar = client->findChild<QMenuBar*>())
+        window.setMenuBar(bar);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    const QString found = WindowFaults(&window).join(QLatin1Char('\n'));
+    QVERIFY2(faults.isEmpty() == found.isEmpty(), qPrintable(found));
+    // The message names the caption, its text and both widths.
+    if (const auto* caption = window.findChild<QLabel*>(QStringLiteral("Caption"))) {
+        const QString width = QString::number(QFontMetrics(caption->font()).horizontalAdvance(caption->text()));
+        faults.replaceInStrings(QStringLiteral("%text"), caption->text());
+        faults.replaceInStrings(QStringLiteral("%width"), width);
+    }
+    for (const QString& fault : faults)
+        QVERIFY2(found.contains(fault), qPrintable(QStringLiteral("no \"%1\" in:\n%2").arg(fault, found)));
+    if (room >= 0) {
+        const std::vector<Measured> measured = MeasureCaptions(&window);
+        const auto caption = std::find_if(measured.begin(), measured.end(),
+                                          [](const Measured& m) { return m.name == QLatin1String("Caption"); });
+        QVERIFY(caption != measured.end());
+        QCOMPARE(caption->room, room);
+    }
+}
+
+// --- the program's windows ---------------------------------------------------------------------
+
+void CaptionsFitTest::menuBarShowsEveryCommand_data()
+{
+    QTest::addColumn<bool>("autoPlay");
+    QTest::newRow("Auto Go On") << false;
+    QTest::newRow("Auto Go Off") << true;
+}
+
+void CaptionsFitTest::menuBarShowsEveryCommand()
+{
+    QFETCH(bool, autoPlay);
+    Program program;
+    MainWindow* window = program.showMain();
+    if (autoPlay) {
+        window->toggleAutoPlay();
+        window->autoPlayTimer().stop();
+        QCOMPARE(window->autoPlayCommand()->text(), captions::Caption(captions::kAutoGoOff));
+    }
+    QCoreApplication::processEvents();
+    const QString name = QStringLiteral("main window, %1").arg(QString::fromLatin1(QTest::currentDataTag()));
+    const QString faults = lookAt(window, name);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QCOMPARE(MeasureMenu(window->menuBar()).size(), size_t(5));
+    const QString size = sizeFault(window, QStringLiteral("main window"));
+    QVERIFY2(size.isEmpty(), qPrintable(size));
+    // The menu bar never widens the window past its board.
+    QCOMPARE(window->width(), MainWindow::ClientAreaSize().width());
+}
+
+void CaptionsFitTest::dialogCaptionsFit_data()
+{
+    QTest::addColumn<std::function<QWidget*(Program&)>>("open");
+    QTest::newRow("Options dialog") << std::function<QWidget*(Program&)>(&Program::showOptions);
+    QTest::newRow("About box") << std::function<QWidget*(Program&)>(&Program::showAbout);
+}
+
+void CaptionsFitTest::dialogCaptionsFit()
+{
+    QFETCH(std::function<QWidget*(Program&)>, open);
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    Program program;
+    QWidget* dialog = open(program);
+    QVERIFY(dialog);
+    const QString faults = lookAt(dialog, name);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    const QString size = sizeFault(dialog, name);
+    QVERIFY2(size.isEmpty(), qPrintable(size));
+}
+
+void CaptionsFitTest::messageBoxesShowTheirWholeText_data()
+{
+    QTest::addColumn<std::function<void(Program&)>>("show");
+    QTest::addColumn<QString>("english");
+    QTest::newRow("end of a whole tour") << std::function<void(Program&)>([](Program& p) {
+        p.random.fallback = 0;  // always the first candidate: this tour from A1 is complete
+        p.window->toggleAutoPlay();
+        for (int step = 0; step < 63 && p.boxes.shown == 0; ++step)
+            p.window->autoPlayTick();
+    }) << FromView(captions::kCongratulations);
+    QTest::newRow("dead end") << std::function<void(Program&)>([](Program& p) {
+        p.window->tour().setVisited(SquareAt(41), true);  // B3
+        p.window->tour().setVisited(SquareAt(50), true);  // C2
+        p.window->oneStep();
+    }) << FromView(captions::kStuckMessage);
+    const auto options = [](const char* row, const char* interval) {
+        return std::function<void(Program&)>([=](Program& p) {
+            OptionsDialog* dialog = p.showOptions();
+            dialog->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QLatin1String(row));
+            dialog->findChild<QLineEdit*>(QStringLiteral("Text3"))->setText(QLatin1String(interval));
+            dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
+        });
+    };
+    QTest::newRow("coordinates warning") << options("9", "100") << FromView(kCoordinatesMessage);
+    QTest::newRow("interval warning") << options("1", "0") << FromView(kIntervalMessage);
+}
+
+void CaptionsFitTest::messageBoxesShowTheirWholeText()
+{
+    QFETCH(std::function<void(Program&)>, show);
+    QFETCH(QString, english);
+    const QString name = QStringLiteral("message box, %1").arg(QString::fromLatin1(QTest::currentDataTag()));
+    Program program;
+    program.showMain();
+    QString text;
+    QString faults;
+    QRect frame;
+    QRect screen;
+    program.boxes.lookAt = [&](QMessageBox& box) {
+        text = box.text();
+        faults = lookAt(&box, name);
+        frame = box.frameGeometry();
+        screen = box.screen()->availableGeometry();
+    };
+    show(program);
+    QCOMPARE(program.boxes.shown, 1);
+    QCOMPARE(text, Translated(kMessagesContext, english.toUtf8().constData()));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1, %2: the box at %3,%4 %5x%6 leaves the screen")
+                                                    .arg(m_where, name)
+                                                    .arg(frame.x())
+                                                    .arg(frame.y())
+                                                    .arg(frame.width())
+                                                    .arg(frame.height())));
+}
+
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    SetUpApplication();
+    if (qEnvironmentVariableIsSet(kPrintSizes))
+        return PrintSizesOfTheWindows();
+    CaptionsFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "captions_fit_test.moc"
