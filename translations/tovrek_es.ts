@@ -254,12 +254,12 @@
     <message>
         <location filename="../dialogs/aboutbox.cpp" line="+42"/>
         <source>Built in %1, %2</source>
-        <translation>Compilado en %1, %2</translation>
+        <translation>Creado: %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation>Correo de contacto: %1.</translation>
+        <translation>Contacto: %1.</translation>
     </message>
     <message>
         <location line="+8"/>
