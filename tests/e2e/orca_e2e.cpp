@@ -247,14 +247,10 @@ void OrcaReads::autoPlayIsFollowedAtAPaceAndItsEndIsTold()
 
 void OrcaReads::nothingTheProgramSentTroubledOrca()
 {
-    // Orca logs what it could not make of an object's answers or events: a missing interface, an
-    // object gone before its event was read, something it could not say. (Without a braille
-    // display or a speech server here, it also logs those; they are not the program's.)
+    // Orca logs what it could not make of an object's answers or events.
     m_session->waitForQuiet();
-    const QRegularExpression trouble(QStringLiteral("bad content sent to speak|does not implement|Exception querying|"
-                                                    "Could not process|No such object path|ERROR: Exception"));
     // Each with what led to it, for the person who reads a failure.
-    const QStringList troubles = m_session->logged(trouble, 40);
+    const QStringList troubles = m_session->troubles();
     QVERIFY2(troubles.isEmpty(), qPrintable(troubles.mid(0, 200).join(QLatin1Char('\n'))));
 }
 

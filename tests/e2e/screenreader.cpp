@@ -28,13 +28,15 @@ bool PollFor(Ready ready, int timeoutMs)
 
 }  // namespace
 
-ReaderSession::ReaderSession()
+ReaderSession::ReaderSession(const QStringList& extraEnvironment)
 {
     if (!m_dir.isValid()) {
         m_error = QStringLiteral("no temporary folder");
         return;
     }
     m_environment = QProcessEnvironment::systemEnvironment();
+    for (const QString& entry : extraEnvironment)
+        m_environment.insert(entry.section(QLatin1Char('='), 0, 0), entry.section(QLatin1Char('='), 1));
     const auto folder = [&](const char* variable, const char* name) {
         const QString path = m_dir.filePath(QLatin1String(name));
         QDir().mkpath(path);
@@ -168,15 +170,11 @@ bool ReaderSession::startOrca(int timeoutMs)
     // utterance may wait there while Orca is idle. Written to a terminal, each line goes out at
     // once: Orca logs to the terminal that `script` gives it, which copies every line to the file.
     const QString orca = QStringLiteral("exec orca -u '%1' --debug-file=/dev/tty").arg(settings);
+    // Its first words say that it is on ("Screen reader on."), in the language of its locale.
     QProcess* reader = start(QStringLiteral("script"),
                              {QStringLiteral("--quiet"), QStringLiteral("--flush"), QStringLiteral("--return"),
                               QStringLiteral("--command"), orca, m_orcaLog});
-    const bool on = PollFor(
-        [&] {
-            return reader->state() == QProcess::NotRunning ||
-                   !spoken().filter(QRegularExpression(QStringLiteral("^Screen reader on"))).isEmpty();
-        },
-        timeoutMs);
+    const bool on = PollFor([&] { return reader->state() == QProcess::NotRunning || !spoken().isEmpty(); }, timeoutMs);
     if (reader->state() == QProcess::NotRunning) {
         QFile log(m_orcaLog);
         log.open(QIODevice::ReadOnly);
@@ -241,6 +239,16 @@ int ReaderSession::waitForSpeech(const QRegularExpression& pattern, int from, in
         },
         timeoutMs);
     return found;
+}
+
+QStringList ReaderSession::troubles(int before) const
+{
+    // Orca also logs that it finds no braille display or speech server here: not the program's
+    // trouble, and not matched.
+    static const QRegularExpression trouble(QStringLiteral("bad content sent to speak|does not implement|"
+                                                           "Exception querying|Could not process|"
+                                                           "No such object path|ERROR: Exception"));
+    return logged(trouble, before);
 }
 
 void ReaderSession::waitForQuiet(int quietMs, int timeoutMs) const

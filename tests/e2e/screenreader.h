@@ -16,7 +16,9 @@ namespace tovrek::e2e {
 
 class ReaderSession {
 public:
-    ReaderSession();
+    // extraEnvironment: NAME=value entries for everything the session starts, over those this
+    // process has: the buses, the screen reader, and the programs given environmentEntries().
+    explicit ReaderSession(const QStringList& extraEnvironment = {});
     ~ReaderSession();
     ReaderSession(const ReaderSession&) = delete;
     ReaderSession& operator=(const ReaderSession&) = delete;
@@ -29,8 +31,9 @@ public:
     QProcessEnvironment environment() const { return m_environment; }
     QStringList environmentEntries() const;
 
-    // Starts Orca and waits until it has said that it is on. Fails, with otherOrcaRuns(), if an
-    // Orca of the same user runs already: Orca starts no second one, and this one is not ours.
+    // Starts Orca and waits until it has said that it is on, in whichever language it speaks.
+    // Fails, with otherOrcaRuns(), if an Orca of the same user runs already: Orca starts no second
+    // one, and this one is not ours.
     bool startOrca(int timeoutMs = 60000);
     bool otherOrcaRuns() const { return m_otherOrca; }
 
@@ -41,6 +44,10 @@ public:
     int waitForSpeech(const QRegularExpression& pattern, int from, int timeoutMs = 20000) const;
     // The lines of Orca's log that match, in order, each after the `before` lines that lead to it.
     QStringList logged(const QRegularExpression& pattern, int before = 0) const;
+    // What Orca logged of trouble with what a program sent it (a missing interface, an object gone
+    // before its event was read, something it could not say), each line after the `before` lines
+    // that lead to it.
+    QStringList troubles(int before = 40) const;
     // Waits until the log has not grown for quietMs, at most timeoutMs in all.
     void waitForQuiet(int quietMs = 1500, int timeoutMs = 15000) const;
 
