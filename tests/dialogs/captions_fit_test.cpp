@@ -98,13 +98,13 @@ bool InsideAControl(const QWidget* widget, const QWidget* window)
 
 struct Control {
     QWidget* widget;
-    QRect area;         // in the window: where the caption's text stands, or the whole control
-    bool frame;         // a group box: only its edges are in the way
-    bool caption;       // it shows a text
-    int used = 0;       // the text's width (a button's with the style's margins)
-    int ownRoom = 0;    // the width its box leaves the text
-    bool fitted = false; // its box is fitted to its text: the room is what lies beside it
-    QStringList faults; // what is wrong with it on its own
+    QRect area;           // in the window: where the caption's text stands, or the whole control
+    bool frame;           // a group box: only its edges are in the way
+    bool caption;         // it shows a text
+    int used = 0;         // the text's width (a button's with the style's margins)
+    int ownRoom = 0;      // the width its box leaves the text
+    bool fitted = false;  // its box is fitted to its text: the room is what lies beside it
+    QStringList faults;   // what is wrong with it on its own
 };
 
 QStyleOptionGroupBox GroupBoxOption(const QGroupBox* box)
@@ -136,7 +136,8 @@ Control MeasureControl(QWidget* widget, const QWidget* window)
         c.ownRoom = box.width();
         if (label->wordWrap()) {
             const int flags = Qt::TextWordWrap | int(align);
-            const QRect text = metrics.boundingRect(QRect(box.topLeft(), QSize(box.width(), 100000)), flags, label->text());
+            const QRect text = metrics.boundingRect(QRect(box.topLeft(), QSize(box.width(), 100000)), flags,
+                                                    label->text());
             c.used = text.width();
             c.area = InWindow(label, QStyle::alignedRect(label->layoutDirection(), align, text.size(), box), window);
             const int needed = label->heightForWidth(label->width());
@@ -155,10 +156,12 @@ Control MeasureControl(QWidget* widget, const QWidget* window)
             // A box fitted to its caption (FittedSize, one pixel wider) grows with it: it is all the
             // caption's, and its room is what lies beside it.
             c.fitted = box.width() >= text.width() && box.width() <= text.width() + 1;
-            c.area = c.fitted ? InWindow(label, label->rect(), window)
-                              : InWindow(label, QStyle::alignedRect(label->layoutDirection(), align, text, box), window);
+            c.area = c.fitted
+                         ? InWindow(label, label->rect(), window)
+                         : InWindow(label, QStyle::alignedRect(label->layoutDirection(), align, text, box), window);
             if (text.height() > box.height())
-                c.faults << QStringLiteral("its text is %1 px high, the box %2 px").arg(text.height()).arg(box.height());
+                c.faults
+                    << QStringLiteral("its text is %1 px high, the box %2 px").arg(text.height()).arg(box.height());
         }
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         if (button->text().isEmpty())
@@ -242,7 +245,8 @@ std::vector<Measured> MeasureCaptions(QWidget* window)
         if (!c.caption)
             continue;
         // A box fitted to its text leaves no room of its own; a fixed box and a button leave theirs.
-        Measured m{NameOf(c.widget), {}, c.used, c.fitted ? std::numeric_limits<int>::max() : c.ownRoom, QStringLiteral("its box"), c.faults};
+        Measured m{NameOf(c.widget),          {},      c.used, c.fitted ? std::numeric_limits<int>::max() : c.ownRoom,
+                   QStringLiteral("its box"), c.faults};
         if (const auto* label = qobject_cast<const QLabel*>(c.widget))
             m.text = label->text();
         else if (const auto* button = qobject_cast<const QAbstractButton*>(c.widget))
@@ -299,8 +303,6 @@ std::vector<Measured> MeasureCaptions(QWidget* window)
             if (c.area.intersects(other.area))
                 m.faults << QStringLiteral("overlaps %1").arg(name);
         }
-        if (m.used > m.room && !m.faults.contains(QStringLiteral("clipped by its box")) && m.limit == "its box")
-            m.faults.prepend(QStringLiteral("clipped by its box"));
         m.faults.removeDuplicates();
         measured.push_back(m);
     }
@@ -310,8 +312,8 @@ std::vector<Measured> MeasureCaptions(QWidget* window)
 // The menu bar of a main window: every command on it, none in the overflow menu.
 struct MenuItem {
     QString text;
-    int used;   // the text's advance
-    QRect item; // the command's place on the bar
+    int used;    // the text's advance
+    QRect item;  // the command's place on the bar
 };
 
 std::vector<MenuItem> MeasureMenu(const QMenuBar* bar)
@@ -478,9 +480,9 @@ void CaptionsFitTest::initTestCase()
     m_where = QStringLiteral("%1 x%2").arg(language.isEmpty() ? QStringLiteral("en") : language).arg(m_scale);
     if (qEnvironmentVariableIsSet("TOVREK_TEST_LANGUAGE")) {
         const QString expected = qEnvironmentVariable("TOVREK_TEST_LANGUAGE");
-        QVERIFY2(language == expected, qPrintable(QStringLiteral("the %1 translation is not loaded (language: \"%2\")")
-                                                      .arg(expected.isEmpty() ? QStringLiteral("English") : expected,
-                                                           language)));
+        QVERIFY2(language == expected,
+                 qPrintable(QStringLiteral("the %1 translation is not loaded (language: \"%2\")")
+                                .arg(expected.isEmpty() ? QStringLiteral("English") : expected, language)));
     }
 
     if (language.isEmpty()) {
@@ -529,8 +531,10 @@ QString CaptionsFitTest::lookAt(QWidget* window, const QString& name)
                                      .arg(item.item.width());
             end = qMax(end, item.item.right() + 1);
         }
-        qInfo().noquote()
-            << QStringLiteral("FIT %1 | %2 | menu bar | all items | %3 / %4 px").arg(m_where, name).arg(end).arg(bar->width());
+        qInfo().noquote() << QStringLiteral("FIT %1 | %2 | menu bar | all items | %3 / %4 px")
+                                 .arg(m_where, name)
+                                 .arg(end)
+                                 .arg(bar->width());
     }
     const QString shots = qEnvironmentVariable("TOVREK_FIT_SHOTS");
     if (!shots.isEmpty()) {
@@ -581,54 +585,65 @@ void CaptionsFitTest::findsWhatDoesNotFit_data()
         label(w, QStringLiteral("Short"), {10, 10});
         (new QPushButton(QStringLiteral("OK"), w))->setGeometry(120, 10, 75, 23);
     }) << QStringList{} << 109;
-    QTest::newRow("a label into a button on its row") << Build([=](QWidget* w) {
-        label(w, wide, {10, 14});
-        auto* ok = new QPushButton(QStringLiteral("OK"), w);
-        ok->setObjectName(QStringLiteral("cmdOK"));
-        ok->setGeometry(60, 10, 75, 23);
-    }) << QStringList{QStringLiteral("Caption \"%text\": text %width px, room 49 px (cmdOK)"),
-                      QStringLiteral("overlaps cmdOK")}
-                                                      << 49;
-    QTest::newRow("a label off the window's edge")
-        << Build([=](QWidget* w) { label(w, wide, {150, 10}); })
-        << QStringList{QStringLiteral("room 49 px (the window's edge)"), QStringLiteral("runs off the window's edge")}
+    QTest::newRow("a label into a button on its row")
+        << Build([=](QWidget* w) {
+               label(w, wide, {10, 14});
+               auto* ok = new QPushButton(QStringLiteral("OK"), w);
+               ok->setObjectName(QStringLiteral("cmdOK"));
+               ok->setGeometry(60, 10, 75, 23);
+           })
+        << QStringList{QStringLiteral("Caption \"%text\": text %width px, room 49 px (cmdOK)"),
+                       QStringLiteral("overlaps cmdOK")}
         << 49;
+    QTest::newRow("a label off the window's edge") << Build([=](QWidget* w) {
+        label(w, wide, {150, 10});
+    }) << QStringList{QStringLiteral("room 49 px (the window's edge)"), QStringLiteral("runs off the window's edge")}
+                                                   << 49;
     QTest::newRow("a label across the edge of its frame") << Build([=](QWidget* w) {
         auto* frame = new QGroupBox(w);
         frame->setObjectName(QStringLiteral("Frame1"));
         frame->setGeometry(0, 0, 60, 60);
         label(frame, wide, {8, 8});
-    }) << QStringList{QStringLiteral("(the inside of Frame1)"), QStringLiteral("runs off the inside of Frame1")} << -1;
+    }) << QStringList{QStringLiteral("(the inside of Frame1)"), QStringLiteral("runs off the inside of Frame1")}
+                                                          << -1;
     QTest::newRow("a label across the edge of a frame beside it") << Build([=](QWidget* w) {
         auto* frame = new QGroupBox(w);
         frame->setObjectName(QStringLiteral("Frame2"));
         frame->setGeometry(60, 0, 140, 60);
         label(w, wide, {10, 20});
-    }) << QStringList{QStringLiteral("room 49 px (Frame2)"), QStringLiteral("crosses the edge of Frame2")} << 49;
-    QTest::newRow("a text wider than its fixed label")
-        << Build([=](QWidget* w) { label(w, wide, {10, 10})->resize(40, 20); })
-        << QStringList{QStringLiteral("room 40 px (its box): clipped by its box")} << 40;
-    QTest::newRow("a button narrower than its text and margins") << Build([](QWidget* w) {
-        auto* cancel = new QPushButton(QStringLiteral("Abbrechen der Eingabe"), w);
-        cancel->setObjectName(QStringLiteral("CancelButton"));
-        cancel->setGeometry(10, 10, 81, 23);
-    }) << QStringList{QStringLiteral("CancelButton \"Abbrechen der Eingabe\": text"),
-                      QStringLiteral("room 81 px (its box): clipped by its box")}
-                                                                 << -1;
-    QTest::newRow("a frame's title wider than the frame") << Build([](QWidget* w) {
-        auto* frame = new QGroupBox(QStringLiteral("Koordinaten des Startfeldes"), w);
-        frame->setObjectName(QStringLiteral("Frame1"));
-        frame->setGeometry(10, 10, 80, 60);
-    }) << QStringList{QStringLiteral("Frame1 \"Koordinaten des Startfeldes\": text"),
-                      QStringLiteral("clipped by its box")}
-                                                         << -1;
-    QTest::newRow("a check box narrower than its text") << Build([](QWidget* w) {
-        auto* check = new QCheckBox(QStringLiteral("Automatisch weiterziehen"), w);
-        check->setObjectName(QStringLiteral("Check1"));
-        check->setGeometry(10, 10, 80, 20);
-    }) << QStringList{QStringLiteral("Check1 \"Automatisch weiterziehen\": text"),
-                      QStringLiteral("room 80 px (its box): clipped by its box")}
-                                                        << -1;
+    }) << QStringList{QStringLiteral("room 49 px (Frame2)"), QStringLiteral("crosses the edge of Frame2")}
+                                                                  << 49;
+    QTest::newRow("a text wider than its fixed label") << Build([=](QWidget* w) {
+        label(w, wide, {10, 10})->resize(40, 20);
+    }) << QStringList{QStringLiteral("room 40 px (its box): clipped by its box")}
+                                                       << 40;
+    QTest::newRow("a button narrower than its text and margins")
+        << Build([](QWidget* w) {
+               auto* cancel = new QPushButton(QStringLiteral("Abbrechen der Eingabe"), w);
+               cancel->setObjectName(QStringLiteral("CancelButton"));
+               cancel->setGeometry(10, 10, 81, 23);
+           })
+        << QStringList{QStringLiteral("CancelButton \"Abbrechen der Eingabe\": text"),
+                       QStringLiteral("room 81 px (its box): clipped by its box")}
+        << -1;
+    QTest::newRow("a frame's title wider than the frame")
+        << Build([](QWidget* w) {
+               auto* frame = new QGroupBox(QStringLiteral("Koordinaten des Startfeldes"), w);
+               frame->setObjectName(QStringLiteral("Frame1"));
+               frame->setGeometry(10, 10, 80, 60);
+           })
+        << QStringList{QStringLiteral("Frame1 \"Koordinaten des Startfeldes\": text"),
+                       QStringLiteral("clipped by its box")}
+        << -1;
+    QTest::newRow("a check box narrower than its text")
+        << Build([](QWidget* w) {
+               auto* check = new QCheckBox(QStringLiteral("Automatisch weiterziehen"), w);
+               check->setObjectName(QStringLiteral("Check1"));
+               check->setGeometry(10, 10, 80, 20);
+           })
+        << QStringList{QStringLiteral("Check1 \"Automatisch weiterziehen\": text"),
+                       QStringLiteral("room 80 px (its box): clipped by its box")}
+        << -1;
     QTest::newRow("word-wrapped lines taller than their box") << Build([=](QWidget* w) {
         QLabel* l = label(w, wide, {10, 10});
         l->setWordWrap(true);
@@ -637,7 +652,8 @@ void CaptionsFitTest::findsWhatDoesNotFit_data()
     QTest::newRow("two labels over each other") << Build([=](QWidget* w) {
         label(w, QStringLiteral("Under"), {40, 12})->setObjectName(QStringLiteral("Other"));
         label(w, wide, {10, 10});
-    }) << QStringList{QStringLiteral("room 29 px (Other)"), QStringLiteral("overlaps Other")} << 29;
+    }) << QStringList{QStringLiteral("room 29 px (Other)"), QStringLiteral("overlaps Other")}
+                                                << 29;
     QTest::newRow("a menu bar with more than it can show") << Build([](QWidget* w) {
         auto* bar = new QMenuBar(w);
         bar->setNativeMenuBar(false);
