@@ -18,8 +18,8 @@ namespace tovrek {
 namespace {
 
 // What --help says; the options between the lines come from the parser.
-const char kAbout[] =
-    QT_TRANSLATE_NOOP("CommandLine", "Tovrek animates a knight's tour on an 8x8 chessboard by Warnsdorff's rule.");
+const char kAbout[] = QT_TRANSLATE_NOOP("CommandLine",
+                                        "Tovrek animates a knight's tour on an 8x8 chessboard by Warnsdorff's rule.");
 const char kQtOptions[] = QT_TRANSLATE_NOOP(
     "CommandLine", "Qt's own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.");
 const char kHint[] = QT_TRANSLATE_NOOP("CommandLine", "Try 'tovrek --help' for more information.");
@@ -77,7 +77,8 @@ int PrintAnswer(const QString& text)
     // The C library's description of the error is in the locale's language as the C library has it.
     std::fprintf(stderr, "%s\n",
                  Said(QT_TRANSLATE_NOOP("CommandLine", "tovrek: cannot write to standard output: %1"))
-                     .arg(error ? QString::fromLocal8Bit(std::strerror(error)) : Said(QT_TRANSLATE_NOOP("CommandLine", "write error")))
+                     .arg(error ? QString::fromLocal8Bit(std::strerror(error))
+                                : Said(QT_TRANSLATE_NOOP("CommandLine", "write error")))
                      .toLocal8Bit()
                      .constData());
     return 1;
@@ -139,8 +140,9 @@ CommandLine ReadCommandLine(const QStringList& arguments)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   Said(QT_TRANSLATE_NOOP("CommandLine", "Shows this help and ends.")));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     Said(QT_TRANSLATE_NOOP("CommandLine", "Shows the program's name and version and ends.")));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        Said(QT_TRANSLATE_NOOP("CommandLine", "Shows the program's name and version and ends.")));
     parser.addOption(help);
     parser.addOption(version);
     for (const char* name : kQtValueOptions)
@@ -175,11 +177,10 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         options = QtText("QCommandLineParser", "Options:") + options.mid(options.indexOf(heading) + heading.size());
         const QString usage = QtText("QCommandLineParser", "Usage: %1")
                                   .arg(QStringLiteral("tovrek ") + QtText("QCommandLineParser", "[options]"));
-        result.exitCode =
-            PrintAnswer(QStringLiteral("%1\n%2\n\n%3\n\n%4\n\n%5\n")
-                            .arg(usage, Said(kAbout), options.trimmed(), Said(kQtOptions),
-                                 Said(QT_TRANSLATE_NOOP("CommandLine", "Keys of the main window:")))
-                        + KeysHelp());
+        result.exitCode = PrintAnswer(QStringLiteral("%1\n%2\n\n%3\n\n%4\n\n%5\n")
+                                          .arg(usage, Said(kAbout), options.trimmed(), Said(kQtOptions),
+                                               Said(QT_TRANSLATE_NOOP("CommandLine", "Keys of the main window:"))) +
+                                      KeysHelp());
         return result;
     }
     if (parser.isSet(version)) {

@@ -130,9 +130,10 @@ std::optional<QString> MissingDisplay(const QString& platform, const QString& di
     const auto note = [&](Reach reach, const char* server, const char* variable, const QString& name) {
         const QString serverName = QLatin1String(server);
         const QString variableName = QLatin1String(variable);
-        missing << (reach == Reach::Unset
-                        ? Translated("Display", "no %1 display (%2 is not set)").arg(serverName, variableName)
-                        : Translated("Display", "the %1 display \"%2\" cannot be reached").arg(serverName, Quoted(name)));
+        missing
+            << (reach == Reach::Unset
+                    ? Translated("Display", "no %1 display (%2 is not set)").arg(serverName, variableName)
+                    : Translated("Display", "the %1 display \"%2\" cannot be reached").arg(serverName, Quoted(name)));
         variables << variableName;
     };
     if (wantsX)

@@ -111,8 +111,9 @@ std::optional<QString> UnusableScale(QSize windowSize)
     for (const QScreen* screen : screens) {
         // The screen's factor (the desktop's, or the list's) times QT_SCALE_FACTOR.
         const double scale = screen->devicePixelRatio();
-        const QString onScreen =
-            screens.size() > 1 ? Translated("Scale", " on the screen %1").arg(Quoted(screen->name())) : QString();
+        const QString onScreen = screens.size() > 1
+                                     ? Translated("Scale", " on the screen %1").arg(Quoted(screen->name()))
+                                     : QString();
         if (!(scale >= kSmallestScale)) {
             return (both ? Translated("Scale", "%1 make the window too small for the board%2 (scale %3, below %4)")
                          : Translated("Scale", "%1 makes the window too small for the board%2 (scale %3, below %4)"))

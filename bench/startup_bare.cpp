@@ -25,7 +25,8 @@ int main(int argc, char* argv[])
     QMenuBar* bar = window.menuBar();
     bar->setNativeMenuBar(false);
     namespace captions = tovrek::captions;
-    for (const char* caption : {captions::kOneStep, captions::kAutoGoOn, captions::kNew, captions::kOptions, captions::kAbout})
+    for (const char* caption :
+         {captions::kOneStep, captions::kAutoGoOn, captions::kNew, captions::kOptions, captions::kAbout})
         bar->addAction(QString::fromLatin1(caption));
     window.layout()->setSizeConstraint(QLayout::SetFixedSize);
     tovrek::bench::ExitAtFirstFrame(&window);

@@ -12,7 +12,7 @@ namespace tovrek {
 class MainWindow;
 
 struct Command {
-    const char* objectName;       // the menu item's; null for a key of the window alone
+    const char* objectName;  // the menu item's; null for a key of the window alone
     // The texts are the sources' English; Caption(), KeyName() and Help() say them in the user's
     // language.
     const char* caption;          // as the menu first shows it

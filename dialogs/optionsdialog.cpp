@@ -74,14 +74,13 @@ OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settin
     const QFont heading = DesignFont(kFontPoints, true);
     const QColor text = palette().color(QPalette::WindowText);
     m_startFrame = MakeFrame(this, "Frame1", 120, 120);
-    m_startHeading = MakeLabel(m_startFrame, QStringLiteral("Label1"), tr("Cordinates Of Start"), heading,
-                               text, false);
+    m_startHeading = MakeLabel(m_startFrame, QStringLiteral("Label1"), tr("Cordinates Of Start"), heading, text, false);
     MoveTwips(m_startHeading, 240, 240);
     m_rowBox = MakeBox(this, "Text1", 360, 720);
     m_columnBox = MakeBox(this, "Text2", 1800, 720);
     m_intervalFrame = MakeFrame(this, "Frame2", 120, 1560);
-    m_intervalHeading = MakeLabel(m_intervalFrame, QStringLiteral("Label2"), tr("Auto Go Timer Interval"),
-                                  heading, text, false);
+    m_intervalHeading = MakeLabel(m_intervalFrame, QStringLiteral("Label2"), tr("Auto Go Timer Interval"), heading,
+                                  text, false);
     MoveTwips(m_intervalHeading, 240, 240);
     m_intervalBox = MakeBox(m_intervalFrame, "Text3", 240, 600);
     m_okButton = MakeButton(this, "OKButton", QtButtonText("OK"), 3480, 240);

@@ -15,8 +15,10 @@ namespace tovrek {
 // window shows it in the user's language from its context's translations.
 #define TOVREK_TRANSLATABLE(context, text) text
 
-inline constexpr std::string_view kCoordinatesMessage = TOVREK_TRANSLATABLE("Messages", "Cordinates must be numbers 1-8");
-inline constexpr std::string_view kIntervalMessage = TOVREK_TRANSLATABLE("Messages", "Time interval must be number 1-10000");
+inline constexpr std::string_view kCoordinatesMessage = TOVREK_TRANSLATABLE("Messages",
+                                                                            "Cordinates must be numbers 1-8");
+inline constexpr std::string_view kIntervalMessage = TOVREK_TRANSLATABLE("Messages",
+                                                                         "Time interval must be number 1-10000");
 
 inline constexpr double kSmallestInterval = 1;
 inline constexpr double kLargestInterval = 10000;

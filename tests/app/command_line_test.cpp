@@ -438,8 +438,7 @@ void CommandLineTest::languageOfTheLocale_data()
     QTest::newRow("Spanish, Mexico") << QStringList{"LANG=es_MX.UTF-8"} << "es";
     QTest::newRow("a language with no translation") << QStringList{"LANG=it_IT.UTF-8"} << QString();
     QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << "fr";
-    QTest::newRow("LC_ALL over LC_MESSAGES")
-        << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LC_ALL=es_ES.UTF-8"} << "es";
+    QTest::newRow("LC_ALL over LC_MESSAGES") << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LC_ALL=es_ES.UTF-8"} << "es";
     QTest::newRow("LANGUAGE's first translated language")
         << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=it:fr:de"} << "fr";
     QTest::newRow("English first in LANGUAGE") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:de"} << QString();
@@ -453,8 +452,8 @@ void CommandLineTest::languageOfTheLocale_data()
 // The description --help gives in the language, from the translation the program is built with.
 QString DescriptionIn(const QString& language)
 {
-    const QString description =
-        QStringLiteral("Tovrek animates a knight's tour on an 8x8 chessboard by Warnsdorff's rule.");
+    const QString description = QStringLiteral(
+        "Tovrek animates a knight's tour on an 8x8 chessboard by Warnsdorff's rule.");
     if (language.isEmpty())
         return description;
     QFile file(QStringLiteral(TOVREK_TRANSLATIONS "/tovrek_%1.ts").arg(language));
