@@ -381,7 +381,7 @@
     <message>
         <location line="+11"/>
         <source>Cordinates Of Start</source>
-        <translation>Startkoordinaten</translation>
+        <translation>Koordinaten des Startfelds</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -142,6 +142,8 @@ const QString kTitle = QStringLiteral("One Of Velnor's Programs ");
 const QString kKnightOn = QStringLiteral("Knight on %1, move %2");
 const QString kOptions = QStringLiteral("Options");
 const QString kColumnBox = QStringLiteral("Start column, 1 to %1 from file A");
+// The dialog's headings, which Orca reads with the dialog's name when each has three words or more.
+const QString kHeadings[] = {QStringLiteral("Cordinates Of Start"), QStringLiteral("Auto Go Timer Interval")};
 
 }  // namespace
 
@@ -243,6 +245,8 @@ void OrcaReadsGerman::theOptionsDialogAndItsFirstBoxAreSaidInGerman()
     int from = said();
     QVERIFY(OpenByKey(m_window, QStringLiteral("F3"), TitlePattern(title.first())));
     QVERIFY(expectGerman({kOptions, {}}, from) >= 0);
+    for (const QString& heading : kHeadings)
+        QVERIFY(expectGerman({heading, {}}, from) >= 0);
     // Past OK and Cancel, the start column's box, by its name.
     m_session->waitForQuiet();
     from = said();
