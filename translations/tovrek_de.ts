@@ -259,7 +259,7 @@
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation>Kontakt-E-Mail: %1.</translation>
+        <translation>E-Mail an %1.</translation>
     </message>
     <message>
         <location line="+8"/>

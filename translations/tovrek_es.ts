@@ -259,7 +259,7 @@
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation>Contacto: %1.</translation>
+        <translation>Escríbanos a %1.</translation>
     </message>
     <message>
         <location line="+8"/>

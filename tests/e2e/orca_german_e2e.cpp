@@ -115,6 +115,7 @@ private slots:
     void aStepIsSaidInGerman();
     void theOptionsDialogAndItsFirstBoxAreSaidInGerman();
     void escapeBringsTheBoardBackInGerman();
+    void theAboutBoxIsSaidInGerman();
     void nothingWasHeardInEnglish();
     void cleanupTestCase();
 
@@ -142,6 +143,8 @@ const QString kTitle = QStringLiteral("One Of Velnor's Programs ");
 const QString kKnightOn = QStringLiteral("Knight on %1, move %2");
 const QString kOptions = QStringLiteral("Options");
 const QString kColumnBox = QStringLiteral("Start column, 1 to %1 from file A");
+const QString kAboutTitle = QStringLiteral("About %1...");
+const QString kContact = QStringLiteral("Contact E-mail: %1.");
 // The dialog's headings, which Orca reads with the dialog's name when each has three words or more.
 const QString kHeadings[] = {QStringLiteral("Cordinates Of Start"), QStringLiteral("Auto Go Timer Interval")};
 
@@ -259,6 +262,23 @@ void OrcaReadsGerman::escapeBringsTheBoardBackInGerman()
 {
     m_session->waitForQuiet();
     const int from = said();
+    Run("xdotool", {"key", "Escape"});
+    QVERIFY(expectGerman({kTitle, {}}, from) >= 0);
+}
+
+void OrcaReadsGerman::theAboutBoxIsSaidInGerman()
+{
+    const QStringList title = german(kAboutTitle);
+    QVERIFY(!title.isEmpty());
+    m_session->waitForQuiet();
+    int from = said();
+    QVERIFY(
+        OpenByKey(m_window, QStringLiteral("F1"), TitlePattern(QString(title.first()).arg(QLatin1String("Tovrek")))));
+    QVERIFY(expectGerman({kAboutTitle, {"Tovrek"}}, from) >= 0);
+    // Its lines, which Orca reads with the box's name when each has three words or more.
+    QVERIFY(expectGerman({kContact, {"\\S+"}}, from) >= 0);
+    m_session->waitForQuiet();
+    from = said();
     Run("xdotool", {"key", "Escape"});
     QVERIFY(expectGerman({kTitle, {}}, from) >= 0);
 }
