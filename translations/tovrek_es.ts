@@ -173,7 +173,7 @@
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation>¿Y ahora qué vas a hacer?</translation>
+        <translation>¿Y ahora qué va a hacer?</translation>
     </message>
     <message>
         <location filename="../engine/options.h" line="+18"/>
@@ -269,7 +269,7 @@
     <message>
         <location line="+23"/>
         <source>Product Of Velnor and Dorimel.</source>
-        <translation>Creado por Velnor y Dorimel.</translation>
+        <translation>Un producto de Velnor y Dorimel.</translation>
     </message>
 </context>
 <context>

@@ -173,7 +173,7 @@
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation>Et maintenant, qu&apos;allez-vous faire</translation>
+        <translation>Et maintenant, qu&apos;allez-vous faire ?</translation>
     </message>
     <message>
         <location filename="../engine/options.h" line="+18"/>
