@@ -2,7 +2,11 @@
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 #include "controls/graphiccontrol.h"
 
@@ -13,6 +17,29 @@ namespace {
 QAccessibleInterface* InterfaceOf(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
+}
+
+// Where a box on the canvas is on the screen, for a screen reader or a magnifier. Qt's bridge hands
+// an object's rect() to AT-SPI as it is, while AT-SPI's screen coordinates are the X server's own
+// pixels and Qt's are device-independent ones: at a scale factor other than 1, a box read in Qt's
+// would stand at the wrong place and at the wrong size. So the box is scaled as Qt scales the
+// window, about its screen's top-left corner, edge by edge as the canvas draws it. The window's own
+// place is known only in device-independent pixels, which can put the box a pixel off at 1.5 or 2
+// where the window stands at a place the scale does not divide. Elsewhere than on X11 there are no
+// screen coordinates to meet, and the box stays as Qt gives it.
+QRect OnScreen(const QWidget* canvas, const QRect& box)
+{
+    const QRect global(canvas->mapToGlobal(box.topLeft()), box.size());
+    const QWindow* window = canvas->window()->windowHandle();
+    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return global;
+    const qreal scale = window->devicePixelRatio();
+    const QPoint origin = window->screen() ? window->screen()->geometry().topLeft() : QPoint();
+    const auto x = [&](int dip) { return origin.x() + int(std::lround((dip - origin.x()) * scale)); };
+    const auto y = [&](int dip) { return origin.y() + int(std::lround((dip - origin.y()) * scale)); };
+    const int left = x(global.left());
+    const int top = y(global.top());
+    return QRect(left, top, x(global.left() + global.width()) - left, y(global.top() + global.height()) - top);
 }
 
 // What a reader says a control is called: its name, or else what it shows.
@@ -75,11 +102,7 @@ public:
         return state;
     }
 
-    QRect rect() const override
-    {
-        const QWidget* canvas = control()->canvas();
-        return QRect(canvas->mapToGlobal(control()->pos()), control()->size());
-    }
+    QRect rect() const override { return OnScreen(control()->canvas(), control()->geometry()); }
 
     // As a cell: one square of a grid that selects nothing.
     int rowIndex() const override { return control()->cellIndex() / control()->table()->columnCount(); }
@@ -160,7 +183,7 @@ public:
         for (int i = 0; i < childCount(); ++i)
             if (const GraphicControl* cell = table()->cell(i))
                 box |= cell->geometry();
-        return QRect(table()->canvas()->mapToGlobal(box.topLeft()), box.size());
+        return OnScreen(table()->canvas(), box);
     }
 
     // As a table.

@@ -1,6 +1,7 @@
 // What a screen reader finds of the main window, read through the real AT-SPI bus by
 // python3-pyatspi (atspi_probe.py) in a session of buses of the test's own: after three steps, the
-// tree, the board as a table, and the events each step sent.
+// tree, the board as a table, and the events each step sent; and, as a magnifier follows the focus
+// over the board, where the focused square is on the screen, against where a screenshot shows it.
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -21,6 +22,8 @@ private slots:
     void menuCommandsAreItemsWithTheirKeys();
     void theBoardAnswersAsATableOfEightByEight();
     void aStepIsAnnouncedAndMovesNoFocus();
+    void theFocusedSquareIsWhereItIsDrawn_data();
+    void theFocusedSquareIsWhereItIsDrawn();
     void cleanupTestCase();
 
 private:
@@ -192,6 +195,140 @@ void AtSpiTree::aStepIsAnnouncedAndMovesNoFocus()
         QVERIFY2(focused.isEmpty(), qPrintable(all));
         QVERIFY2(said == 1, qPrintable(all));
         QVERIFY2(entry, qPrintable(all));
+    }
+}
+
+namespace {
+
+// The runs of the grid's colour met on the way from `from` to `to` (one of them the same in x or
+// y), as [first, last] along the way. Antialiased edges at a fractional scale count when they
+// are near the colour.
+QList<std::pair<int, int>> GridRuns(const QImage& screen, QPoint from, QPoint to)
+{
+    const bool across = from.y() == to.y();
+    QList<std::pair<int, int>> runs;
+    bool inRun = false;
+    for (int i = across ? from.x() : from.y(); i <= (across ? to.x() : to.y()); ++i) {
+        const QColor c(screen.pixel(across ? QPoint(i, from.y()) : QPoint(from.x(), i)));
+        const bool grid = c.red() < 60 && c.green() < 60 && c.blue() >= 90 && c.blue() <= 170;
+        if (grid && !inRun)
+            runs.append({i, i});
+        if (grid)
+            runs.last().second = i;
+        inRun = grid;
+    }
+    return runs;
+}
+
+// The box of the pixels inside `inside` that differ from its corner's colour: the number that the
+// square shows, where nothing else is drawn in it.
+QRect InkBox(const QImage& screen, const QRect& inside)
+{
+    const QColor face(screen.pixel(inside.topLeft()));
+    QRect box;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const QColor c(screen.pixel(x, y));
+            if (qAbs(c.red() - face.red()) + qAbs(c.green() - face.green()) + qAbs(c.blue() - face.blue()) > 90)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+QString Text(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+}  // namespace
+
+void AtSpiTree::theFocusedSquareIsWhereItIsDrawn_data()
+{
+    QTest::addColumn<QString>("factor");  // QT_SCALE_FACTOR
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("tolerance");  // pixels, where a box's edge falls between two at this scale
+    QTest::newRow("1x") << "1" << 1.0 << 0;
+    QTest::newRow("1.5x") << "1.5" << 1.5 << 2;
+    QTest::newRow("2x") << "2" << 2.0 << 1;
+}
+
+void AtSpiTree::theFocusedSquareIsWhereItIsDrawn()
+{
+    // As a magnifier reads them: the extents on the screen of each square that takes the focus as
+    // the arrow keys walk a loop from A1 back to it, in the window at the screen's top-left and then
+    // moved away from it, after the squares' objects have been made. Each must lie in its square
+    // between the grid lines of a screenshot, and hold the number the square shows.
+    QFETCH(QString, factor);
+    QFETCH(double, scale);
+    QFETCH(int, tolerance);
+    m_program.reset();  // its window would lie under this one
+    Program program(ProgramPath(), m_session->environmentEntries() << QStringLiteral("QT_SCALE_FACTOR=") + factor);
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    const QStringList keys = {"Up", "Right", "Up", "Right", "Right", "Down", "Down", "Left", "Left", "Left"};
+    const QStringList squares = {"A2", "B2", "B3", "C3", "D3", "D2", "D1", "C1", "B1", "A1"};
+
+    const QImage first = Screenshot();
+    const QSize room = first.size() - WindowSize(window) - QSize(20, 60);  // less the frame
+    QVERIFY2(room.width() > 0 && room.height() > 0, "the window is larger than the screen");
+    // The top-left corner, and a place away from it at odd pixels, which a scale of 2 does not divide.
+    const QPoint places[] = {{0, 0}, {room.width() * 3 / 4 | 1, room.height() * 3 / 4 | 1}};
+    for (const QPoint place : places) {
+        Run("xdotool", {"windowmove", QString::number(window), QString::number(place.x()), QString::number(place.y())});
+        // Inside its frame, the window stands a little below and right of the place asked for.
+        QTRY_VERIFY((WindowOrigin(window) - place).manhattanLength() < 80);
+        const QPoint origin = WindowOrigin(window);
+        Activate(window);
+        QVERIFY(WaitActive(window));
+        const QPoint client = program.clientOrigin(scale);
+        QVERIFY2(client.y() >= 0, "the top grid line is not on the screen");
+        // The focus is on A1 now, where the knight stands: the squares walked show their numbers
+        // alone, whatever marks the focus.
+        const QImage screen = Screenshot();
+        const auto at = [&](double x, double y) { return client + QPoint(qRound(x * scale), qRound(y * scale)); };
+        const QList<std::pair<int, int>> columns = GridRuns(screen, at(30, 45), at(310, 45));
+        const QList<std::pair<int, int>> rows = GridRuns(screen, at(40, 30), at(40, 310));
+        QCOMPARE(columns.size(), 9);
+        QCOMPARE(rows.size(), 9);
+
+        QString output;
+        const int code = m_session->run(QStringLiteral("/usr/bin/python3"),
+                                        QStringList{QStringLiteral(TOVREK_ATSPI_PROBE), QStringLiteral("walk"),
+                                                    QString::number(program.process().processId())}
+                                            << keys,
+                                        &output, 120000);
+        QVERIFY2(code == 0, qPrintable(output));
+        const QByteArray report = output.trimmed().section(QLatin1Char('\n'), -1).toUtf8();
+        const QJsonArray walk = QJsonDocument::fromJson(report).object().value(QLatin1String("walk")).toArray();
+        QCOMPARE(walk.size(), keys.size());
+        for (int i = 0; i < walk.size(); ++i) {
+            const QJsonObject step = walk[i].toObject();
+            const QString name = step[QLatin1String("name")].toString();
+            const QString where = QStringLiteral("%1x, window at %2,%3, %4 after %5")
+                                      .arg(scale)
+                                      .arg(origin.x())
+                                      .arg(origin.y())
+                                      .arg(squares[i], keys[i]);
+            QVERIFY2(name.startsWith(squares[i] + QLatin1String(", ")) ||
+                         name.startsWith(QLatin1String("Knight on ") + squares[i]),
+                     qPrintable(where + QLatin1String(": the focus went to ") + name));
+            if (squares[i] == QLatin1String("A1"))
+                continue;  // under the knight
+            const QJsonArray e = step[QLatin1String("extents")].toArray();
+            const QRect extents(e[0].toInt(), e[1].toInt(), e[2].toInt(), e[3].toInt());
+            const int column = squares[i][0].unicode() - 'A';
+            const int row = 8 - squares[i].mid(1).toInt();
+            const QRect inside(QPoint(columns[column].second + 1, rows[row].second + 1),
+                               QPoint(columns[column + 1].first - 1, rows[row + 1].first - 1));
+            const QRect ink = InkBox(screen, inside);
+            const QString drawn = where + QStringLiteral(": extents %1, square inside the lines %2, its number %3")
+                                              .arg(Text(extents), Text(inside), Text(ink));
+            qDebug("%s", qPrintable(drawn));
+            QVERIFY2(!ink.isEmpty(), qPrintable(drawn));
+            const int t = tolerance;
+            QVERIFY2(inside.adjusted(-t, -t, t, t).contains(extents), qPrintable(drawn));
+            QVERIFY2(extents.adjusted(-t, -t, t, t).contains(ink), qPrintable(drawn));
+        }
     }
 }
 

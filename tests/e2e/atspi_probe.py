@@ -2,13 +2,19 @@
 """What a screen reader finds of Tovrek through the AT-SPI bus, printed as JSON for atspi_e2e.
 
 Usage: atspi_probe.py STEPS
-Listens to the events a screen reader listens to, presses Space STEPS times on the active window
-(xdotool), a second apart, noting the events that follow each press; then walks the application's
-accessible tree. Prints {"steps": [[event, ...], ...], "tree": [object, ...], "tables": [table, ...]};
-each object with its role, name, description, states, text (for text objects), key binding and
-depth; each table as its Table interface answers: its size, the name of the cell at each row and
-column, each row's and column's header and description, and whether each cell's index leads back
-to its row and column.
+       atspi_probe.py walk PID KEY...
+The first listens to the events a screen reader listens to, presses Space STEPS times on the active
+window (xdotool), a second apart, noting the events that follow each press; then walks the
+application's accessible tree. Prints {"steps": [[event, ...], ...], "tree": [object, ...],
+"tables": [table, ...]}; each object with its role, name, description, states, text (for text
+objects), key binding and depth; each table as its Table interface answers: its size, the name of
+the cell at each row and column, each row's and column's header and description, and whether each
+cell's index leads back to its row and column.
+
+The second follows the focus as a magnifier does, in the program with process id PID: it presses
+each key on the active window in turn and, as each object takes the focus, reads its name and its
+extents on the screen. Prints {"walk": [{"key": KEY, "name": ..., "extents": [x, y, width,
+height]}, ...]}, with null for a key after which nothing took the focus within five seconds.
 """
 
 import json
@@ -33,12 +39,60 @@ EVENTS = [
 ]
 
 
-def find_app():
+def find_app(pid=None):
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.name == "Tovrek":
+        if app is not None and app.name == "Tovrek" and (pid is None or app.get_process_id() == pid):
             return app
     return None
+
+
+def wait_for_app(pid=None):
+    for _ in range(100):
+        app = find_app(pid)
+        if app is not None:
+            return app
+        GLib.usleep(100000)
+    return None
+
+
+def walk_focus(keys):
+    """Presses each key and notes what takes the focus after it, and where that is on the screen."""
+    walked = []
+    waiting = {}
+
+    def on_focus(event):
+        if event.detail1 != 1 or "timer" not in waiting:
+            return
+        try:
+            x, y, width, height = event.source.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            entry = {"key": waiting["key"], "name": event.source.name or "", "extents": [x, y, width, height]}
+        except Exception as error:  # an object gone meanwhile, or one without a place
+            entry = {"key": waiting["key"], "name": "", "error": str(error)}
+        GLib.source_remove(waiting.pop("timer"))
+        walked.append(entry)
+        GLib.timeout_add(150, press)
+
+    def missed():
+        walked.append({"key": waiting.pop("key"), "name": None})
+        waiting.pop("timer")
+        press()
+        return False
+
+    def press():
+        if len(walked) == len(keys):
+            pyatspi.Registry.stop()
+            return False
+        waiting["key"] = keys[len(walked)]
+        waiting["timer"] = GLib.timeout_add(5000, missed)
+        subprocess.run(["xdotool", "key", waiting["key"]], check=False)
+        return False
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    GLib.timeout_add(500, press)
+    pyatspi.Registry.start()
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
+    return walked
 
 
 def describe(obj, depth):
@@ -107,13 +161,14 @@ def walk(obj, depth, out, tables):
 
 
 def main():
+    if len(sys.argv) > 2 and sys.argv[1] == "walk":
+        if wait_for_app(int(sys.argv[2])) is None:
+            print(json.dumps({"error": "no application named Tovrek of process %s on the bus" % sys.argv[2]}))
+            return 1
+        print(json.dumps({"walk": walk_focus(sys.argv[3:])}))
+        return 0
     steps = int(sys.argv[1]) if len(sys.argv) > 1 else 3
-    app = None
-    for _ in range(100):
-        app = find_app()
-        if app is not None:
-            break
-        GLib.usleep(100000)
+    app = wait_for_app()
     if app is None:
         print(json.dumps({"error": "no application named Tovrek on the bus"}))
         return 1
