@@ -79,7 +79,9 @@ QString Narration::tourStatus() const
     const QString square = QString::fromStdString(SquareName(m_knight));
     if (m_tourOver)
         return tr("Knight stopped on %1, %2 squares visited").arg(square).arg(m_moveCount);
-    return tr("Knight on %1, move %2").arg(square).arg(m_moveCount);
+    // With the number the marker shows, in the same place as every square reads its own.
+    return tr("Knight on %1, %2, move %3", "where the tour stands: the knight's square, its number, the move")
+        .arg(square, m_board.number(m_knight)->text(), QString::number(m_moveCount));
 }
 
 void Narration::autoPlayStarted(int intervalMs)

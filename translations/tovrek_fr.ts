@@ -341,8 +341,9 @@
     </message>
     <message>
         <location line="+1"/>
-        <source>Knight on %1, move %2</source>
-        <translation>Cavalier en %1, coup %2</translation>
+        <source>Knight on %1, %2, move %3</source>
+        <comment>where the tour stands: the knight&apos;s square, its number, the move</comment>
+        <translation>Cavalier en %1, %2, coup %3</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -130,9 +130,10 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
         const char* before;
         const char* after;  // after one step from A1 to B3
     } squares[] = {
-        // The knight's square says where the tour stands instead.
-        {56, "Knight on A1, move 1", "A1, 2, visited"},
-        {41, "B3, 6.5, free", "Knight on B3, move 2"},
+        // The knight's square says where the tour stands instead, with the number it shows then:
+        // B3's is counted again once A1 is visited.
+        {56, "Knight on A1, 2, move 1", "A1, 2, visited"},
+        {41, "B3, 6.5, free", "Knight on B3, 5.5, move 2"},
         {50, "C2, 6.5, free", "C2, 5.5, free"},
         {27, "D5, 8, free", "D5, 8, free"},
         // Counted before the move, while B3 was still free.
@@ -170,14 +171,14 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
 
     f.window->newTour();
     QCOMPARE(name(f.number(41)), QStringLiteral("B3, 6.5, free"));
-    QCOMPARE(name(f.number(56)), QStringLiteral("Knight on A1, move 1"));
+    QCOMPARE(name(f.number(56)), QStringLiteral("Knight on A1, 2, move 1"));
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on A1"));
 
     // A tour from H1 frees A1, whose number stays 2: its state must change all the same.
     f.window->settings().start = {7, 7};
     f.window->newTour();
     QCOMPARE(name(f.number(56)), QStringLiteral("A1, 2, free"));
-    QCOMPARE(name(f.number(63)), QStringLiteral("Knight on H1, move 1"));
+    QCOMPARE(name(f.number(63)), QStringLiteral("Knight on H1, 2, move 1"));
 }
 
 void ScreenReaderTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
@@ -264,7 +265,7 @@ void ScreenReaderTest::aStepIsSaidOnceAndTheFocusStaysWhereItIs()
     listen(f);
     f.random.values = {0.2f, 0.2f};
     f.window->oneStep();
-    QCOMPARE(announced(), QStringList{"Knight on B3, move 2"});
+    QCOMPARE(announced(), QStringList{"Knight on B3, 5.5, move 2"});
     // The focus stays on A1, where the window's activation put it: a reader given the focus on
     // another row would read that whole row.
     QCOMPARE(focused(), QStringList());
@@ -272,7 +273,7 @@ void ScreenReaderTest::aStepIsSaidOnceAndTheFocusStaysWhereItIs()
     // square that has the focus waits until the focus moves on.
     QStringList names = renamed();
     QCOMPARE(names.removeDuplicates(), 0);
-    QVERIFY(names.contains(QStringLiteral("Knight on B3, move 2")));
+    QVERIFY(names.contains(QStringLiteral("Knight on B3, 5.5, move 2")));
     QVERIFY(!names.contains(QStringLiteral("A1, 2, visited")));
     QTest::keyClick(f.window.get(), Qt::Key_Right);
     QCOMPARE(focused(), QStringList{"B1, 3, free"});
@@ -304,7 +305,7 @@ void ScreenReaderTest::theBoardIsATableThatTheArrowsAndTheReaderWalk()
         const char* file;
     } cells[] = {{0, 0, "A8, 2, free", "8", "A"},
                  {5, 1, "B3, 6.5, free", "3", "B"},
-                 {7, 0, "Knight on A1, move 1", "1", "A"},
+                 {7, 0, "Knight on A1, 2, move 1", "1", "A"},
                  {7, 7, "H1, 2, free", "1", "H"}};
     for (const auto& c : cells) {
         QAccessibleInterface* cell = table->cellAt(c.row, c.column);
@@ -369,8 +370,10 @@ void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
     for (int i = 0; i < 10; ++i)
         f.window->autoPlayTick();
     QTRY_COMPARE_WITH_TIMEOUT(toldOfTheKnight().size(), 1, 5000);
-    QCOMPARE(toldOfTheKnight().first(), QStringLiteral("Knight on %1, move 11")
-                                            .arg(QString::fromStdString(SquareName(f.window->tour().state().knight))));
+    const Square knight = f.window->tour().state().knight;
+    QCOMPARE(toldOfTheKnight().first(),
+             QStringLiteral("Knight on %1, %2, move 11")
+                 .arg(QString::fromStdString(SquareName(knight)), f.number(knight.index())->text()));
     QTest::qWait(2500);
     QCOMPARE(toldOfTheKnight().size(), 1);  // nothing new, nothing told
 
@@ -437,7 +440,7 @@ void ScreenReaderTest::theEndIsToldOnTheWayBackFromItsMessage()
     QTRY_COMPARE(focused(), QStringList{stopped});
     // A new tour says so again.
     f.window->newTour();
-    QCOMPARE(toldOfTheKnight().last(), QStringLiteral("New tour. Knight on A1, move 1"));
+    QCOMPARE(toldOfTheKnight().last(), QStringLiteral("New tour. Knight on A1, 2, move 1"));
 }
 
 void ScreenReaderTest::enterAndF2AreSaidOnceWhereTheKnightStaysAndF4SaysTheMoves()
@@ -449,9 +452,9 @@ void ScreenReaderTest::enterAndF2AreSaidOnceWhereTheKnightStaysAndF4SaysTheMoves
     f.window->autoPlayTimer().stop();  // no tick moves the knight
     QCOMPARE(announced(), QStringList{"Auto-play on, every 500 milliseconds"});
     f.window->toggleAutoPlay();
-    QCOMPARE(announced().last(), QStringLiteral("Auto-play off. Knight on A1, move 1"));
+    QCOMPARE(announced().last(), QStringLiteral("Auto-play off. Knight on A1, 2, move 1"));
     f.window->newTour();
-    QCOMPARE(announced().last(), QStringLiteral("New tour. Knight on A1, move 1"));
+    QCOMPARE(announced().last(), QStringLiteral("New tour. Knight on A1, 2, move 1"));
     QCOMPARE(announced().size(), 3);
     QCOMPARE(focused().size(), 0);  // said, not focused: no second word of it
 
@@ -475,9 +478,9 @@ void ScreenReaderTest::nothingIsToldAsTheFocusWhileTheWindowIsInactive()
     f.window->oneStep();
     QVERIFY(focused().isEmpty());
     // The square's name follows all the same, for a reader that looks.
-    QCOMPARE(name(f.number(41)), QStringLiteral("Knight on B3, move 2"));
+    QCOMPARE(name(f.number(41)), QStringLiteral("Knight on B3, 5.5, move 2"));
     QVERIFY(std::any_of(s_told.begin(), s_told.end(), [](const Told& t) {
-        return t.type == QAccessible::NameChanged && t.name == QLatin1String("Knight on B3, move 2");
+        return t.type == QAccessible::NameChanged && t.name == QLatin1String("Knight on B3, 5.5, move 2");
     }));
 }
 

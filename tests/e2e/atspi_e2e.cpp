@@ -90,7 +90,7 @@ void AtSpiTree::boardMoveListAndKnightAfterThreeSteps()
     const QJsonArray cells = objects(QStringLiteral("table cell"));
     QCOMPARE(cells.size(), 64);
     const QRegularExpression square(QStringLiteral(R"(^[A-H][1-8], \d+(\.5)?, (free|visited)$)"));
-    const QRegularExpression knight(QStringLiteral(R"(^Knight on ([A-H][1-8]), move 4$)"));
+    const QRegularExpression knight(QStringLiteral(R"(^Knight on ([A-H][1-8]), \d+(\.5)?, move 4$)"));
     QString knightSquare;
     int visited = 0;
     for (const QJsonValue& cell : cells) {
@@ -158,7 +158,9 @@ void AtSpiTree::theBoardAnswersAsATableOfEightByEight()
             const QString square = QString(QChar(u'A' + column)) + rank;
             const QString name = rows[row].toArray()[column].toString();
             QVERIFY2(name.startsWith(square + QLatin1String(", ")) ||
-                         name == QStringLiteral("Knight on %1, move 4").arg(square),
+                         QRegularExpression(QStringLiteral(R"(^Knight on %1, \d+(\.5)?, move 4$)").arg(square))
+                             .match(name)
+                             .hasMatch(),
                      qPrintable(square + QLatin1String(": ") + name));
         }
     }
@@ -171,7 +173,7 @@ void AtSpiTree::aStepIsAnnouncedAndMovesNoFocus()
     // objects that are not in the tree.
     for (int step = 0; step < m_steps.size(); ++step) {
         const QJsonArray events = m_steps[step].toArray();
-        const QRegularExpression told(QStringLiteral("^Knight on [A-H][1-8], move %1$").arg(step + 2));
+        const QRegularExpression told(QStringLiteral(R"(^Knight on [A-H][1-8], \d+(\.5)?, move %1$)").arg(step + 2));
         QStringList focused;
         int said = 0;
         bool entry = false;

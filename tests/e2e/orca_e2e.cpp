@@ -15,6 +15,7 @@ private slots:
     void initTestCase();
     void openingSaysWhereTheTourStands();
     void theBoardIsWalkedAsATable();
+    void theBoardIsWalkedWithOrcasTableCommands();
     void aStepSaysTheNewSquareAndMove();
     void optionsBoxesReadWholeAndTheWarningIsAnAlert();
     void enterAndF2AreHeardOnce();
@@ -26,16 +27,20 @@ private:
     // Waits for an utterance from `from` on, failing with what was said instead.
     int expectSpeech(const QString& pattern, int from, int timeoutMs = 20000);
     int said() const { return int(m_session->spoken().size()); }
+    // Presses the keys once Orca is quiet and waits until it says what matches, once; what it said
+    // from the keys on, or nothing (with a warning) if it did not say it or said it again.
+    QStringList heardOnceAfter(const QString& keys, const QString& pattern);
 
     std::unique_ptr<ReaderSession> m_session;
     std::unique_ptr<Program> m_program;
     qulonglong m_window = 0;
+    int m_orcaVersion = 0;  // the major one
 };
 
 namespace {
 
 // Orca 43 says a notification's role first.
-const QString kMoveSaid = QStringLiteral(R"(^(notification )?Knight on ([A-H][1-8]), move (\d+)\.?$)");
+const QString kMoveSaid = QStringLiteral(R"(^(notification )?Knight on ([A-H][1-8]), \d+(?:\.5)?, move (\d+)\.?$)");
 // Orca 43 names the role "push button", Orca 48 "button".
 const QString kOkButtonSaid = QStringLiteral("^OK (push )?button");
 // The messages at the end of a tour: complete, or stuck.
@@ -72,6 +77,10 @@ void OrcaReads::initTestCase()
             QSKIP(qPrintable(m_session->error()));
         QFAIL(qPrintable(m_session->error()));
     }
+    QString version;
+    QCOMPARE(m_session->run(QStringLiteral("orca"), {QStringLiteral("--version")}, &version), 0);
+    m_orcaVersion = QRegularExpression(QStringLiteral(R"((\d+)\.\d)")).match(version).captured(1).toInt();
+    QVERIFY2(m_orcaVersion > 0, qPrintable(version));
 }
 
 void OrcaReads::openingSaysWhereTheTourStands()
@@ -83,7 +92,24 @@ void OrcaReads::openingSaysWhereTheTourStands()
     Activate(m_window);
     const int title = expectSpeech(QStringLiteral("^One Of Velnor's Programs +frame"), from, 30000);
     QVERIFY(title >= 0);
-    QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, move 1\\.?$"), title) > title);
+    QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, 2, move 1\\.?$"), title) > title);
+}
+
+QStringList OrcaReads::heardOnceAfter(const QString& keys, const QString& pattern)
+{
+    m_session->waitForQuiet();
+    const int from = said();
+    Run("xdotool", {"key", keys});
+    if (expectSpeech(pattern, from) < 0)
+        return {};
+    m_session->waitForQuiet();
+    const QStringList heard = m_session->spoken().mid(from);
+    if (MatchingFrom(heard, pattern, 0).size() != 1) {
+        qWarning("Orca said /%s/ more than once: %s", qPrintable(pattern),
+                 qPrintable(heard.join(QStringLiteral(" | "))));
+        return {};
+    }
+    return heard;
 }
 
 void OrcaReads::theBoardIsWalkedAsATable()
@@ -95,14 +121,8 @@ void OrcaReads::theBoardIsWalkedAsATable()
         const char* keys;
         const char* said;
     } walk[] = {{"Up", "^A2, 3, free"}, {"Right", "(^| )B2, 4, free"}, {"Left", "(^| )A2, 3, free"}};
-    for (const auto& w : walk) {
-        m_session->waitForQuiet();
-        const int from = said();
-        Run("xdotool", {"key", QLatin1String(w.keys)});
-        QVERIFY(expectSpeech(QLatin1String(w.said), from) >= 0);
-        m_session->waitForQuiet();
-        QVERIFY2(MatchingFrom(m_session->spoken(), QLatin1String(w.said), from).size() == 1, w.said);
-    }
+    for (const auto& w : walk)
+        QVERIFY2(!heardOnceAfter(QLatin1String(w.keys), QLatin1String(w.said)).isEmpty(), w.keys);
     m_session->waitForQuiet();
     const int from = said();
     Run("xdotool", {"key", "Left"});
@@ -111,12 +131,42 @@ void OrcaReads::theBoardIsWalkedAsATable()
              qPrintable(m_session->spoken().mid(from).join(QStringLiteral(" | "))));
 }
 
+void OrcaReads::theBoardIsWalkedWithOrcasTableCommands()
+{
+    // Orca's table commands, Shift+Alt and the arrows, from A2 where the walk above ended. Orca 48
+    // moves over any table itself and reads the cell moved to alone, also in another row; the
+    // board's current square follows. Orca 43 has them only where a script for documents asks for
+    // them: the keys reach the program, which walks as with the arrows alone, and Orca reads a new
+    // row whole.
+    const bool orcaWalks = m_orcaVersion >= 48;
+    const struct {
+        const char* keys;
+        const char* said;
+        bool otherRow;
+    } walk[] = {{"shift+alt+Right", "(^| )B2, 4, free", false},
+                {"shift+alt+Up", "(^| )B3, 6\\.5, free", true},
+                {"shift+alt+Right", "(^| )C3, \\d+(\\.5)?, free", false},
+                {"shift+alt+Down", "(^| )C2, 6\\.5, free", true}};
+    for (const auto& w : walk) {
+        const QStringList heard = heardOnceAfter(QLatin1String(w.keys), QLatin1String(w.said));
+        QVERIFY2(!heard.isEmpty(), w.keys);
+        const int squares = int(MatchingFrom(heard, QStringLiteral("(^| )[A-H][1-8], "), 0).size());
+        QVERIFY2(squares == (w.otherRow && !orcaWalks ? 8 : 1),
+                 qPrintable(w.keys + QLatin1String(": ") + heard.join(QStringLiteral(" | "))));
+    }
+    // The arrows go on from where the table commands left the board's current square.
+    QVERIFY(!heardOnceAfter(QStringLiteral("Left"), QStringLiteral("(^| )B2, 4, free")).isEmpty());
+    // Back to A2 for what follows.
+    QVERIFY(!heardOnceAfter(QStringLiteral("Left"), QStringLiteral("(^| )A2, 3, free")).isEmpty());
+}
+
 void OrcaReads::aStepSaysTheNewSquareAndMove()
 {
     m_session->waitForQuiet();
     int from = said();
     Key(m_window, QStringLiteral("space"));
-    QVERIFY(expectSpeech(QStringLiteral("^(notification )?Knight on (B3|C2), move 2\\.?$"), from) >= 0);
+    QVERIFY(expectSpeech(QStringLiteral("^(notification )?Knight on (B3, 5\\.5|C2, \\d+(\\.5)?), move 2\\.?$"), from) >=
+            0);
 
     // F4: the moves so far, in order.
     m_session->waitForQuiet();
@@ -165,7 +215,7 @@ void OrcaReads::optionsBoxesReadWholeAndTheWarningIsAnAlert()
     Run("xdotool", {"key", "ctrl+a"});
     Run("xdotool", {"type", "--delay", "50", "100"});
     Run("xdotool", {"key", "Return"});
-    QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, move 1\\.?$"), from) >= 0);
+    QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, 2, move 1\\.?$"), from) >= 0);
 }
 
 void OrcaReads::enterAndF2AreHeardOnce()
@@ -174,7 +224,7 @@ void OrcaReads::enterAndF2AreHeardOnce()
     m_session->waitForQuiet();
     int from = said();
     Key(m_window, QStringLiteral("F2"));
-    QVERIFY(expectSpeech(QStringLiteral("New tour\\. Knight on A1, move 1\\.?$"), from) >= 0);
+    QVERIFY(expectSpeech(QStringLiteral("New tour\\. Knight on A1, 2, move 1\\.?$"), from) >= 0);
 
     // Enter: on, at its pace, then off, with where the knight stopped; each said once.
     m_session->waitForQuiet();
@@ -184,7 +234,8 @@ void OrcaReads::enterAndF2AreHeardOnce()
     QVERIFY(on >= 0);
     QTest::qWait(500);
     Key(m_window, QStringLiteral("Return"));
-    const int off = expectSpeech(QStringLiteral("Auto-play off\\. Knight on [A-H][1-8], move \\d+\\.?$"), on);
+    const int off = expectSpeech(QStringLiteral("Auto-play off\\. Knight on [A-H][1-8], \\d+(\\.5)?, move \\d+\\.?$"),
+                                 on);
     QVERIFY(off > on);
     m_session->waitForQuiet();
     for (const char* said : {"Auto-play on", "Auto-play off"})

@@ -140,7 +140,7 @@ private:
 namespace {
 
 const QString kTitle = QStringLiteral("One Of Velnor's Programs ");
-const QString kKnightOn = QStringLiteral("Knight on %1, move %2");
+const QString kKnightOn = QStringLiteral("Knight on %1, %2, move %3");
 const QString kOptions = QStringLiteral("Options");
 const QString kColumnBox = QStringLiteral("Start column, 1 to %1 from file A");
 const QString kAboutTitle = QStringLiteral("About %1...");
@@ -229,7 +229,7 @@ void OrcaReadsGerman::openingIsSaidInGerman()
     Activate(m_window);
     const int heard = expectGerman({kTitle, {}}, from, 30000);
     QVERIFY(heard >= 0);
-    QVERIFY(expectGerman({kKnightOn, {"A1", "1"}}, heard) >= 0);
+    QVERIFY(expectGerman({kKnightOn, {"A1", "2", "1"}}, heard) >= 0);
 }
 
 void OrcaReadsGerman::aStepIsSaidInGerman()
@@ -237,7 +237,7 @@ void OrcaReadsGerman::aStepIsSaidInGerman()
     m_session->waitForQuiet();
     const int from = said();
     Key(m_window, QStringLiteral("space"));
-    QVERIFY(expectGerman({kKnightOn, {"B3|C2", "2"}}, from) >= 0);
+    QVERIFY(expectGerman({kKnightOn, {"B3|C2", "\\d+([.,]5)?", "2"}}, from) >= 0);
 }
 
 void OrcaReadsGerman::theOptionsDialogAndItsFirstBoxAreSaidInGerman()
