@@ -36,7 +36,7 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
     canvas->setAutoFillBackground(true);
     m_palette = PaletteFor(canvas->palette());
     canvas->setPalette(m_palette);
-    // Made bottom to top: fills, then the marker, then lines, frame and labels over them.
+    // Made bottom to top: fills, the walk's mark, the marker, then lines, frame and labels over them.
     for (int i = 0; i < kSquareCount; ++i) {
         auto* fill = new ShapeControl(canvas, IndexedName("Shape3", i), ShapeControl::Kind::Rectangle);
         fill->setFill(ColourFromBgr(layout::kFillStartColourBgr));
@@ -45,6 +45,14 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
         fill->hide();
         m_fills[i] = fill;
     }
+
+    // Hidden until the user walks the board; under the marker, which it stays clear of but for
+    // the marker's antialiased edge.
+    m_walkMark = new ShapeControl(canvas, QStringLiteral("Shape4"), ShapeControl::Kind::Rectangle);
+    m_walkMark->setBorder(ColourFromBgr(layout::kWalkMarkLightColourBgr), layout::kWalkMarkRingPixels);
+    m_walkMark->setTwipsGeometry(layout::kFillDesignTwips, layout::kFillDesignTwips, layout::kWalkMarkSizeTwips,
+                                 layout::kWalkMarkSizeTwips);
+    m_walkMark->hide();
 
     m_knightMarker = new ShapeControl(canvas, QStringLiteral("Shape1"), ShapeControl::Kind::Circle);
     m_knightMarker->setBorder(canvas->palette().color(QPalette::Active, QPalette::Highlight),
@@ -165,6 +173,7 @@ void Board::applyPalette()
     for (QWidget* part : m_moveList->findChildren<QWidget*>())
         if (part->testAttribute(Qt::WA_SetPalette))
             part->setPalette(QPalette());
+    colourWalkMark();
     const QColor border = m_palette.color(QPalette::Active, QPalette::Highlight);
     if (m_knightMarker->borderColour() != border) {
         m_knightMarker->setBorder(border, layout::kMarkerBorderPixels);
@@ -237,6 +246,38 @@ void Board::markVisited(Square square, int move)
                     topTwips() + pitch * square.row + layout::kFillInsetTwips);
     fill->setFillColour(QColor(kFillRed, FillGreen(move), kFillBlue));
     fill->show();
+    if (square.index() == m_walk)
+        colourWalkMark();
+}
+
+void Board::showWalk(Square square)
+{
+    const double pitch = layout::kSquarePitchTwips;
+    m_walk = square.index();
+    m_walkMark->moveTwips(leftTwips() + pitch * square.col + layout::kWalkMarkInsetTwips,
+                          topTwips() + pitch * square.row + layout::kWalkMarkInsetTwips);
+    colourWalkMark();
+    m_walkMark->show();
+}
+
+void Board::endWalk()
+{
+    m_walk = -1;
+    m_walkMark->hide();
+}
+
+void Board::colourWalkMark()
+{
+    if (m_walk < 0)
+        return;
+    // The outer ring reads on the grid; the inner one on what lies beneath, a face or a fill from
+    // cyan to blue, on which no one colour reads at both ends.
+    const ShapeControl* fill = m_fills[m_walk];
+    const QColor beneath = fill->isVisible() ? fill->fillColour() : m_palette.color(QPalette::Active, QPalette::Window);
+    const QColor light = ColourFromBgr(layout::kWalkMarkLightColourBgr);
+    const QColor dark = ColourFromBgr(layout::kWalkMarkDarkColourBgr);
+    m_walkMark->setInnerBorder(ContrastRatio(dark, beneath) >= ContrastRatio(light, beneath) ? dark : light,
+                               layout::kWalkMarkRingPixels);
 }
 
 QStringList Board::moves() const
@@ -247,6 +288,8 @@ QStringList Board::moves() const
 void Board::unmarkVisited(Square square)
 {
     m_fills[square.index()]->hide();
+    if (square.index() == m_walk)
+        colourWalkMark();
 }
 
 void Board::moveKnight(Square to)

@@ -41,6 +41,10 @@ public:
     void markVisited(Square square, int move);
     void unmarkVisited(Square square);
     void moveKnight(Square to);
+    // The mark of the square a walk over the board is on, until the walk ends. It follows the
+    // square's fill and the face, so that it reads on either.
+    void showWalk(Square square);
+    void endWalk();
     // The squares of the move list, in order.
     QStringList moves() const;
 
@@ -59,6 +63,7 @@ private:
     // The desktop's palette where the board's colours read on it, else the light face.
     static QPalette PaletteFor(const QPalette& desktop);
     void applyPalette();
+    void colourWalkMark();
     void makeCoordinates(Canvas* canvas);
     void makeNumbers(Canvas* canvas);
     double leftTwips() const;
@@ -68,6 +73,8 @@ private:
     QPalette m_palette;  // the board's, from the desktop's as it was last told
     std::array<ShapeControl*, kSquareCount> m_fills{};
     ShapeControl* m_knightMarker = nullptr;
+    ShapeControl* m_walkMark = nullptr;
+    int m_walk = -1;  // the square the walk is on, or -1
     // The grid's left and top edges, on which every drawing position hangs.
     LineControl* m_leftEdge = nullptr;
     LineControl* m_topEdge = nullptr;

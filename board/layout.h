@@ -82,6 +82,15 @@ inline constexpr double kFillInsetTwips = 10;
 inline constexpr double kFillDesignTwips = -240;
 inline constexpr std::uint32_t kFillStartColourBgr = 0x00FFFF00;  // RGB 0, 255, 255
 
+// The mark of the square a walk over the board is on: a light ring against the grid and, inside
+// it, a ring in whichever of the two colours reads on what lies beneath (the face or the square's
+// fill). Between the grid lines, clear of the marker and the number.
+inline constexpr std::uint32_t kWalkMarkLightColourBgr = 0x00FFFFFF;
+inline constexpr std::uint32_t kWalkMarkDarkColourBgr = 0x00000000;
+inline constexpr int kWalkMarkRingPixels = 2;
+inline constexpr double kWalkMarkInsetTwips = 15;  // half a grid line, from its middle
+inline constexpr double kWalkMarkSizeTwips = kSquarePitchTwips - 2 * kWalkMarkInsetTwips;
+
 // The move list.
 inline constexpr double kMoveListLeftTwips = 5160;
 inline constexpr double kMoveListTopTwips = 120;

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "board/board.h"
@@ -54,6 +55,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
     m_board->layOut();
     m_tour.restart(m_settings.start);
     m_narration->returnToKnight();
+    connect(m_board->squares(), &ControlTable::currentSet, this, &MainWindow::showWalk);
 }
 
 MainWindow::~MainWindow()
@@ -85,7 +87,7 @@ void MainWindow::buildMenu()
         action->setObjectName(QLatin1String(command.objectName));
         // The item also names, to a screen reader, the key of the window that runs the same command.
         SetCommandKey(action, KeyName(command));
-        connect(action, &QAction::triggered, this, command.run);
+        connect(action, &QAction::triggered, this, [this, &command] { run(command); });
         if (command.run == &MainWindow::toggleAutoPlay)
             m_autoPlayCommand = action;
     }
@@ -101,6 +103,8 @@ void MainWindow::showNumber(Square square, const std::string& number, bool visit
 
 void MainWindow::clearMoveList()
 {
+    // A new tour: the walk, if any, is over.
+    m_board->endWalk();
     m_board->clearMoveList();
     m_narration->tourRestarted();
 }
@@ -275,17 +279,39 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     // Shift, Ctrl and Alt make no difference.
     for (const Command& command : Commands())
         if (std::find(command.keys.begin(), command.keys.end(), event->key()) != command.keys.end())
-            (this->*command.run)();
-    // The arrow keys walk a screen reader's focus over the squares; nothing on the screen changes.
+            run(command);
+    // The arrow keys walk a screen reader's focus over the squares, and the walk's mark with it;
+    // one against the board's edge shows where the walk stands.
     static constexpr struct {
         int key;
         int rows;
         int columns;
     } kWalks[] = {{Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}, {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}};
     for (const auto& walk : kWalks)
-        if (event->key() == walk.key)
+        if (event->key() == walk.key) {
             m_narration->walk(walk.rows, walk.columns);
+            showWalk(m_board->squares()->current());
+        }
     event->accept();
+}
+
+void MainWindow::run(const Command& command)
+{
+    m_board->endWalk();
+    (this->*command.run)();
+}
+
+void MainWindow::showWalk(GraphicControl* cell)
+{
+    // Only where the user sees the board take the keys.
+    if (cell && isActiveWindow() && hasFocus())
+        m_board->showWalk(SquareAt(cell->cellIndex()));
+}
+
+void MainWindow::returnToKnight()
+{
+    const QSignalBlocker noWalk(m_board->squares());
+    m_narration->returnToKnight();
 }
 
 bool MainWindow::event(QEvent* event)
@@ -294,8 +320,11 @@ bool MainWindow::event(QEvent* event)
         carryOutPendingRestart();
         // After the toolkit has told the reader that the window has the focus, which it does once
         // this event is handled: the reader then hears where the tour stands.
-        QMetaObject::invokeMethod(m_narration.get(), &Narration::returnToKnight, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &MainWindow::returnToKnight, Qt::QueuedConnection);
     }
+    // The walk is over once the keys go elsewhere: to the menu bar, or to another window.
+    if (event->type() == QEvent::FocusOut || event->type() == QEvent::WindowDeactivate)
+        m_board->endWalk();
     return QMainWindow::event(event);
 }
 

@@ -25,6 +25,8 @@ namespace tovrek {
 
 class Board;
 class Narration;
+class GraphicControl;
+struct Command;
 
 class MainWindow : public QMainWindow, private TourView {
     Q_OBJECT
@@ -76,6 +78,12 @@ private:
     void moveKnight(Square to) override;
 
     void buildMenu();
+    // A command from the menu or a key: it ends a walk over the board first.
+    void run(const Command& command);
+    // The user, or their screen reader, has walked the board: the walk's mark goes onto the cell.
+    void showWalk(GraphicControl* cell);
+    // The reader's focus goes back to the knight's square, which is no walk of the user's.
+    void returnToKnight();
     // One step of the tour, and what it leads to.
     void takeStep();
     // The tour has ended: auto-play stops and the message says how.

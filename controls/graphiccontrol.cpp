@@ -208,17 +208,18 @@ void ControlTable::setCurrent(GraphicControl* cell)
 {
     GraphicControl* left = m_current;
     m_current = cell;
-    if (!ReaderListens())
-        return;
-    if (cell && hasFocus()) {
-        if (cell != left) {
-            auto& held = m_canvas->m_noticesHeld;
-            held.erase(std::remove(held.begin(), held.end(), cell), held.end());
-            cell->sendNotices();
+    if (ReaderListens()) {
+        if (cell && hasFocus()) {
+            if (cell != left) {
+                auto& held = m_canvas->m_noticesHeld;
+                held.erase(std::remove(held.begin(), held.end(), cell), held.end());
+                cell->sendNotices();
+            }
+            Notify(cell, QAccessible::Focus);
         }
-        Notify(cell, QAccessible::Focus);
+        m_canvas->sendScreenReaderNotices();
     }
-    m_canvas->sendScreenReaderNotices();
+    emit currentSet(cell);
 }
 
 bool ControlTable::moveCurrent(int rows, int columns)

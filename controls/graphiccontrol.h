@@ -166,6 +166,10 @@ public:
     // setCurrent does; false, and nothing changes, if there is no such cell.
     bool moveCurrent(int rows, int columns);
 
+signals:
+    // setCurrent (or moveCurrent) has made the cell current, also one that already was.
+    void currentSet(tovrek::GraphicControl* cell);
+
 private:
     Canvas* m_canvas;
     int m_rows;

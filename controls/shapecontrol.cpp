@@ -6,6 +6,19 @@
 
 namespace tovrek {
 
+namespace {
+
+// A frame of the given width just inside the box.
+void FillFrame(QPainter& painter, const QRect& box, int width, QColor colour)
+{
+    painter.fillRect(QRect(box.left(), box.top(), box.width(), width), colour);
+    painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), colour);
+    painter.fillRect(QRect(box.left(), box.top(), width, box.height()), colour);
+    painter.fillRect(QRect(box.right() - width + 1, box.top(), width, box.height()), colour);
+}
+
+}  // namespace
+
 ShapeControl::ShapeControl(Canvas* canvas, const QString& name, Kind kind) : GraphicControl(canvas, name), m_kind(kind)
 {
 }
@@ -14,6 +27,15 @@ void ShapeControl::setBorder(QColor colour, int widthPixels)
 {
     m_border = colour;
     m_borderWidth = widthPixels;
+    update();
+}
+
+void ShapeControl::setInnerBorder(QColor colour, int widthPixels)
+{
+    if (colour == m_innerBorder && widthPixels == m_innerBorderWidth)
+        return;
+    m_innerBorder = colour;
+    m_innerBorderWidth = widthPixels;
     update();
 }
 
@@ -47,13 +69,11 @@ void ShapeControl::paint(QPainter& painter) const
     if (m_kind == Kind::Rectangle) {
         if (m_hasFill)
             painter.fillRect(rect(), m_fill);
-        if (m_borderWidth > 0) {
+        if (m_borderWidth > 0)
+            FillFrame(painter, rect(), m_borderWidth, m_border);
+        if (m_innerBorderWidth > 0) {
             const int w = m_borderWidth;
-            const QRect r = rect();
-            painter.fillRect(QRect(r.left(), r.top(), r.width(), w), m_border);
-            painter.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), m_border);
-            painter.fillRect(QRect(r.left(), r.top(), w, r.height()), m_border);
-            painter.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), m_border);
+            FillFrame(painter, rect().adjusted(w, w, -w, -w), m_innerBorderWidth, m_innerBorder);
         }
         return;
     }

@@ -1,6 +1,8 @@
 #pragma once
 // A rectangle or circle, placed in twips, with an optional border (colour, width in pixels, drawn
-// inside the shape's box) and an optional solid fill. Hiding it keeps its place and colours.
+// inside the shape's box) and an optional solid fill. A rectangle may have a second border just
+// inside the first, so that one of the two reads on whatever lies beside it. Hiding it keeps its
+// place and colours.
 
 #include <QColor>
 #include <QRectF>
@@ -17,6 +19,8 @@ public:
     ShapeControl(Canvas* canvas, const QString& name, Kind kind);
 
     void setBorder(QColor colour, int widthPixels);
+    // Rectangles only: drawn inside the border, over the fill.
+    void setInnerBorder(QColor colour, int widthPixels);
     void setFill(QColor colour);
     void setFillColour(QColor colour);
     QColor fillColour() const { return m_fill; }
@@ -35,6 +39,8 @@ private:
     QRectF m_twips;
     QColor m_border;
     int m_borderWidth = 0;
+    QColor m_innerBorder;
+    int m_innerBorderWidth = 0;
     bool m_hasFill = false;
     QColor m_fill;
 };

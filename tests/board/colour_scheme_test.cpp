@@ -11,9 +11,13 @@
 #include "controls/bgrcolour.h"
 #include "controls/contrast.h"
 #include "tests/board/main_window_fixture.h"
+#include "tests/support/walk_mark.h"
 
 using namespace tovrek;
 using tovrek::testing::MainWindowFixture;
+using tovrek::testing::MarkReading;
+using tovrek::testing::ReadMark;
+using tovrek::testing::SquareInside;
 
 namespace {
 
@@ -32,6 +36,20 @@ const QPalette kDark = Scheme(Qt::white, QColor(0x22, 0x20, 0x20), QColor(0x3d, 
                               QColor(0xf9, 0xf9, 0xf9));
 const QPalette kHighContrast = Scheme(Qt::white, Qt::black, Qt::black, Qt::yellow, Qt::black);
 
+// The board as drawn at the scale, in device pixels.
+QImage Drawn(QWidget* board, double scale)
+{
+    QImage image(board->size() * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    board->render(&image);
+    return image;
+}
+
+double Contrast(QRgb a, QRgb b)
+{
+    return ContrastRatio(QColor(a), QColor(b));
+}
+
 }  // namespace
 
 class ColourSchemeTest : public QObject {
@@ -43,6 +61,8 @@ private slots:
     void boardColoursReadUnderEveryScheme();
     void theDefaultSchemeLeavesTheBoardOnTheDesktopsFace();
     void aChangeOfSchemeWhileShownIsFollowed();
+    void theWalksMarkReadsOnEverySquare_data();
+    void theWalksMarkReadsOnEverySquare();
 
 private:
     QPalette m_desktop;
@@ -130,6 +150,62 @@ void ColourSchemeTest::aChangeOfSchemeWhileShownIsFollowed()
     }
     // Back on the light face, the About box's black texts are black again.
     QCOMPARE(text(f.window->aboutBox(), "lblTitle"), QColor(Qt::black));
+}
+
+void ColourSchemeTest::theWalksMarkReadsOnEverySquare_data()
+{
+    QTest::addColumn<QPalette>("scheme");
+    QTest::addColumn<double>("scale");
+    for (const double scale : {1.0, 2.0}) {
+        const QByteArray at = scale == 1 ? ", 1x" : ", 2x";
+        QTest::newRow("default" + at) << QPalette() << scale;
+        QTest::newRow("dark" + at) << kDark << scale;
+        QTest::newRow("high contrast" + at) << kHighContrast << scale;
+    }
+}
+
+void ColourSchemeTest::theWalksMarkReadsOnEverySquare()
+{
+    QFETCH(QPalette, scheme);
+    QFETCH(double, scale);
+    if (scheme != QPalette())
+        QApplication::setPalette(scheme);
+    MainWindowFixture f;
+    f.random.fallback = 0.5f;
+    f.window->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QCoreApplication::processEvents();
+    QWidget* board = f.child<QWidget>("client");
+
+    // Over every square, column by column from A8, read against the board before it came there.
+    const auto walkEverySquare = [&](const char* when) {
+        MarkReading lowest;
+        QImage before = Drawn(board, scale);
+        QAccessible::queryAccessibleInterface(f.number(0))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::setFocusAction());
+        for (int i = 0; i < 64; ++i) {
+            const int col = i / 8, row = col % 2 ? 7 - i % 8 : i % 8;
+            if (i > 0)
+                QTest::keyClick(f.window.get(), i % 8 ? (col % 2 ? Qt::Key_Up : Qt::Key_Down) : Qt::Key_Right);
+            QCOMPARE(f.squares()->current(), f.number(8 * row + col));
+            const QImage after = Drawn(board, scale);
+            lowest.lowerTo(ReadMark(before, after, SquareInside({}, 8 * row + col, scale), Contrast));
+            before = after;
+        }
+        qInfo("%s: against the grid %.2f, against the square beneath %.2f, %d pixels wide", when, lowest.againstGrid,
+              lowest.againstBeneath, lowest.width);
+        QVERIFY(lowest.againstGrid >= kGraphicContrast);
+        QVERIFY(lowest.againstBeneath >= kGraphicContrast);
+        QVERIFY(lowest.width >= 2 * scale);
+    };
+    // Free squares and the knight's.
+    walkEverySquare("on the free squares");
+    // A whole tour: every fill from cyan to blue.
+    while (f.boxes.shown.empty())
+        f.window->oneStep();
+    QCOMPARE(f.window->tour().state().moveCount, 64);
+    walkEverySquare("on the fills");
 }
 
 QTEST_MAIN(ColourSchemeTest)

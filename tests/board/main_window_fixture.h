@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "board/mainwindow.h"
+#include "controls/graphiccontrol.h"
 #include "controls/labelcontrol.h"
 #include "controls/shapecontrol.h"
 #include "tests/support/recording_boxes.h"
@@ -28,6 +29,8 @@ struct MainWindowFixture {
     LabelControl* number(int square) const { return child<LabelControl>(QStringLiteral("Label1(%1)").arg(square)); }
     ShapeControl* fill(int square) const { return child<ShapeControl>(QStringLiteral("Shape3(%1)").arg(square)); }
     ShapeControl* marker() const { return child<ShapeControl>(QStringLiteral("Shape1")); }
+    ShapeControl* walkMark() const { return child<ShapeControl>(QStringLiteral("Shape4")); }
+    ControlTable* squares() const { return window->findChild<ControlTable*>(QStringLiteral("Board")); }
     QString moveList() const { return child<QPlainTextEdit>(QStringLiteral("Text1"))->toPlainText(); }
     QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
 

@@ -148,7 +148,8 @@ void MainWindowTest::stackingPutsFillsUnderMarkerUnderLinesAndLabels()
     for (int i = 0; i < 64; ++i)
         lastFill = qMax(lastFill, position(QStringLiteral("Shape3(%1)").arg(i)));
     const int marker = position("Shape1");
-    QVERIFY(lastFill < marker);
+    const int walkMark = position("Shape4");  // over the fills, under the marker and the number
+    QVERIFY(lastFill < walkMark && walkMark < marker);
     for (const QString name : {"Line1", "Line18", "Shape2", "Label2", "Label33", "Label1(0)", "Label1(63)"})
         QVERIFY2(marker < position(name), qPrintable(name));
 }

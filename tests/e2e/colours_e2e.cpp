@@ -13,8 +13,12 @@
 #include <initializer_list>
 
 #include "tests/e2e/desktop.h"
+#include "tests/support/walk_mark.h"
 
 using namespace tovrek::e2e;
+using tovrek::testing::MarkReading;
+using tovrek::testing::ReadMark;
+using tovrek::testing::SquareInside;
 
 namespace {
 
@@ -108,6 +112,15 @@ void WriteScheme(const QTemporaryDir& home, const Scheme& scheme)
     QVERIFY(settings.commit());
 }
 
+// What the program is started with for the scheme (none: the default), its files written in home.
+QStringList SchemeEnvironment(const QTemporaryDir& home, const Scheme* scheme)
+{
+    if (!scheme)
+        return {};
+    WriteScheme(home, *scheme);
+    return {"QT_QPA_PLATFORMTHEME=qt6ct", "XDG_CONFIG_HOME=" + home.path()};
+}
+
 // Square 0..63 (A8 first) of the board whose client area starts at client, on the screen.
 QRect SquareBox(QPoint client, int square)
 {
@@ -150,6 +163,8 @@ private slots:
     void everythingReadsUnderEachScheme_data();
     void everythingReadsUnderEachScheme();
     void aSchemeChangedWhileRunningIsFollowed();
+    void theWalksMarkReadsOnEverySquare_data();
+    void theWalksMarkReadsOnEverySquare();
 
 private:
     QList<Reading> m_readings;
@@ -161,7 +176,11 @@ private:
     void readTexts(qulonglong window, std::initializer_list<Text> texts);
     void readOptions(qulonglong mainWindow);
     void readAbout(qulonglong mainWindow);
+    // Auto-play at 1 ms, set in the Options dialog, until the tour ends.
+    void playToTheEnd(qulonglong mainWindow);
     void readEndMessage(qulonglong mainWindow);
+    // The arrows walk the board from the knight on A1 over as many squares, column by column.
+    void readWalk(const QString& where, int squares, double scale);
     // The message box that opens next: its text, then closed by the key.
     void readMessageBox(const QString& what, int timeoutMs, const char* closeKey);
 };
@@ -178,14 +197,8 @@ void ColoursOnScreen::everythingReadsUnderEachScheme()
 {
     QFETCH(const Scheme*, scheme);
     QTemporaryDir home;
-    QStringList environment;
-    if (scheme) {
-        WriteScheme(home, *scheme);
-        environment << "QT_QPA_PLATFORMTHEME=qt6ct"
-                    << "XDG_CONFIG_HOME=" + home.path();
-    }
     m_readings.clear();
-    Program program(ProgramPath(), environment);
+    Program program(ProgramPath(), SchemeEnvironment(home, scheme));
     const qulonglong window = program.mainWindow();
     QVERIFY(window);
     Activate(window);
@@ -235,6 +248,77 @@ void ColoursOnScreen::aSchemeChangedWhileRunningIsFollowed()
     readMainWindow(program);
     readAbout(window);
     QVERIFY(allRead());
+}
+
+void ColoursOnScreen::theWalksMarkReadsOnEverySquare_data()
+{
+    QTest::addColumn<const Scheme*>("scheme");
+    QTest::addColumn<double>("scale");
+    for (const double scale : {1.0, 2.0}) {
+        const QByteArray at = scale == 1 ? ", 1x" : ", 2x";
+        QTest::newRow("default" + at) << static_cast<const Scheme*>(nullptr) << scale;
+        QTest::newRow("dark" + at) << &kDark << scale;
+        QTest::newRow("high contrast" + at) << &kHighContrast << scale;
+    }
+}
+
+void ColoursOnScreen::theWalksMarkReadsOnEverySquare()
+{
+    QFETCH(const Scheme*, scheme);
+    QFETCH(double, scale);
+    QTemporaryDir home;
+    m_readings.clear();
+    Program program(ProgramPath(), SchemeEnvironment(home, scheme) << QStringLiteral("QT_SCALE_FACTOR=%1").arg(scale));
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    Activate(window);
+    QVERIFY(WaitActive(window));
+    m_client = program.clientOrigin(scale);
+    QVERIFY2(m_client.y() >= 0, "the top grid line is not on the screen");
+
+    // The knight's square and free ones (which all have the same face), then every fill of a tour
+    // played to its end at 1 ms.
+    readWalk(QStringLiteral("free squares"), 8, scale);
+    playToTheEnd(window);
+    if (QTest::currentTestFailed())
+        return;
+    const qulonglong end = FindWindow("^Tovrek$", 20000);
+    QVERIFY(end);
+    Key(end, "Return");
+    QVERIFY(WaitGone(end));
+    QVERIFY(WaitActive(window));
+    QTest::qWait(300);
+    // From wherever the knight stopped to A1.
+    for (int i = 0; i < 7; ++i)
+        Key(window, "Down"), Key(window, "Left");
+    Key(window, "F4");  // a command, which ends the walk: it starts again from A1
+    QTest::qWait(300);
+    readWalk(QStringLiteral("fills"), 64, scale);
+    QVERIFY(allRead());
+}
+
+void ColoursOnScreen::readWalk(const QString& where, int squares, double scale)
+{
+    MarkReading lowest;
+    QImage before = Screenshot();
+    for (int i = 0; i < squares; ++i) {
+        // Down first, against the edge: the mark shows on A1, where the walk stands.
+        const int col = i / 8, row = col % 2 ? i % 8 : 7 - i % 8;
+        TypeKey(i == 0 ? "Down" : i % 8 ? (col % 2 ? "Down" : "Up") : "Right");
+        const QRect inside = SquareInside(m_client, 8 * row + col, scale);
+        QImage after;
+        for (int tries = 0; tries < 50; ++tries) {
+            after = Screenshot();
+            if (after.copy(inside) != before.copy(inside))
+                break;
+            QTest::qWait(50);
+        }
+        lowest.lowerTo(ReadMark(before, after, inside, Contrast));
+        before = after;
+    }
+    read("the walk's mark against the grid, " + where, lowest.againstGrid, 3);
+    read("the walk's mark against the square beneath, " + where, lowest.againstBeneath, 3);
+    read("the walk's mark's width, in pixels at 1x, " + where, lowest.width / scale, 2);
 }
 
 void ColoursOnScreen::readMainWindow(Program& program)
@@ -363,7 +447,7 @@ void ColoursOnScreen::readAbout(qulonglong mainWindow)
     QVERIFY(WaitGone(about));
 }
 
-void ColoursOnScreen::readEndMessage(qulonglong mainWindow)
+void ColoursOnScreen::playToTheEnd(qulonglong mainWindow)
 {
     // At 1 ms the tour ends within a second, with one of its two messages.
     const qulonglong dialog = OpenOptions(mainWindow);
@@ -373,6 +457,13 @@ void ColoursOnScreen::readEndMessage(qulonglong mainWindow)
     QVERIFY(WaitGone(dialog));
     QVERIFY(WaitActive(mainWindow));
     Key(mainWindow, "Return");
+}
+
+void ColoursOnScreen::readEndMessage(qulonglong mainWindow)
+{
+    playToTheEnd(mainWindow);
+    if (QTest::currentTestFailed())
+        return;
     readMessageBox(QStringLiteral("the end message"), 20000, "Return");
     if (QTest::currentTestFailed())
         return;
