@@ -254,11 +254,16 @@ void ColoursOnScreen::theWalksMarkReadsOnEverySquare_data()
 {
     QTest::addColumn<const Scheme*>("scheme");
     QTest::addColumn<double>("scale");
+    // Whether the walk goes over every fill of a tour played to its end as well: once, under the
+    // default scheme at 1x. The other schemes give the board the same light face, the mark's
+    // width is read on the free squares at each scale, and each tour and its walk would add half a
+    // minute (the offscreen colour test walks all 64 fills under each scheme at each scale).
+    QTest::addColumn<bool>("fills");
     for (const double scale : {1.0, 2.0}) {
         const QByteArray at = scale == 1 ? ", 1x" : ", 2x";
-        QTest::newRow("default" + at) << static_cast<const Scheme*>(nullptr) << scale;
-        QTest::newRow("dark" + at) << &kDark << scale;
-        QTest::newRow("high contrast" + at) << &kHighContrast << scale;
+        QTest::newRow("default" + at) << static_cast<const Scheme*>(nullptr) << scale << (scale == 1);
+        QTest::newRow("dark" + at) << &kDark << scale << false;
+        QTest::newRow("high contrast" + at) << &kHighContrast << scale << false;
     }
 }
 
@@ -266,6 +271,7 @@ void ColoursOnScreen::theWalksMarkReadsOnEverySquare()
 {
     QFETCH(const Scheme*, scheme);
     QFETCH(double, scale);
+    QFETCH(bool, fills);
     QTemporaryDir home;
     m_readings.clear();
     Program program(ProgramPath(), SchemeEnvironment(home, scheme) << QStringLiteral("QT_SCALE_FACTOR=%1").arg(scale));
@@ -279,6 +285,10 @@ void ColoursOnScreen::theWalksMarkReadsOnEverySquare()
     // The knight's square and free ones (which all have the same face), then every fill of a tour
     // played to its end at 1 ms.
     readWalk(QStringLiteral("free squares"), 8, scale);
+    if (!fills) {
+        QVERIFY(allRead());
+        return;
+    }
     playToTheEnd(window);
     if (QTest::currentTestFailed())
         return;
