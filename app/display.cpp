@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "app/quoting.h"
-#include "controls/x11.h"
+#include "desktop/x11.h"
 #include "program/translations.h"
 
 namespace tovrek {

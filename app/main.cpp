@@ -10,7 +10,7 @@
 #include "app/display.h"
 #include "app/scalefactor.h"
 #include "board/mainwindow.h"
-#include "controls/toplevel.h"
+#include "desktop/toplevel.h"
 #include "program/application.h"
 #include "program/translations.h"
 
@@ -76,7 +76,7 @@ int main(int argc, char* argv[])
         // that read, which never comes, and ~QWaylandDisplay waits for that thread. Dialogs still
         // open as the main window goes make it likelier, and so does a busy machine. Nor are the
         // windows destroyed: Qt 6.4 can race its event thread over a window's last frame as it
-        // does (HideWhenFrameIsDone in controls/toplevel.h). So the process ends here, with
+        // does (HideWhenFrameIsDone in desktop/toplevel.h). So the process ends here, with
         // neither; the compositor takes the windows down as the connection closes.
         std::fflush(nullptr);
         std::_Exit(exitCode);

@@ -25,7 +25,7 @@
 
 #include "board/captions.h"
 #include "board/mainwindow.h"
-#include "controls/messageboxes.h"
+#include "desktop/messageboxes.h"
 
 namespace {
 

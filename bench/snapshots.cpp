@@ -15,7 +15,7 @@
 #include <set>
 
 #include "board/mainwindow.h"
-#include "controls/messageboxes.h"
+#include "desktop/messageboxes.h"
 
 namespace {
 

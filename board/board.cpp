@@ -4,7 +4,6 @@
 
 #include "board/layout.h"
 #include "controls/bgrcolour.h"
-#include "controls/contrast.h"
 #include "controls/fonts.h"
 #include "controls/graphiccontrol.h"
 #include "controls/labelcontrol.h"
@@ -12,6 +11,7 @@
 #include "controls/movelist.h"
 #include "controls/shapecontrol.h"
 #include "controls/twips.h"
+#include "desktop/contrast.h"
 #include "engine/drawing.h"
 
 namespace tovrek {

@@ -14,12 +14,12 @@
 #include "board/layout.h"
 #include "board/narration.h"
 #include "controls/graphiccontrol.h"
-#include "controls/menubarstyle.h"
-#include "controls/menureading.h"
-#include "controls/screenreading.h"
-#include "controls/toplevel.h"
 #include "controls/twips.h"
+#include "desktop/menubarstyle.h"
+#include "desktop/toplevel.h"
 #include "engine/random.h"
+#include "screenreader/installation.h"
+#include "screenreader/menureading.h"
 
 namespace tovrek {
 

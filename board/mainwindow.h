@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/messageboxes.h"
+#include "desktop/messageboxes.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/optionsdialog.h"
 #include "engine/settings.h"

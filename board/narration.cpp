@@ -1,10 +1,10 @@
 #include "board/narration.h"
 
 #include "board/board.h"
-#include "controls/announcement.h"
 #include "controls/graphiccontrol.h"
 #include "controls/labelcontrol.h"
 #include "controls/shapecontrol.h"
+#include "screenreader/announcement.h"
 
 namespace tovrek {
 

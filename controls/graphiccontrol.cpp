@@ -4,8 +4,6 @@
 #include <QPainter>
 #include <algorithm>
 
-#include "controls/screenreading.h"
-
 namespace tovrek {
 
 namespace {
@@ -41,11 +39,7 @@ void SetReaderForTesting(void (*reader)(QAccessibleEvent* event))
     s_testReader = reader;
 }
 
-Canvas::Canvas(QWidget* parent) : QWidget(parent)
-{
-    // Also for a canvas made without a window that installed them, as a test makes one.
-    InstallScreenReading();
-}
+Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
 
 Canvas::~Canvas()
 {

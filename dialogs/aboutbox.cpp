@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "controls/contrast.h"
 #include "controls/fonts.h"
 #include "controls/labels.h"
-#include "controls/messageboxes.h"
-#include "controls/toplevel.h"
 #include "controls/twips.h"
+#include "desktop/contrast.h"
+#include "desktop/messageboxes.h"
+#include "desktop/toplevel.h"
 #include "program/buildinfo.h"
 #include "program/programicon.h"
 #include "program/translations.h"

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "controls/toplevel.h"
+#include "desktop/toplevel.h"
 
 class QLabel;
 class QPushButton;

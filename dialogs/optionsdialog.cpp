@@ -8,15 +8,15 @@
 
 #include "controls/fonts.h"
 #include "controls/labels.h"
-#include "controls/messageboxes.h"
-#include "controls/screenreading.h"
-#include "controls/toplevel.h"
 #include "controls/twips.h"
+#include "desktop/messageboxes.h"
+#include "desktop/toplevel.h"
 #include "engine/options.h"
 #include "engine/settings.h"
 #include "engine/squares.h"
 #include "program/programicon.h"
 #include "program/translations.h"
+#include "screenreader/installation.h"
 
 namespace tovrek {
 

@@ -8,7 +8,7 @@
 
 #include <QDialog>
 
-#include "controls/toplevel.h"
+#include "desktop/toplevel.h"
 
 class QGroupBox;
 class QLabel;

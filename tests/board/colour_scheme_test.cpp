@@ -9,7 +9,7 @@
 
 #include "board/layout.h"
 #include "controls/bgrcolour.h"
-#include "controls/contrast.h"
+#include "desktop/contrast.h"
 #include "tests/board/main_window_fixture.h"
 #include "tests/support/walk_mark.h"
 

@@ -36,7 +36,7 @@
 #include "board/mainwindow.h"
 #include "controls/fonts.h"
 #include "controls/labels.h"
-#include "controls/messageboxes.h"
+#include "desktop/messageboxes.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/optionsdialog.h"
 #include "engine/options.h"

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "controls/messageboxes.h"
-#include "controls/toplevel.h"
+#include "desktop/messageboxes.h"
+#include "desktop/toplevel.h"
 #include "dialogs/optionsdialog.h"
 #include "tests/board/main_window_fixture.h"
 

@@ -23,7 +23,7 @@
 
 #include "board/captions.h"
 #include "board/mainwindow.h"
-#include "controls/messageboxes.h"
+#include "desktop/messageboxes.h"
 #include "dialogs/optionsdialog.h"
 #include "engine/squares.h"
 #include "engine/tour.h"

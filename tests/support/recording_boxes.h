@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/messageboxes.h"
+#include "desktop/messageboxes.h"
 
 namespace tovrek::testing {
 

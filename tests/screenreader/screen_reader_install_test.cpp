@@ -1,5 +1,5 @@
 // All of the program's screen-reader interfaces are installed by whichever of three things a
-// program does first: make a canvas, give a menu command its key, or install them outright.
+// program does first: make its main window, make an Options dialog, or install them outright.
 // Qt keeps what is installed for the rest of the process, so CMakeLists.txt runs each case in a
 // process of its own; a case that finds them installed already has nothing to show and skips.
 
@@ -9,9 +9,13 @@
 #include <QtTest>
 #include <functional>
 
+#include "board/mainwindow.h"
 #include "controls/labelcontrol.h"
-#include "controls/menureading.h"
-#include "controls/screenreading.h"
+#include "dialogs/optionsdialog.h"
+#include "engine/settings.h"
+#include "screenreader/installation.h"
+#include "screenreader/menureading.h"
+#include "tests/support/recording_boxes.h"
 
 using namespace tovrek;
 
@@ -37,8 +41,8 @@ bool TextBoxReadsAsOneRun()
 class ScreenReaderInstallTest : public QObject {
     Q_OBJECT
 private slots:
-    void aCanvasInstallsEveryReading();
-    void aCommandKeyInstallsEveryReading();
+    void aMainWindowInstallsEveryReading();
+    void anOptionsDialogInstallsEveryReading();
     void installingOutrightInstallsEveryReading();
 
 private:
@@ -69,16 +73,17 @@ void ScreenReaderInstallTest::firstThenEveryReading(const std::function<void()>&
     QCOMPARE(client->child(0)->text(QAccessible::Name), QStringLiteral("A1"));
 }
 
-void ScreenReaderInstallTest::aCanvasInstallsEveryReading()
+void ScreenReaderInstallTest::aMainWindowInstallsEveryReading()
 {
-    firstThenEveryReading([] { Canvas canvas(nullptr); });
+    firstThenEveryReading([] { MainWindow window; });
 }
 
-void ScreenReaderInstallTest::aCommandKeyInstallsEveryReading()
+void ScreenReaderInstallTest::anOptionsDialogInstallsEveryReading()
 {
     firstThenEveryReading([] {
-        QAction command;
-        SetCommandKey(&command, QStringLiteral("F2"));
+        Settings settings;
+        testing::RecordingBoxes boxes;
+        OptionsDialog dialog(settings, boxes);
     });
 }
 

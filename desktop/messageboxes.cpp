@@ -1,4 +1,4 @@
-#include "controls/messageboxes.h"
+#include "desktop/messageboxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QStyle>
 
-#include "controls/toplevel.h"
+#include "desktop/toplevel.h"
 #include "program/translations.h"
 
 namespace tovrek {

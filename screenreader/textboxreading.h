@@ -17,7 +17,7 @@ class QObject;
 namespace tovrek {
 
 // Qt's factory for these interfaces: one for every QLineEdit and QPlainTextEdit, null for an
-// object of any other class. InstallScreenReading (screenreading.h) installs it.
+// object of any other class. InstallScreenReading (installation.h) installs it.
 QAccessibleInterface* TextBoxInterface(const QString& className, QObject* object);
 
 }  // namespace tovrek

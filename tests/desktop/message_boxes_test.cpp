@@ -8,7 +8,7 @@
 #include <QtTest>
 #include <functional>
 
-#include "controls/messageboxes.h"
+#include "desktop/messageboxes.h"
 
 using namespace tovrek;
 

@@ -1,4 +1,4 @@
-#include "controls/contrast.h"
+#include "desktop/contrast.h"
 
 #include <QStyle>
 #include <QStyleFactory>

@@ -1,11 +1,9 @@
-#include "controls/menureading.h"
+#include "screenreader/menureading.h"
 
 #include <QAccessibleObject>
 #include <QAction>
 #include <QMenuBar>
 #include <QVariant>
-
-#include "controls/screenreading.h"
 
 namespace tovrek {
 
@@ -86,7 +84,6 @@ private:
 
 void SetCommandKey(QAction* action, const QString& key)
 {
-    InstallScreenReading();
     action->setProperty(kKeyProperty, key);
 }
 

@@ -1,4 +1,4 @@
-#include "controls/canvasreading.h"
+#include "screenreader/canvasreading.h"
 
 #include <QAccessibleObject>
 #include <QAccessibleWidget>

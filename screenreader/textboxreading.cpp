@@ -1,4 +1,4 @@
-#include "controls/textboxreading.h"
+#include "screenreader/textboxreading.h"
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>

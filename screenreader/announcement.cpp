@@ -1,4 +1,4 @@
-#include "controls/announcement.h"
+#include "screenreader/announcement.h"
 
 #include <QAccessible>
 

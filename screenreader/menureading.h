@@ -11,12 +11,11 @@ class QObject;
 
 namespace tovrek {
 
-// The key a reader names for the command, as a person would say it ("Space", "F2"). Installs the
-// program's screen-reader interfaces (screenreading.h) if they are not yet.
+// The key a reader names for the command, as a person would say it ("Space", "F2").
 void SetCommandKey(QAction* action, const QString& key);
 
 // Qt's factory for a command's interface: one for a QAction of a menu bar that has a key, null for
-// any other object. InstallScreenReading (screenreading.h) installs it.
+// any other object. InstallScreenReading (installation.h) installs it.
 QAccessibleInterface* MenuCommandInterface(const QString& className, QObject* object);
 
 }  // namespace tovrek

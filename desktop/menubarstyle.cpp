@@ -1,10 +1,10 @@
-#include "controls/menubarstyle.h"
+#include "desktop/menubarstyle.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 
-#include "controls/contrast.h"
+#include "desktop/contrast.h"
 
 namespace tovrek {
 

@@ -1,4 +1,4 @@
-#include "controls/x11.h"
+#include "desktop/x11.h"
 
 #include <QApplication>
 #include <QGuiApplication>

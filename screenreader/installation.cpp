@@ -1,11 +1,11 @@
-#include "controls/screenreading.h"
+#include "screenreader/installation.h"
 
 #include <QAccessible>
 #include <mutex>
 
-#include "controls/canvasreading.h"
-#include "controls/menureading.h"
-#include "controls/textboxreading.h"
+#include "screenreader/canvasreading.h"
+#include "screenreader/menureading.h"
+#include "screenreader/textboxreading.h"
 
 namespace tovrek {
 

@@ -1,4 +1,4 @@
-#include "controls/toplevel.h"
+#include "desktop/toplevel.h"
 
 #include <algorithm>
 #include <utility>
@@ -15,7 +15,7 @@
 #include <QWindow>
 
 #include "controls/twips.h"
-#include "controls/x11.h"
+#include "desktop/x11.h"
 
 namespace tovrek {
 
