@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "board/captions.h"
-#include "board/mainwindow.h"
 #include "program/translations.h"
 
 namespace tovrek {
@@ -18,35 +17,35 @@ const Command kCommands[] = {
      "Space",
      {Qt::Key_Space, Qt::Key_Space},
      QT_TRANSLATE_NOOP("Keys", "the knight makes one move"),
-     &MainWindow::oneStep},
+     &CommandHandlers::oneStep},
     {"Goo",
      captions::kAutoGoOn,
      captions::kAutoGoOff,
      "Enter",
      {Qt::Key_Return, Qt::Key_Enter},
      QT_TRANSLATE_NOOP("Keys", "the knight moves by itself on a timer, or stops"),
-     &MainWindow::toggleAutoPlay},
+     &CommandHandlers::toggleAutoPlay},
     {"New",
      captions::kNew,
      nullptr,
      "F2",
      {Qt::Key_F2, Qt::Key_F2},
      QT_TRANSLATE_NOOP("Keys", "starts the tour again"),
-     &MainWindow::newTour},
+     &CommandHandlers::newTour},
     {"Options",
      captions::kOptions,
      nullptr,
      "F3",
      {Qt::Key_F3, Qt::Key_F3},
      QT_TRANSLATE_NOOP("Keys", "the start square and the timer's interval"),
-     &MainWindow::showOptions},
+     &CommandHandlers::showOptions},
     {"About",
      captions::kAbout,
      nullptr,
      "F1",
      {Qt::Key_F1, Qt::Key_F1},
      QT_TRANSLATE_NOOP("Keys", "the About box"),
-     &MainWindow::showAbout},
+     &CommandHandlers::showAbout},
     // For a screen reader: the squares the knight has visited, said in order, from anywhere.
     {nullptr,
      captions::kMovesSoFar,
@@ -54,7 +53,7 @@ const Command kCommands[] = {
      "F4",
      {Qt::Key_F4, Qt::Key_F4},
      QT_TRANSLATE_NOOP("Keys", "a screen reader says the squares visited, in order"),
-     &MainWindow::sayMoves},
+     &CommandHandlers::sayMoves},
 };
 
 }  // namespace

@@ -9,7 +9,20 @@
 
 namespace tovrek {
 
-class MainWindow;
+// What the commands run: the main window's handlers.
+class CommandHandlers {
+public:
+    virtual void oneStep() = 0;
+    virtual void toggleAutoPlay() = 0;
+    virtual void newTour() = 0;
+    virtual void showOptions() = 0;
+    virtual void showAbout() = 0;
+    // F4: a screen reader says the squares visited so far.
+    virtual void sayMoves() = 0;
+
+protected:
+    ~CommandHandlers() = default;
+};
 
 struct Command {
     const char* objectName;  // the menu item's; null for a key of the window alone
@@ -20,7 +33,7 @@ struct Command {
     const char* keyName;          // the key as a person says it, in Qt's name for it
     std::array<Qt::Key, 2> keys;  // the keys of the window that run it; a single key stands twice
     const char* help;             // what it does, as --help says it
-    void (MainWindow::*run)();
+    void (CommandHandlers::*run)();
 };
 
 // In the order of the menu bar, and then the keys that have no menu item.

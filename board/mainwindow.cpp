@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QSignalBlocker>
 #include <algorithm>
 
 #include "board/board.h"
@@ -13,6 +12,7 @@
 #include "board/commands.h"
 #include "board/layout.h"
 #include "board/narration.h"
+#include "board/walk.h"
 #include "controls/graphiccontrol.h"
 #include "controls/twips.h"
 #include "desktop/menubarstyle.h"
@@ -27,7 +27,8 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
     : m_ownRandom(random ? nullptr : std::make_unique<ClockRandom>()),
       m_ownBoxes(boxes ? nullptr : std::make_unique<ModalMessageBoxes>()),
       m_boxes(boxes ? *boxes : *m_ownBoxes),
-      m_tour(*this, random ? *random : *m_ownRandom)
+      m_tour(*this, random ? *random : *m_ownRandom),
+      m_secondaryWindows(*this, m_settings, m_boxes)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(captions::Caption(captions::kMainWindowTitle));
@@ -44,6 +45,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
     setCentralWidget(client);
     m_board = std::make_unique<Board>(client);
     m_narration = std::make_unique<Narration>(*m_board);
+    m_walk = std::make_unique<BoardWalk>(*this, *m_board, *m_narration);
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     KeepFixedSize(this);
@@ -54,17 +56,13 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
 
     m_board->layOut();
     m_tour.restart(m_settings.start);
-    m_narration->returnToKnight();
-    connect(m_board->squares(), &ControlTable::currentSet, this, &MainWindow::showWalk);
+    m_walk->returnToKnight();
+
+    connect(&m_secondaryWindows, &SecondaryWindows::restartRequested, this, [this] { m_restartPending = true; });
+    connect(&m_secondaryWindows, &SecondaryWindows::restartCancelled, this, [this] { m_restartPending = false; });
 }
 
-MainWindow::~MainWindow()
-{
-    delete m_optionsDialog;
-    delete m_aboutBox;
-    for (const QPointer<QDialog>& dialog : m_closedDialogs)
-        delete dialog;
-}
+MainWindow::~MainWindow() = default;
 
 QSize MainWindow::ClientAreaSize()
 {
@@ -88,7 +86,8 @@ void MainWindow::buildMenu()
         // The item also names, to a screen reader, the key of the window that runs the same command.
         SetCommandKey(action, KeyName(command));
         connect(action, &QAction::triggered, this, [this, &command] { run(command); });
-        if (command.run == &MainWindow::toggleAutoPlay)
+        // The one command with a state, which its caption shows.
+        if (command.otherCaption)
             m_autoPlayCommand = action;
     }
 }
@@ -104,7 +103,7 @@ void MainWindow::showNumber(Square square, const std::string& number, bool visit
 void MainWindow::clearMoveList()
 {
     // A new tour: the walk, if any, is over.
-    m_board->endWalk();
+    m_walk->end();
     m_board->clearMoveList();
     m_narration->tourRestarted();
 }
@@ -224,40 +223,14 @@ void MainWindow::newTour()
     m_narration->newTourStarted();
 }
 
-template <class Dialog>
-void MainWindow::forgetClosed(QPointer<Dialog>& dialog)
-{
-    std::erase_if(m_closedDialogs, [](const QPointer<QDialog>& closed) { return closed.isNull(); });
-    m_closedDialogs.emplace_back(dialog.data());
-    dialog = nullptr;
-}
-
 void MainWindow::showOptions()
 {
-    if (!m_optionsDialog) {
-        m_optionsDialog = new OptionsDialog(m_settings, m_boxes);
-        KeepWithOwnerOnWayland(m_optionsDialog, this);
-        // However it closes, the main window is the active one again, which carries out a restart
-        // that OK left pending: window managers do not all hand the keyboard back to it.
-        // It goes a while after it closes: from then on, F3 opens a new one.
-        connect(m_optionsDialog, &QDialog::finished, this, [this] {
-            forgetClosed(m_optionsDialog);
-            BringToFront(this);
-        });
-        connect(m_optionsDialog, &OptionsDialog::restartRequested, this, [this] { m_restartPending = true; });
-        connect(m_optionsDialog, &OptionsDialog::restartCancelled, this, [this] { m_restartPending = false; });
-    }
-    ShowModeless(m_optionsDialog);
+    m_secondaryWindows.showOptions();
 }
 
 void MainWindow::showAbout()
 {
-    if (!m_aboutBox) {
-        m_aboutBox = new AboutBox();
-        KeepWithOwnerOnWayland(m_aboutBox, this);
-        connect(m_aboutBox, &QDialog::finished, this, [this] { forgetClosed(m_aboutBox); });
-    }
-    ShowModeless(m_aboutBox);
+    m_secondaryWindows.showAbout();
 }
 
 void MainWindow::sayMoves()
@@ -280,38 +253,14 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     for (const Command& command : Commands())
         if (std::find(command.keys.begin(), command.keys.end(), event->key()) != command.keys.end())
             run(command);
-    // The arrow keys walk a screen reader's focus over the squares, and the walk's mark with it;
-    // one against the board's edge shows where the walk stands.
-    static constexpr struct {
-        int key;
-        int rows;
-        int columns;
-    } kWalks[] = {{Qt::Key_Up, -1, 0}, {Qt::Key_Down, 1, 0}, {Qt::Key_Left, 0, -1}, {Qt::Key_Right, 0, 1}};
-    for (const auto& walk : kWalks)
-        if (event->key() == walk.key) {
-            m_narration->walk(walk.rows, walk.columns);
-            showWalk(m_board->squares()->current());
-        }
+    m_walk->takeKey(event->key());
     event->accept();
 }
 
 void MainWindow::run(const Command& command)
 {
-    m_board->endWalk();
+    m_walk->end();
     (this->*command.run)();
-}
-
-void MainWindow::showWalk(GraphicControl* cell)
-{
-    // Only where the user sees the board take the keys.
-    if (cell && isActiveWindow() && hasFocus())
-        m_board->showWalk(SquareAt(cell->cellIndex()));
-}
-
-void MainWindow::returnToKnight()
-{
-    const QSignalBlocker noWalk(m_board->squares());
-    m_narration->returnToKnight();
 }
 
 bool MainWindow::event(QEvent* event)
@@ -320,11 +269,11 @@ bool MainWindow::event(QEvent* event)
         carryOutPendingRestart();
         // After the toolkit has told the reader that the window has the focus, which it does once
         // this event is handled: the reader then hears where the tour stands.
-        QMetaObject::invokeMethod(this, &MainWindow::returnToKnight, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(m_walk.get(), &BoardWalk::returnToKnight, Qt::QueuedConnection);
     }
     // The walk is over once the keys go elsewhere: to the menu bar, or to another window.
     if (event->type() == QEvent::FocusOut || event->type() == QEvent::WindowDeactivate)
-        m_board->endWalk();
+        m_walk->end();
     return QMainWindow::event(event);
 }
 

@@ -4,16 +4,13 @@
 // tells a screen reader of it; closing it ends the program.
 
 #include <QMainWindow>
-#include <QPointer>
 #include <QTimer>
-#include <array>
 #include <memory>
 #include <string_view>
-#include <vector>
 
+#include "board/commands.h"
+#include "board/secondarywindows.h"
 #include "desktop/messageboxes.h"
-#include "dialogs/aboutbox.h"
-#include "dialogs/optionsdialog.h"
 #include "engine/settings.h"
 #include "engine/squares.h"
 #include "engine/tour.h"
@@ -24,11 +21,10 @@ class QAction;
 namespace tovrek {
 
 class Board;
+class BoardWalk;
 class Narration;
-class GraphicControl;
-struct Command;
 
-class MainWindow : public QMainWindow, private TourView {
+class MainWindow : public QMainWindow, private TourView, private CommandHandlers {
     Q_OBJECT
 public:
     // The seams default to the clock and real modal boxes; a test hands in its own.
@@ -48,17 +44,16 @@ public:
     bool restartPending() const { return m_restartPending; }
     QTimer& autoPlayTimer() { return m_autoPlayTimer; }
     QAction* autoPlayCommand() const { return m_autoPlayCommand; }
-    OptionsDialog* optionsDialog() const { return m_optionsDialog; }
-    AboutBox* aboutBox() const { return m_aboutBox; }
+    OptionsDialog* optionsDialog() const { return m_secondaryWindows.optionsDialog(); }
+    AboutBox* aboutBox() const { return m_secondaryWindows.aboutBox(); }
 
-    // The five commands of the menu bar.
-    void oneStep();
-    void toggleAutoPlay();
-    void newTour();
-    void showOptions();
-    void showAbout();
-    // F4: a screen reader says the squares visited so far.
-    void sayMoves();
+    // The five commands of the menu bar, and F4.
+    void oneStep() override;
+    void toggleAutoPlay() override;
+    void newTour() override;
+    void showOptions() override;
+    void showAbout() override;
+    void sayMoves() override;
     // One tick of the auto-play timer.
     void autoPlayTick();
 
@@ -80,10 +75,6 @@ private:
     void buildMenu();
     // A command from the menu or a key: it ends a walk over the board first.
     void run(const Command& command);
-    // The user, or their screen reader, has walked the board: the walk's mark goes onto the cell.
-    void showWalk(GraphicControl* cell);
-    // The reader's focus goes back to the knight's square, which is no walk of the user's.
-    void returnToKnight();
     // One step of the tour, and what it leads to.
     void takeStep();
     // The tour has ended: auto-play stops and the message says how.
@@ -100,16 +91,11 @@ private:
     bool m_restartPending = false;
     std::unique_ptr<Board> m_board;
     std::unique_ptr<Narration> m_narration;
+    std::unique_ptr<BoardWalk> m_walk;
     Tour m_tour;
     QTimer m_autoPlayTimer;
     QAction* m_autoPlayCommand = nullptr;
-    QPointer<OptionsDialog> m_optionsDialog;
-    QPointer<AboutBox> m_aboutBox;
-    // Closed dialogs waiting out a screen reader's grace (DeleteWhenReaderIsDone): they go with the
-    // main window at the latest.
-    template <class Dialog>
-    void forgetClosed(QPointer<Dialog>& dialog);
-    std::vector<QPointer<QDialog>> m_closedDialogs;
+    SecondaryWindows m_secondaryWindows;
 };
 
 }  // namespace tovrek
