@@ -67,9 +67,11 @@ void KeepFixedSize(QWidget* window);
 void PlaceClientAtTwips(QWidget* window, double left, double top);
 
 // On Wayland, names `owner` as the window's parent (xdg_toplevel.set_parent), before it is first
-// shown: a window there cannot place itself, and the compositor then opens it over its owner and
-// leaves it off the taskbar. Elsewhere it does nothing: an X11 window manager keeps a window above
-// the owner it names, and these windows must be able to fall behind the main window.
+// shown. A window there cannot place itself, and where it opens is the compositor's choice: GNOME
+// Shell opens it beside its owner, KWin over it, sway in the middle of the screen. A taskbar that
+// lists only windows without a parent leaves it off. Elsewhere it does nothing: an X11 window
+// manager keeps a window above the owner it names, and these windows must be able to fall behind
+// the main window.
 void KeepWithOwnerOnWayland(QWidget* window, QWidget* owner);
 
 // Keeps a window without an owner off the taskbar. Call before the window is first shown. On X11
