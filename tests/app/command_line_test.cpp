@@ -5,6 +5,7 @@
 // before our own line. The cases on the X display (run under script/with-xvfb) read the window the
 // program opens there as well: its size, whether it ends when closed, and which display it asks.
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -87,6 +88,26 @@ QSize WindowSize(const QString& window)
     return {number("Width"), number("Height")};
 }
 
+// The height of the menu bar over the board in the window, as the window shows it: the board's top
+// grid line (RGB 0, 0, 128) lies 36 px below the top of the client area, at the given scale, in a
+// column that crosses no other line. -1 while the board is not yet drawn, for ten seconds.
+int MenuBarHeight(const QString& window, int scale)
+{
+    const int x = 45 * scale;
+    for (int waited = 0; waited < 10000; waited += 100) {
+        QProcess import;
+        import.start(QStringLiteral("import"), {"-window", window, "png:-"});
+        if (import.waitForFinished(10000)) {
+            const QImage shot = QImage::fromData(import.readAllStandardOutput(), "PNG");
+            for (int y = 0; x < shot.width() && y < shot.height(); ++y)
+                if (shot.pixel(x, y) == qRgb(0, 0, 128))
+                    return y - 36 * scale;
+        }
+        QTest::qWait(100);
+    }
+    return -1;
+}
+
 void Key(const QString& window, const QString& key)
 {
     Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
@@ -94,6 +115,8 @@ void Key(const QString& window, const QString& key)
 }
 
 const QString kMainWindow = QStringLiteral("^One Of");
+// The main window's client area below its menu bar, the board's 7905 x 5175 twips, at scale 1.
+const QSize kClientArea(527, 345);
 
 // An X display that takes connections and never answers, as a server that hangs does: a listening
 // socket where the X library looks for display :N, in the abstract namespace (which it tries first)
@@ -495,9 +518,12 @@ void CommandLineTest::windowOnTheXDisplay_data()
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<QList<int>>("closed");  // the standard descriptors the program starts without
     QTest::addColumn<QString>("firstLine");  // of standard error, where it is open
-    QTest::addColumn<QSize>("window");       // the main window's client area
+    // The main window's client area at the scale the program runs at; the menu bar over it is as
+    // tall as the face of the machine's fonts makes it.
+    QTest::addColumn<QSize>("client");
 
-    const QSize one(527, 364);
+    const QSize one = kClientArea;
+    const QSize two = kClientArea * 2;
     const QStringList none;
     const QStringList noSuchStyle{"-style", "nosuch"};
 
@@ -541,7 +567,7 @@ void CommandLineTest::windowOnTheXDisplay_data()
          one},
         {"per screen, a list for a second screen there is not", {"QT_SCREEN_SCALE_FACTORS=1;100"}, QString(), one},
         {"per screen, a name no screen has", {"QT_SCREEN_SCALE_FACTORS=nosuch=100"}, QString(), one},
-        {"per screen by name, 2", {"QT_SCREEN_SCALE_FACTORS=screen=2"}, QString(), QSize(1054, 728)},
+        {"per screen by name, 2", {"QT_SCREEN_SCALE_FACTORS=screen=2"}, QString(), two},
         // Qt leaves the 0 out and gives the 2 to the first screen.
         {"per screen, 0 first",
          {"QT_SCREEN_SCALE_FACTORS=0;2"},
@@ -559,7 +585,7 @@ void CommandLineTest::windowOnTheXDisplay_data()
         {"both, one not a number",
          {"QT_SCALE_FACTOR=two", "QT_SCREEN_SCALE_FACTORS=2"},
          "tovrek: QT_SCALE_FACTOR=two is not a positive number; running at scale 2",
-         QSize(1054, 728)},
+         two},
         {"0.9", {"QT_SCALE_FACTOR=0.9"}, tooSmall.arg("QT_SCALE_FACTOR=0.9", "0.9"), one},
         {"0.01", {"QT_SCALE_FACTOR=0.01"}, tooSmall.arg("QT_SCALE_FACTOR=0.01", "0.01"), one},
         {"1e-9", {"QT_SCALE_FACTOR=1e-9"}, tooSmall.arg("QT_SCALE_FACTOR=1e-9", "1e-09"), one},
@@ -578,7 +604,7 @@ void CommandLineTest::windowOnTheXDisplay_data()
          {"QT_SCALE_FACTOR=" + nines},
          "tovrek: QT_SCALE_FACTOR=" + nines.left(40) + "... makes the window larger than the screen" + running1,
          one},
-        {"2", {"QT_SCALE_FACTOR=2"}, QString(), QSize(1054, 728)},
+        {"2", {"QT_SCALE_FACTOR=2"}, QString(), two},
     };
     for (const auto& s : scales)
         QTest::addRow("scale: %s", s.name) << none << s.environment << QList<int>{} << s.said << s.window;
@@ -590,7 +616,7 @@ void CommandLineTest::windowOnTheXDisplay()
     QFETCH(QStringList, environment);
     QFETCH(QList<int>, closed);
     QFETCH(QString, firstLine);
-    QFETCH(QSize, window);
+    QFETCH(QSize, client);
     const QString display = qEnvironmentVariable("DISPLAY");
     if (display.isEmpty())
         QSKIP("needs an X display: run it under script/with-xvfb");
@@ -614,7 +640,10 @@ void CommandLineTest::windowOnTheXDisplay()
     if (mainWindow.isEmpty())
         QFAIL(
             qPrintable("no main window; the program said: " + QString::fromLocal8Bit(program.readAllStandardError())));
-    QCOMPARE(WindowSize(mainWindow), window);
+    const int scale = client.width() / kClientArea.width();
+    const int menuBar = MenuBarHeight(mainWindow, scale);
+    QVERIFY2(menuBar > 0, qPrintable(QStringLiteral("no menu bar over the board (%1 px)").arg(menuBar)));
+    QCOMPARE(WindowSize(mainWindow), client + QSize(0, menuBar));
     for (const int descriptor : closed)
         QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(program.processId()).arg(descriptor)),
                  QStringLiteral("/dev/null"));
