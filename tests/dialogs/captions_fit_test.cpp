@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -333,7 +334,13 @@ QStringList MenuFaults(const QMenuBar* bar)
     const QWidget* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
     if (overflow && overflow->isVisible())
         faults << QStringLiteral("the menu bar shows its overflow button");
-    for (const MenuItem& item : MeasureMenu(bar))
+    const int lineHeight = QFontMetrics(bar->font()).height();
+    for (const MenuItem& item : MeasureMenu(bar)) {
+        if (item.item.height() < lineHeight)
+            faults << QStringLiteral("\"%1\" stands in %2 px of height, its text needs %3 px")
+                          .arg(item.text)
+                          .arg(item.item.height())
+                          .arg(lineHeight);
         if (item.item.isEmpty() || !bar->rect().contains(item.item))
             faults << QStringLiteral("\"%1\" (text %2 px) stands at %3..%4 px, off the bar's %5 px")
                           .arg(item.text)
@@ -341,6 +348,7 @@ QStringList MenuFaults(const QMenuBar* bar)
                           .arg(item.item.left())
                           .arg(item.item.right() + 1)
                           .arg(bar->width());
+    }
     return faults;
 }
 
@@ -508,9 +516,17 @@ void CaptionsFitTest::initTestCase()
         QCOMPARE(m_english.size(), 3);
     }
 
-    // The scale is the one asked for: a run at scale 2 that Qt drew at 1 would prove nothing.
+    // The scale is the one asked for: a run at scale 2 that Qt drew at 1 would prove nothing; and
+    // so is the face, where the run gives one.
     Program program;
     QCOMPARE(program.showMain()->devicePixelRatioF(), m_scale);
+    const QString face = qEnvironmentVariable("TOVREK_TEST_FACE");
+    if (!face.isEmpty())
+        QVERIFY2(QFontInfo(program.window->menuBar()->font()).family() == face,
+                 qPrintable(QStringLiteral("the menu bar is drawn in %1, not in %2 (FONTCONFIG_FILE %3): "
+                                           "script/bootstrap installs the desktops' faces")
+                                .arg(QFontInfo(program.window->menuBar()->font()).family(), face,
+                                     qEnvironmentVariable("FONTCONFIG_FILE"))));
 }
 
 QString CaptionsFitTest::lookAt(QWidget* window, const QString& name)
@@ -724,8 +740,17 @@ void CaptionsFitTest::menuBarShowsEveryCommand()
     QCOMPARE(MeasureMenu(window->menuBar()).size(), size_t(5));
     const QString size = sizeFault(window, QStringLiteral("main window"));
     QVERIFY2(size.isEmpty(), qPrintable(size));
-    // The menu bar never widens the window past its board.
+    // The menu bar never widens the window past its board, and however tall the face makes it, the
+    // board keeps its client area below it, and the window is the two.
     QCOMPARE(window->width(), MainWindow::ClientAreaSize().width());
+    const QMenuBar* bar = window->menuBar();
+    QCOMPARE(bar->height(), bar->heightForWidth(bar->width()));
+    QCOMPARE(window->centralWidget()->geometry(),
+             QRect(QPoint(0, bar->geometry().bottom() + 1), MainWindow::ClientAreaSize()));
+    QCOMPARE(window->height(), bar->height() + MainWindow::ClientAreaSize().height());
+    qInfo().noquote() << QStringLiteral("FIT %1 | main window | menu bar in %2 | %3 px high")
+                             .arg(m_where, QFontInfo(bar->font()).family())
+                             .arg(bar->height());
 }
 
 void CaptionsFitTest::dialogCaptionsFit_data()
