@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "controls/fonts.h"
+#include "controls/frame.h"
 #include "controls/labels.h"
 #include "controls/twips.h"
 #include "desktop/messageboxes.h"
@@ -51,7 +52,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 
 QGroupBox* MakeFrame(QWidget* parent, const char* name, double left, double top)
 {
-    auto* frame = new QGroupBox(parent);
+    auto* frame = new Frame(parent);
     frame->setObjectName(QLatin1String(name));
     frame->setGeometry(TwipsRect(left, top, kFrameWidthTwips, kFrameHeightTwips));
     return frame;

@@ -39,16 +39,16 @@ void OptionsOnScreen::chosenSquareAndPaceTakeEffectWhenTheDialogCloses()
     if (!OnWayland())
         QCOMPARE(WindowOrigin(options), QPoint(184, 250));
     QTest::qWait(200);
-    TypeKey("Tab");   // from OK to Cancel
-    TabAndType("8");  // column: H
-    TabAndType("1");  // row: rank 8
-    TabAndType("1");  // interval: 1 ms
-    TypeKey("Return");
+    TypeKey("Tab");     // from OK to Cancel
+    TabAndType("8");    // column: H
+    TabAndType("1");    // row: rank 8
+    TabAndType("1");    // interval: 1 ms
+    TypeKey("Return");  // in the interval box, which lies in a frame: OK, under every desktop's theme
 
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowExists(options) || FindWindow("^Options$", 100) == 0, 5000);
     // H8 is the new start; A1's fill is gone.
     QTRY_VERIFY_WITH_TIMEOUT(FillShown(Screenshot(), client, 7), 5000);
     QVERIFY(!FillShown(Screenshot(), client, 56));
-    QVERIFY(!WindowExists(options) || FindWindow("^Options$", 500) == 0);
 
     // At 1 ms a whole tour runs in well under a few seconds and ends with its message.
     Key(window, "Return");
