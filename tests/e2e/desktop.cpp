@@ -1,5 +1,6 @@
 #include "tests/e2e/desktop.h"
 
+#include "tests/e2e/desktop_gnome.h"
 #include "tests/e2e/desktop_sway.h"
 
 #include <QDir>
@@ -22,11 +23,18 @@ QString Run(const QString& program, const QStringList& arguments, int timeoutMs)
 
 bool OnWayland()
 {
-    return WindowManager() == QLatin1String("sway");
+    return WindowManager() == QLatin1String("sway") || OnGnome();
+}
+
+bool OnGnome()
+{
+    return WindowManager() == QLatin1String("gnome");
 }
 
 qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
 {
+    if (OnGnome())
+        return gnome::FindWindow(titlePattern, timeoutMs);
     if (OnWayland())
         return sway::FindWindow(titlePattern, timeoutMs);
     QElapsedTimer clock;
@@ -43,6 +51,8 @@ qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
 
 int VisibleWindows(const QString& titlePattern)
 {
+    if (OnGnome())
+        return gnome::VisibleWindows(titlePattern);
     if (OnWayland())
         return sway::VisibleWindows(titlePattern);
     return Run("xdotool", {"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts).size();
@@ -50,6 +60,8 @@ int VisibleWindows(const QString& titlePattern)
 
 bool WindowExists(qulonglong window)
 {
+    if (OnGnome())
+        return gnome::WindowExists(window);
     if (OnWayland())
         return sway::WindowExists(window);
     QProcess process;
@@ -60,6 +72,8 @@ bool WindowExists(qulonglong window)
 
 void Activate(qulonglong window)
 {
+    if (OnGnome())
+        return gnome::Activate(window);
     if (OnWayland())
         return sway::Activate(window);
     Run("xdotool", {"windowactivate", "--sync", QString::number(window)}, 5000);
@@ -69,7 +83,9 @@ void Activate(qulonglong window)
 void Key(qulonglong window, const QString& keys)
 {
     Activate(window);
-    if (OnWayland())
+    if (OnGnome())
+        gnome::TypeKey(keys);
+    else if (OnWayland())
         sway::TypeKey(keys);
     else
         Run("xdotool", {"key", "--clearmodifiers", keys});
@@ -78,6 +94,8 @@ void Key(qulonglong window, const QString& keys)
 
 void TypeKey(const QString& keys)
 {
+    if (OnGnome())
+        return gnome::TypeKey(keys);
     if (OnWayland())
         return sway::TypeKey(keys);
     Run("xdotool", {"key", keys});
@@ -85,6 +103,8 @@ void TypeKey(const QString& keys)
 
 void TypeText(const QString& text)
 {
+    if (OnGnome())
+        return gnome::TypeText(text);
     if (OnWayland())
         return sway::TypeText(text);
     Run("xdotool", {"type", "--delay", "20", text});
@@ -115,6 +135,8 @@ qulonglong OpenOptions(qulonglong mainWindow)
 
 qulonglong ActiveWindow()
 {
+    if (OnGnome())
+        return gnome::ActiveWindow();
     if (OnWayland())
         return sway::ActiveWindow();
     const QString out = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}, 5000);
@@ -138,6 +160,8 @@ bool WaitActive(qulonglong window, int timeoutMs)
 
 bool IsViewable(qulonglong window)
 {
+    if (OnGnome())
+        return gnome::IsViewable(window);
     if (OnWayland())
         return sway::IsViewable(window);
     return Run("xwininfo", {"-id", QString::number(window)}).contains("Map State: IsViewable");
@@ -188,6 +212,8 @@ std::pair<int, int> WindowInfo(qulonglong window, const char* first, const char*
 
 QPoint WindowOrigin(qulonglong window)
 {
+    if (OnGnome())
+        return gnome::WindowOrigin(window);
     if (OnWayland())
         return sway::WindowOrigin(window);
     const auto [x, y] = WindowInfo(window, "Absolute upper-left X", "Absolute upper-left Y");
@@ -196,6 +222,8 @@ QPoint WindowOrigin(qulonglong window)
 
 QSize WindowSize(qulonglong window)
 {
+    if (OnGnome())
+        return gnome::WindowSize(window);
     if (OnWayland())
         return sway::WindowSize(window);
     const auto [width, height] = WindowInfo(window, "Width", "Height");
@@ -204,6 +232,8 @@ QSize WindowSize(qulonglong window)
 
 QImage Screenshot()
 {
+    if (OnGnome())
+        return gnome::Screenshot();
     if (OnWayland())
         return sway::Screenshot();
     QTemporaryDir dir;
@@ -267,8 +297,9 @@ qulonglong Program::mainWindow()
                  "the display's windows: %s",
                  kFirstWindowMs / 1000, m_process.state() == QProcess::NotRunning ? "has ended" : "still runs",
                  m_process.exitCode(), qPrintable(waits.join(QLatin1Char(' '))),
-                 qPrintable(OnWayland() ? Run("swaymsg", {"-t", "get_tree"}).left(3000)
-                                        : Run("xwininfo", {"-root", "-children"}).left(3000)));
+                 qPrintable(OnGnome()     ? gnome::Eval("global.get_window_actors().map(a => a.meta_window.title)")
+                            : OnWayland() ? Run("swaymsg", {"-t", "get_tree"}).left(3000)
+                                          : Run("xwininfo", {"-root", "-children"}).left(3000)));
     }
     return m_window;
 }
@@ -277,15 +308,22 @@ QPoint Program::clientOrigin(double scale)
 {
     // The top grid line lies 36 px below the client area's top; look for its colour in a column
     // that crosses no vertical line.
-    const QPoint window = WindowOrigin(mainWindow());
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 10000) {
+        // Asked each time: GNOME Shell may move a window it has just shown once it knows its size.
+        const QPoint window = WindowOrigin(mainWindow());
         const QImage screen = Screenshot();
         const int x = window.x() + qRound(45 * scale);
         for (int y = window.y(); y < qMin(screen.height(), window.y() + qRound(120 * scale)); ++y)
-            if (screen.pixel(x, y) == qRgb(0, 0, 128))
-                return {window.x(), y - qRound(36 * scale)};
+            if (screen.pixel(x, y) == qRgb(0, 0, 128)) {
+                // Under GNOME Qt draws the title bar and border itself, inside the window's frame:
+                // the client area's left edge lies 36 px left of where the grid line starts.
+                int left = x;
+                while (OnGnome() && left > window.x() && screen.pixel(left - 1, y) == qRgb(0, 0, 128))
+                    --left;
+                return {OnGnome() ? left - qRound(36 * scale) : window.x(), y - qRound(36 * scale)};
+            }
         QThread::msleep(100);
     }
     return {-1, -1};

@@ -1,7 +1,8 @@
 #pragma once
 // Drives the built program as a person would, through keys and screenshots: on the X display in
 // DISPLAY with xdotool, or natively on Wayland under sway (TOVREK_WM=sway, as script/with-sway sets)
-// with swaymsg, wtype and grim. A window id is an X window there, a sway con id here.
+// with swaymsg, wtype and grim, or under GNOME Shell (TOVREK_WM=gnome, script/with-gnome) through
+// its D-Bus interfaces. A window id is an X window there, a sway con id or a MetaWindow id here.
 
 #include <QImage>
 #include <QPoint>
@@ -14,8 +15,10 @@ namespace tovrek::e2e {
 // Runs a command to its end and returns what it printed; empty on failure.
 QString Run(const QString& program, const QStringList& arguments, int timeoutMs = 20000);
 
-// Whether the tests drive a Wayland compositor rather than an X display.
+// Whether the tests drive a Wayland compositor rather than an X display; and whether that is GNOME
+// Shell (TOVREK_WM=gnome).
 bool OnWayland();
+bool OnGnome();
 
 // The id of the first visible window whose title matches, waiting up to timeoutMs; 0 if none.
 qulonglong FindWindow(const QString& titlePattern, int timeoutMs = 15000);
