@@ -10,6 +10,7 @@
 #include "app/display.h"
 #include "app/scalefactor.h"
 #include "board/mainwindow.h"
+#include "desktop/qtmessages.h"
 #include "desktop/toplevel.h"
 #include "program/application.h"
 #include "program/translations.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
     // QApplication takes its own options out of the arguments it is given; a second one, made
     // when the first has shown a scale the program cannot run at, needs them as they came.
     std::vector<char*> again(argv, argv + argc + 1);
+    tovrek::DropLeaveForDestroyedSurface();
     std::optional<tovrek::PlatformFailureGuard> guard(std::in_place, commandLine.platform);
     auto app = std::make_unique<tovrek::Application>(argc, argv);
     if (const auto unusable = tovrek::UnusableScale(tovrek::MainWindow::ClientAreaSize())) {
