@@ -37,8 +37,8 @@ private slots:
         const QString text = QStringLiteral("qt.qpa.wayland.textinput");
         QTest::newRow("leave for a destroyed surface") << int(QtWarningMsg) << text << leave << true;
         QTest::newRow("leave for another live surface")
-            << int(QtWarningMsg) << text << QString(leave).replace(QLatin1String("surface 0x0 "), "surface 0x55d0c2a41f00 ")
-            << false;
+            << int(QtWarningMsg) << text
+            << QString(leave).replace(QLatin1String("surface 0x0 "), "surface 0x55d0c2a41f00 ") << false;
         QTest::newRow("the same words from another category")
             << int(QtWarningMsg) << QStringLiteral("qt.qpa.wayland") << leave << false;
         QTest::newRow("the same words as a critical message") << int(QtCriticalMsg) << text << leave << false;
@@ -65,8 +65,9 @@ private slots:
         qCWarning(textInput).noquote() << "zwp_text_input_v3_leave Got leave event for surface 0x1 focused surface 0x2";
         qWarning("a warning of the program's own");
         qInstallMessageHandler(before);
-        QStringList expected{QStringLiteral("zwp_text_input_v3_leave Got leave event for surface 0x1 focused surface 0x2"),
-                             QStringLiteral("a warning of the program's own")};
+        QStringList expected{
+            QStringLiteral("zwp_text_input_v3_leave Got leave event for surface 0x1 focused surface 0x2"),
+            QStringLiteral("a warning of the program's own")};
 #if QT_VERSION < QT_VERSION_CHECK(6, 7, 0)
         expected.prepend(QString::fromLatin1(kLeave));
 #endif
