@@ -11,6 +11,7 @@
 #include "app/scalefactor.h"
 #include "board/mainwindow.h"
 #include "desktop/qtmessages.h"
+#include "desktop/titlebar.h"
 #include "desktop/toplevel.h"
 #include "program/application.h"
 #include "program/translations.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     if (!scaleFaults.isEmpty())
         Say(tovrek::ScaleFaultLine(scaleFaults));
     tovrek::SetUpApplication();
+    tovrek::KeepCloseButtonInTitleBar();
     // The main window goes, and the dialogs with it, while the application is still there, except
     // on Wayland.
     tovrek::MainWindow mainWindow;

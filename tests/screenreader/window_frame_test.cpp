@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include "program/waylanddecoration.h"
 #include "screenreader/windowframe.h"
 
 using namespace tovrek;
@@ -29,9 +30,11 @@ private slots:
         QTest::newRow("a compositor's own frame (sway, KWin)")
             << wayland << "bradient" << QMargins() << false << QPoint();
         QTest::newRow("a plugin of the family named outright")
-            << "wayland-egl" << "bradient" << QMargins(3, 30, 3, 3) << false << QPoint(3, 30);
+            << "wayland-egl"
+            << "bradient" << QMargins(3, 30, 3, 3) << false << QPoint(3, 30);
         QTest::newRow("an X11 window manager's frame is outside the window")
-            << "xcb" << "bradient" << QMargins(4, 24, 4, 4) << false << QPoint();
+            << "xcb"
+            << "bradient" << QMargins(4, 24, 4, 4) << false << QPoint();
     }
     void offset()
     {
@@ -49,16 +52,26 @@ private slots:
         QTest::addColumn<QString>("desktops");
         QTest::addColumn<bool>("gnomeLikeInstalled");
         QTest::addColumn<QString>("chosen");
-        QTest::newRow("GNOME with Qt 6.8") << "" << "GNOME" << true << "adwaita";
-        QTest::newRow("Ubuntu's GNOME") << "" << "ubuntu:GNOME" << true << "adwaita";
-        QTest::newRow("GNOME with Qt 6.4") << "" << "GNOME" << false << "bradient";
-        QTest::newRow("KDE") << "" << "KDE" << true << "bradient";
-        QTest::newRow("no desktop named") << "" << "" << true << "bradient";
-        QTest::newRow("bradient asked for on GNOME") << "bradient" << "GNOME" << true << "bradient";
-        QTest::newRow("adwaita asked for elsewhere") << "adwaita" << "sway" << true << "adwaita";
-        QTest::newRow("gnome asked for, by its other key") << "gnome" << "" << true << "adwaita";
-        QTest::newRow("adwaita asked for, not installed") << "adwaita" << "GNOME" << false << "bradient";
-        QTest::newRow("a decoration that is not there") << "nonesuch" << "GNOME" << true << "adwaita";
+        QTest::newRow("GNOME with Qt 6.8") << ""
+                                           << "GNOME" << true << "adwaita";
+        QTest::newRow("Ubuntu's GNOME") << ""
+                                        << "ubuntu:GNOME" << true << "adwaita";
+        QTest::newRow("GNOME with Qt 6.4") << ""
+                                           << "GNOME" << false << "bradient";
+        QTest::newRow("KDE") << ""
+                             << "KDE" << true << "bradient";
+        QTest::newRow("no desktop named") << ""
+                                          << "" << true << "bradient";
+        QTest::newRow("bradient asked for on GNOME") << "bradient"
+                                                     << "GNOME" << true << "bradient";
+        QTest::newRow("adwaita asked for elsewhere") << "adwaita"
+                                                     << "sway" << true << "adwaita";
+        QTest::newRow("gnome asked for, by its other key") << "gnome"
+                                                           << "" << true << "adwaita";
+        QTest::newRow("adwaita asked for, not installed") << "adwaita"
+                                                          << "GNOME" << false << "bradient";
+        QTest::newRow("a decoration that is not there") << "nonesuch"
+                                                        << "GNOME" << true << "adwaita";
     }
     void decoration()
     {
@@ -67,6 +80,25 @@ private slots:
         QFETCH(bool, gnomeLikeInstalled);
         QFETCH(QString, chosen);
         QCOMPARE(ChosenDecoration(requested, desktops, gnomeLikeInstalled), chosen);
+    }
+
+    void closeButton_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("close");
+        QTest::newRow("GNOME's own") << "appmenu:close" << true;
+        QTest::newRow("all three on the right") << "appmenu:minimize,maximize,close" << true;
+        QTest::newRow("on the left") << "close,minimize:" << true;
+        QTest::newRow("none: no portal answered") << "" << false;
+        QTest::newRow("no close") << "appmenu:minimize,maximize" << false;
+        QTest::newRow("one side only, which Qt does not read") << "close" << false;
+        QTest::newRow("a name that only ends in close") << "appmenu:noclose" << false;
+    }
+    void closeButton()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, close);
+        QCOMPARE(ButtonLayoutHasClose(layout), close);
     }
 };
 
