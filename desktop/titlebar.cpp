@@ -23,7 +23,8 @@ QString PortalButtonLayout()
     const QString portal = QStringLiteral("org.freedesktop.portal.Desktop");
     QDBusConnection bus = QDBusConnection::sessionBus();
     const QDBusConnectionInterface* names = bus.isConnected() ? bus.interface() : nullptr;
-    if (!names || (!names->isServiceRegistered(portal).value() && !names->activatableServiceNames().value().contains(portal)))
+    if (!names ||
+        (!names->isServiceRegistered(portal).value() && !names->activatableServiceNames().value().contains(portal)))
         return {};
     QDBusMessage call = QDBusMessage::createMethodCall(portal, QStringLiteral("/org/freedesktop/portal/desktop"),
                                                        QStringLiteral("org.freedesktop.portal.Settings"),

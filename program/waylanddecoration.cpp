@@ -30,7 +30,8 @@ bool GnomeLikeDecorationInstalled()
     static const bool installed = [] {
         if (QLibraryInfo::version() < QVersionNumber(6, 8))
             return false;
-        const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/wayland-decoration-client"));
+        const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) +
+                           QStringLiteral("/wayland-decoration-client"));
         return !plugins.entryList({QStringLiteral("*adwaita*")}, QDir::Files).isEmpty();
     }();
     return installed;

@@ -8,7 +8,7 @@
 namespace tovrek {
 
 // Qt's decorations by the keys QT_WAYLAND_DECORATION names them with.
-inline const char* const kPlainDecoration = "bradient";  // every release; minimise, maximise, close
+inline const char* const kPlainDecoration = "bradient";     // every release; minimise, maximise, close
 inline const char* const kGnomeLikeDecoration = "adwaita";  // Qt 6.8 on; the desktop portal's buttons
 
 // Which of Qt's decorations a window gets, as Qt's Wayland client picks it
