@@ -10,6 +10,8 @@
 #include "app/display.h"
 #include "app/scalefactor.h"
 #include "board/mainwindow.h"
+#include "desktop/qtmessages.h"
+#include "desktop/titlebar.h"
 #include "desktop/toplevel.h"
 #include "program/application.h"
 #include "program/translations.h"
@@ -48,6 +50,7 @@ int main(int argc, char* argv[])
     // QApplication takes its own options out of the arguments it is given; a second one, made
     // when the first has shown a scale the program cannot run at, needs them as they came.
     std::vector<char*> again(argv, argv + argc + 1);
+    tovrek::DropLeaveForDestroyedSurface();
     std::optional<tovrek::PlatformFailureGuard> guard(std::in_place, commandLine.platform);
     auto app = std::make_unique<tovrek::Application>(argc, argv);
     if (const auto unusable = tovrek::UnusableScale(tovrek::MainWindow::ClientAreaSize())) {
@@ -62,6 +65,7 @@ int main(int argc, char* argv[])
     if (!scaleFaults.isEmpty())
         Say(tovrek::ScaleFaultLine(scaleFaults));
     tovrek::SetUpApplication();
+    tovrek::KeepCloseButtonInTitleBar();
     // The main window goes, and the dialogs with it, while the application is still there, except
     // on Wayland.
     tovrek::MainWindow mainWindow;

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "controls/graphiccontrol.h"
+#include "screenreader/windowframe.h"
 
 namespace tovrek {
 
@@ -26,13 +27,18 @@ QAccessibleInterface* InterfaceOf(QObject* object)
 // window, about its screen's top-left corner, edge by edge as the canvas draws it. The window's own
 // place is known only in device-independent pixels, which can put the box a pixel off at 1.5 or 2
 // where the window stands at a place the scale does not divide. Elsewhere than on X11 there are no
-// screen coordinates to meet, and the box stays as Qt gives it.
+// screen coordinates to meet, and a reader takes the box in the window's coordinates: Qt's bridge
+// gives them from the client area's top-left corner, while GNOME Shell's magnifier adds them to the
+// corner of the whole window, title bar included where Qt draws it. So the box moves by as much as
+// the client area lies inside the window (windowframe.h).
 QRect OnScreen(const QWidget* canvas, const QRect& box)
 {
     const QRect global(canvas->mapToGlobal(box.topLeft()), box.size());
     const QWindow* window = canvas->window()->windowHandle();
-    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+    if (!window)
         return global;
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return global.translated(ClientOffsetInFrame(window));
     const qreal scale = window->devicePixelRatio();
     const QPoint origin = window->screen() ? window->screen()->geometry().topLeft() : QPoint();
     const auto x = [&](int dip) { return origin.x() + int(std::lround((dip - origin.x()) * scale)); };

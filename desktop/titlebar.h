@@ -1,0 +1,14 @@
+#pragma once
+// The title bar Qt draws itself on Wayland where the compositor draws none (GNOME).
+
+namespace tovrek {
+
+// Where Qt would draw its GNOME-like title bar (Qt 6.8 and later, on GNOME), which takes its
+// buttons from the desktop portal's button layout alone and draws none without one, not even a
+// close button: if the portal gives no layout with a close button, Qt's plain title bar is asked
+// for instead (QT_WAYLAND_DECORATION), which always has one. A decoration the user names is kept.
+// Call once the application exists, before the first window is shown: Qt picks a window's
+// decoration as it makes the window.
+void KeepCloseButtonInTitleBar();
+
+}  // namespace tovrek

@@ -1,0 +1,26 @@
+#include "screenreader/windowframe.h"
+
+#include <QGuiApplication>
+#include <QWindow>
+
+#include "program/waylanddecoration.h"
+
+namespace tovrek {
+
+QPoint ClientOffsetInFrame(const QString& platform, const QMargins& frame, const QMargins& shadow)
+{
+    if (!platform.startsWith(QLatin1String("wayland")) || frame.isNull())
+        return {};
+    return {frame.left() - shadow.left(), frame.top() - shadow.top()};
+}
+
+QPoint ClientOffsetInFrame(const QWindow* window)
+{
+    const QString platform = QGuiApplication::platformName();
+    if (!window || !platform.startsWith(QLatin1String("wayland")))
+        return {};
+    const bool stretched = window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    return ClientOffsetInFrame(platform, window->frameMargins(), DecorationShadow(ChosenDecoration(), stretched));
+}
+
+}  // namespace tovrek
