@@ -1,10 +1,17 @@
 #include "app/display.h"
 
+#include <QScopeGuard>
 #include <QStringList>
+#include <poll.h>
 #include <sys/socket.h>
+#include <sys/time.h>
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,7 +24,11 @@ namespace tovrek {
 
 namespace {
 
-enum class Reach { Unset, Unreachable, Reachable };
+enum class Reach { Unset, Unreachable, Silent, Reachable };
+
+// How long a display server has to answer the program's first request. A server that takes the
+// connection and never answers would otherwise hold the program (and Qt after it) for good.
+constexpr std::chrono::seconds kPatience{5};
 
 QString Env(const char* name)
 {
@@ -36,41 +47,79 @@ Reach ReachX(const QString& name)
 {
     if (name.isEmpty())
         return Reach::Unset;
-    return x11::ServerAnswers(name.toLocal8Bit().constData()) ? Reach::Reachable : Reach::Unreachable;
+    switch (x11::AskServer(name.toLocal8Bit().constData(), kPatience)) {
+    case x11::ServerReply::Answers:
+        return Reach::Reachable;
+    case x11::ServerReply::Silent:
+        return Reach::Silent;
+    case x11::ServerReply::Refuses:
+        break;
+    }
+    return Reach::Unreachable;
 }
 
-bool ConnectsUnixSocket(const QByteArray& path)
+// Connects to the compositor's socket and asks it for a wl_display.sync: a compositor answers
+// with the callback's done event (and the callback's delete_id). Whatever it sends back counts;
+// the connection is closed unread.
+Reach AskCompositor(const QByteArray& path)
 {
     sockaddr_un address{};
     if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
-        return false;
+        return Reach::Unreachable;
     address.sun_family = AF_UNIX;
     std::memcpy(address.sun_path, path.constData(), path.size());
     const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
-    const bool connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-    close(fd);
-    return connected;
+        return Reach::Unreachable;
+    const auto closeSocket = qScopeGuard([fd] { close(fd); });
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    // A connection to a compositor whose backlog is full waits (for the send time-out at most)
+    // until the compositor takes one.
+    const timeval sendPatience{static_cast<time_t>(kPatience.count()), 0};
+    setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &sendPatience, sizeof sendPatience);
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+        return errno == EAGAIN ? Reach::Silent : Reach::Unreachable;
+    // The request in the wire format: the object (wl_display is 1), the message's size in bytes
+    // and its opcode (sync is 0), then the new callback's id.
+    const std::uint32_t sync[3] = {1, 12u << 16 | 0u, 2};
+    if (send(fd, sync, sizeof sync, MSG_NOSIGNAL) != static_cast<ssize_t>(sizeof sync))
+        return Reach::Unreachable;
+    pollfd answering{fd, POLLIN, 0};
+    for (;;) {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const int ready = poll(&answering, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
+        if (ready == 0)
+            return Reach::Silent;
+        if (ready > 0 || errno != EINTR)
+            break;
+    }
+    char answer[32];
+    return recv(fd, answer, sizeof answer, 0) > 0 ? Reach::Reachable : Reach::Unreachable;
 }
 
-// As the Wayland client library finds its compositor: a socket handed over in WAYLAND_SOCKET, or
-// WAYLAND_DISPLAY (wayland-0 when unset) as a path or a name in XDG_RUNTIME_DIR.
+// The compositor's socket as the Wayland client library finds it: WAYLAND_DISPLAY (wayland-0 when
+// unset) as a path or a name in XDG_RUNTIME_DIR; empty where the name needs a runtime folder that
+// is not set.
+QString WaylandSocket(const QString& name)
+{
+    const QString socketName = name.isEmpty() ? QStringLiteral("wayland-0") : name;
+    if (socketName.startsWith(QLatin1Char('/')))
+        return socketName;
+    const QString runtimeDir = Env("XDG_RUNTIME_DIR");
+    return runtimeDir.isEmpty() ? QString() : runtimeDir + QLatin1Char('/') + socketName;
+}
+
+// A socket handed over in WAYLAND_SOCKET is the client's own connection, already made: nothing is
+// asked on it, since a request of ours would take the object id the client library takes next.
 Reach ReachWayland(const QString& name)
 {
     if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
         return Reach::Reachable;
-    const QString socketName = name.isEmpty() ? QStringLiteral("wayland-0") : name;
-    const QString runtimeDir = Env("XDG_RUNTIME_DIR");
-    QString path = socketName;
-    if (!socketName.startsWith(QLatin1Char('/'))) {
-        if (runtimeDir.isEmpty())
-            return name.isEmpty() ? Reach::Unset : Reach::Unreachable;
-        path = runtimeDir + QLatin1Char('/') + socketName;
-    }
-    if (ConnectsUnixSocket(path.toLocal8Bit()))
-        return Reach::Reachable;
-    return name.isEmpty() ? Reach::Unset : Reach::Unreachable;
+    const QString path = WaylandSocket(name);
+    const Reach reach = path.isEmpty() ? Reach::Unreachable : AskCompositor(path.toLocal8Bit());
+    // Without WAYLAND_DISPLAY, only a compositor that answers at wayland-0 counts: none there is
+    // no display set.
+    return name.isEmpty() && reach == Reach::Unreachable ? Reach::Unset : reach;
 }
 
 QtMessageHandler g_previousHandler = nullptr;
@@ -102,44 +151,58 @@ PlatformFailureGuard::~PlatformFailureGuard()
 
 std::optional<QString> MissingDisplay(const QString& platform, const QString& display)
 {
-    const QString requested = RequestedPlatforms(platform);
-    bool wantsX = false;
-    bool wantsWayland = false;
-    for (const QString& entry : requested.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    // The display servers in the order Qt tries them.
+    enum class Server { X, Wayland };
+    QList<Server> servers;
+    for (const QString& entry : RequestedPlatforms(platform).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = entry.section(QLatin1Char(':'), 0, 0);
         if (name == QLatin1String("xcb"))
-            wantsX = true;
+            servers << Server::X;
         else if (name.startsWith(QLatin1String("wayland")))
-            wantsWayland = true;
+            servers << Server::Wayland;
         else
             return std::nullopt;  // offscreen, vnc, eglfs, ...: no display server to look for
     }
 
-    // Wayland first, as Qt tries it: in a Wayland session an X connection could start XWayland.
     const QString waylandName = Env("WAYLAND_DISPLAY");
-    const Reach wayland = wantsWayland ? ReachWayland(waylandName) : Reach::Unset;
-    if (wayland == Reach::Reachable)
-        return std::nullopt;
     const QString xName = display.isEmpty() ? Env("DISPLAY") : display;
-    const Reach x = wantsX ? ReachX(xName) : Reach::Unset;
-    if (x == Reach::Reachable)
-        return std::nullopt;
+    std::optional<Reach> x;
+    std::optional<Reach> wayland;
+    for (const Server server : servers) {
+        std::optional<Reach>& reach = server == Server::X ? x : wayland;
+        if (reach)
+            continue;
+        reach = server == Server::X ? ReachX(xName) : ReachWayland(waylandName);
+        if (*reach == Reach::Reachable)
+            return std::nullopt;
+        // Qt would wait for that one for good, and never try the next.
+        if (*reach == Reach::Silent)
+            break;
+    }
 
     QStringList missing;
     QStringList variables;
     const auto note = [&](Reach reach, const char* server, const char* variable, const QString& name) {
         const QString serverName = QLatin1String(server);
         const QString variableName = QLatin1String(variable);
-        missing
-            << (reach == Reach::Unset
-                    ? Translated("Display", "no %1 display (%2 is not set)").arg(serverName, variableName)
-                    : Translated("Display", "the %1 display \"%2\" cannot be reached").arg(serverName, Quoted(name)));
+        switch (reach) {
+        case Reach::Unset:
+            missing << Translated("Display", "no %1 display (%2 is not set)").arg(serverName, variableName);
+            break;
+        case Reach::Silent:
+            missing << Translated("Display", "the %1 display \"%2\" does not answer").arg(serverName, Quoted(name));
+            break;
+        case Reach::Unreachable:
+        case Reach::Reachable:
+            missing << Translated("Display", "the %1 display \"%2\" cannot be reached").arg(serverName, Quoted(name));
+            break;
+        }
         variables << variableName;
     };
-    if (wantsX)
-        note(x, "X", "DISPLAY", xName);
-    if (wantsWayland)
-        note(wayland, "Wayland", "WAYLAND_DISPLAY", waylandName);
+    if (x)
+        note(*x, "X", "DISPLAY", xName);
+    if (wayland)
+        note(*wayland, "Wayland", "WAYLAND_DISPLAY", waylandName.isEmpty() ? QStringLiteral("wayland-0") : waylandName);
     return Translated("Display",
                       "tovrek: %1; set %2 to a running display, or run script/run from Tovrek's source tree, "
                       "which starts a virtual one")

@@ -5,8 +5,14 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
 #include <xcb/xcb.h>
 // Last, for DisplayString alone: its macros would clash with the names of the headers above.
 #include <X11/Xlib.h>
@@ -97,12 +103,29 @@ xcb_timestamp_t ServerTime()
 
 }  // namespace
 
-bool ServerAnswers(const char* displayName)
+ServerReply AskServer(const char* displayName, std::chrono::milliseconds patience)
 {
-    xcb_connection_t* connection = xcb_connect(displayName, nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    return !failed;
+    // xcb_connect waits for the server's setup without end, and takes no time limit: it runs on a
+    // thread of its own, which is left behind where the server never answers (the program then
+    // ends).
+    struct Asking {
+        std::mutex mutex;
+        std::condition_variable done;
+        std::optional<bool> answered;
+    };
+    const auto asking = std::make_shared<Asking>();
+    std::thread([asking, name = std::string(displayName)] {
+        xcb_connection_t* connection = xcb_connect(name.c_str(), nullptr);
+        const bool answered = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        const std::lock_guard lock(asking->mutex);
+        asking->answered = answered;
+        asking->done.notify_all();
+    }).detach();
+    std::unique_lock lock(asking->mutex);
+    if (!asking->done.wait_for(lock, patience, [&] { return asking->answered.has_value(); }))
+        return ServerReply::Silent;
+    return *asking->answered ? ServerReply::Answers : ServerReply::Refuses;
 }
 
 bool HasState(const QWidget* window, const char* state)

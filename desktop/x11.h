@@ -4,13 +4,20 @@
 // The requests about a window do nothing on other platforms (Wayland, the offscreen one of the
 // tests).
 
+#include <chrono>
+
 class QWidget;
 
 namespace tovrek::x11 {
 
-// Whether an X server takes a connection at the display name (":0"). It needs no application
-// object, so the program can ask before it makes one.
-bool ServerAnswers(const char* displayName);
+// What became of a connection to an X server: its setup was answered, refused (or no server was
+// there), or not answered at all within the time given.
+enum class ServerReply { Answers, Refuses, Silent };
+
+// Connects to the X server at the display name (":0") and waits at most `patience` for its answer:
+// a server that takes the connection and never answers would hold the program for good. It needs
+// no application object, so the program can ask before it makes one.
+ServerReply AskServer(const char* displayName, std::chrono::milliseconds patience);
 
 // Whether the window manager lists the state (an atom name such as "_NET_WM_STATE_SHADED") in the
 // window's _NET_WM_STATE.

@@ -110,6 +110,11 @@
         <translation>keine %1-Anzeige (%2 ist nicht gesetzt)</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>the %1 display &quot;%2&quot; does not answer</source>
+        <translation>die %1-Anzeige &quot;%2&quot; antwortet nicht</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
         <translation>die %1-Anzeige &quot;%2&quot; ist nicht erreichbar</translation>

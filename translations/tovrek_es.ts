@@ -110,6 +110,11 @@
         <translation>no hay pantalla %1 (%2 no está definida)</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>the %1 display &quot;%2&quot; does not answer</source>
+        <translation>la pantalla %1 «%2» no responde</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
         <translation>no se puede conectar con la pantalla %1 «%2»</translation>

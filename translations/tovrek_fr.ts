@@ -110,6 +110,11 @@
         <translation>aucun affichage %1 (%2 n&apos;est pas défini)</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>the %1 display &quot;%2&quot; does not answer</source>
+        <translation>l&apos;affichage %1 &quot;%2&quot; ne répond pas</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
         <translation>l&apos;affichage %1 &quot;%2&quot; est injoignable</translation>

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -118,24 +119,47 @@ const QString kMainWindow = QStringLiteral("^One Of");
 // The main window's client area below its menu bar, the board's 7905 x 5175 twips, at scale 1.
 const QSize kClientArea(527, 345);
 
+// A listening socket at the path (a leading NUL: in the abstract namespace) that accepts nothing by
+// itself, or -1.
+int Listen(const QByteArray& path)
+{
+    sockaddr_un address{};
+    if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+        return -1;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, path.constData(), path.size());
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
+    if (socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
+        ::listen(socket, 16) == 0)
+        return socket;
+    if (socket >= 0)
+        ::close(socket);
+    return -1;
+}
+
 // An X display that takes connections and never answers, as a server that hangs does: a listening
 // socket where the X library looks for display :N, in the abstract namespace (which it tries first)
-// and in /tmp/.X11-unix, for an N that no server holds. The connections it was asked for wait
-// unanswered in its backlog.
+// and in /tmp/.X11-unix where that folder is there (a machine that never ran an X server has none),
+// for an N that no server holds. The connections it was asked for wait unanswered in its backlog.
 class SilentDisplay {
 public:
     SilentDisplay()
     {
+        const bool folder = QFileInfo(QStringLiteral("/tmp/.X11-unix")).isDir();
         for (int number = 400; number < 1000 && m_number < 0; ++number) {
             if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
                 continue;
             const QByteArray path = QStringLiteral("/tmp/.X11-unix/X%1").arg(number).toLatin1();
             const int abstract = Listen(QByteArray(1, '\0') + path);
-            const int file = abstract < 0 ? -1 : Listen(path);
-            if (file >= 0) {
+            const int file = abstract < 0 || !folder ? -1 : Listen(path);
+            if (abstract >= 0 && (file >= 0 || !folder)) {
                 m_number = number;
-                m_sockets = {abstract, file};
-                m_path = path;
+                m_sockets = {abstract};
+                if (file >= 0) {
+                    m_sockets << file;
+                    m_path = path;
+                }
             } else if (abstract >= 0) {
                 ::close(abstract);
             }
@@ -168,25 +192,31 @@ public:
     }
 
 private:
-    static int Listen(const QByteArray& path)
-    {
-        sockaddr_un address{};
-        address.sun_family = AF_UNIX;
-        std::memcpy(address.sun_path, path.constData(), path.size());
-        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-        const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size());
-        if (socket >= 0 && ::bind(socket, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
-            ::listen(socket, 16) == 0)
-            return socket;
-        if (socket >= 0)
-            ::close(socket);
-        return -1;
-    }
-
     int m_number = -1;
     QList<int> m_sockets;
     QByteArray m_path;
     int m_taken = 0;
+};
+
+// A Wayland compositor that takes connections and never answers: a listening socket at the path.
+class SilentCompositor {
+public:
+    explicit SilentCompositor(const QString& path) : m_path(QFile::encodeName(path)), m_socket(Listen(m_path)) {}
+    ~SilentCompositor()
+    {
+        if (m_socket >= 0) {
+            ::close(m_socket);
+            ::unlink(m_path.constData());
+        }
+    }
+    SilentCompositor(const SilentCompositor&) = delete;
+    SilentCompositor& operator=(const SilentCompositor&) = delete;
+
+    bool isListening() const { return m_socket >= 0; }
+
+private:
+    QByteArray m_path;
+    int m_socket;
 };
 
 }  // namespace
@@ -198,6 +228,8 @@ class CommandLineTest : public QObject {
 private slots:
     void exitCodeAndFirstLine_data();
     void exitCodeAndFirstLine();
+    void silentDisplays_data();
+    void silentDisplays();
     void languageOfTheLocale_data();
     void languageOfTheLocale();
     void windowOnTheXDisplay_data();
@@ -445,6 +477,92 @@ void CommandLineTest::exitCodeAndFirstLine()
         QCOMPARE(lines.value(1), kHint);
     if (exitCode == 1)
         QCOMPARE(lines.value(1), QString());
+}
+
+void CommandLineTest::silentDisplays_data()
+{
+    // In each text, {X} stands for the silent X display's name and {W} for the name of the silent
+    // compositor's socket in the runtime folder.
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<QString>("silentWayland");  // the socket's name, if there is one
+    QTest::addColumn<QString>("firstLine");
+
+    const QString setEither = QStringLiteral("; set DISPLAY or WAYLAND_DISPLAY to a running display, ") + kVirtualOne;
+    const QString noWayland = QStringLiteral(" and no Wayland display (WAYLAND_DISPLAY is not set)");
+    const QStringList none;
+    QTest::newRow("DISPLAY") << none << QStringList{"DISPLAY={X}"} << QString()
+                             << "tovrek: the X display \"{X}\" does not answer" + noWayland + setEither;
+    QTest::newRow("-display, on X alone")
+        << QStringList{"-platform", "xcb", "-display", "{X}"} << none << QString()
+        << "tovrek: the X display \"{X}\" does not answer; set DISPLAY to a running display, " + kVirtualOne;
+    QTest::newRow("DISPLAY after a Wayland display that is not there")
+        << none << QStringList{"DISPLAY={X}", "WAYLAND_DISPLAY=wayland-987"} << QString()
+        << "tovrek: the X display \"{X}\" does not answer and the Wayland display \"wayland-987\" cannot be "
+           "reached" +
+               setEither;
+    // Qt would wait for the compositor for good, and never try X: only the compositor is named.
+    const QString setWayland = QStringLiteral("; set WAYLAND_DISPLAY to a running display, ") + kVirtualOne;
+    QTest::newRow("WAYLAND_DISPLAY") << none << QStringList{"WAYLAND_DISPLAY={W}"} << "wayland-silent"
+                                     << "tovrek: the Wayland display \"{W}\" does not answer" + setWayland;
+    QTest::newRow("wayland-0, WAYLAND_DISPLAY not set")
+        << none << none << "wayland-0"
+        << "tovrek: the Wayland display \"wayland-0\" does not answer" + setWayland;
+    QTest::newRow("WAYLAND_DISPLAY before a silent X display")
+        << none << QStringList{"DISPLAY={X}", "WAYLAND_DISPLAY={W}"} << "wayland-silent"
+        << "tovrek: the Wayland display \"{W}\" does not answer" + setWayland;
+    // What comes from outside is quoted as everywhere else.
+    const QString longName = QStringLiteral("wayland-") + QString(60, QLatin1Char('s'));
+    QTest::newRow("a long WAYLAND_DISPLAY")
+        << none << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY={W}"} << longName
+        << QStringLiteral("tovrek: the Wayland display \"%1...\" does not answer; set WAYLAND_DISPLAY to a running "
+                          "display, ")
+                   .arg(longName.left(40)) +
+               kVirtualOne;
+    QTest::newRow("control characters in WAYLAND_DISPLAY")
+        << none << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY={W}"} << QStringLiteral("w\x1b]0;t\a\n")
+        << QStringLiteral("tovrek: the Wayland display \"w\\x1B]0;t\\x07\\n\" does not answer; set "
+                          "WAYLAND_DISPLAY to a running display, ") +
+               kVirtualOne;
+}
+
+void CommandLineTest::silentDisplays()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, silentWayland);
+    QFETCH(QString, firstLine);
+
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    SilentDisplay x;
+    QVERIFY2(x.isListening(), "no display number was free for the silent display");
+    std::optional<SilentCompositor> wayland;
+    if (!silentWayland.isEmpty()) {
+        wayland.emplace(runtime.filePath(silentWayland));
+        QVERIFY(wayland->isListening());
+    }
+    const auto filledIn = [&](QString text) { return text.replace("{X}", x.name()).replace("{W}", silentWayland); };
+    for (QString& argument : arguments)
+        argument = filledIn(argument);
+    for (QString& setting : environment)
+        setting = filledIn(setting);
+
+    QProcess program;
+    program.setProcessEnvironment(CaseEnvironment(runtime, environment));
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(TOVREK_PROGRAM), arguments);
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    const auto stop = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished();
+    });
+    QVERIFY2(program.waitForFinished(30000), "the program waits for a display that never answers");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QStringList lines = QString::fromLocal8Bit(program.readAll()).split(QLatin1Char('\n'));
+    QCOMPARE(lines.value(0), filledIn(firstLine));
+    QCOMPARE(lines.value(1), QString());
 }
 
 void CommandLineTest::languageOfTheLocale_data()
