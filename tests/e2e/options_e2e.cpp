@@ -43,12 +43,13 @@ void OptionsOnScreen::chosenSquareAndPaceTakeEffectWhenTheDialogCloses()
     TabAndType("8");  // column: H
     TabAndType("1");  // row: rank 8
     TabAndType("1");  // interval: 1 ms
+    // Return in the interval box, which lies in a frame, presses OK under every desktop's theme.
     TypeKey("Return");
 
+    QTRY_VERIFY_WITH_TIMEOUT(!WindowExists(options) || FindWindow("^Options$", 100) == 0, 5000);
     // H8 is the new start; A1's fill is gone.
     QTRY_VERIFY_WITH_TIMEOUT(FillShown(Screenshot(), client, 7), 5000);
     QVERIFY(!FillShown(Screenshot(), client, 56));
-    QVERIFY(!WindowExists(options) || FindWindow("^Options$", 500) == 0);
 
     // At 1 ms a whole tour runs in well under a few seconds and ends with its message.
     Key(window, "Return");
