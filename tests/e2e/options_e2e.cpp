@@ -39,11 +39,12 @@ void OptionsOnScreen::chosenSquareAndPaceTakeEffectWhenTheDialogCloses()
     if (!OnWayland())
         QCOMPARE(WindowOrigin(options), QPoint(184, 250));
     QTest::qWait(200);
-    TypeKey("Tab");     // from OK to Cancel
-    TabAndType("8");    // column: H
-    TabAndType("1");    // row: rank 8
-    TabAndType("1");    // interval: 1 ms
-    TypeKey("Return");  // in the interval box, which lies in a frame: OK, under every desktop's theme
+    TypeKey("Tab");   // from OK to Cancel
+    TabAndType("8");  // column: H
+    TabAndType("1");  // row: rank 8
+    TabAndType("1");  // interval: 1 ms
+    // Return in the interval box, which lies in a frame, presses OK under every desktop's theme.
+    TypeKey("Return");
 
     QTRY_VERIFY_WITH_TIMEOUT(!WindowExists(options) || FindWindow("^Options$", 100) == 0, 5000);
     // H8 is the new start; A1's fill is gone.
