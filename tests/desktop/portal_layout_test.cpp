@@ -66,9 +66,12 @@ private slots:
         QTest::newRow("all three") << true << int(Answer::NestedVariant) << "appmenu:minimize,maximize,close"
                                    << "appmenu:minimize,maximize,close";
         QTest::newRow("a portal that answers with one variant")
-            << true << int(Answer::PlainVariant) << "close,minimize:" << "close,minimize:";
-        QTest::newRow("a portal without the setting") << true << int(Answer::Error) << "appmenu:close" << "";
-        QTest::newRow("no portal") << false << int(Answer::NestedVariant) << "appmenu:close" << "";
+            << true << int(Answer::PlainVariant) << "close,minimize:"
+            << "close,minimize:";
+        QTest::newRow("a portal without the setting") << true << int(Answer::Error) << "appmenu:close"
+                                                      << "";
+        QTest::newRow("no portal") << false << int(Answer::NestedVariant) << "appmenu:close"
+                                   << "";
     }
     void readsTheLayout()
     {
