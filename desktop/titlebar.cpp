@@ -11,14 +11,11 @@
 
 namespace tovrek {
 
-namespace {
-
-// What Qt's GNOME-like decoration reads (QWaylandAdwaitaDecoration::loadConfiguration): the
-// portal's org.gnome.desktop.wm.preferences button-layout. Empty where no portal answers in time.
 QString PortalButtonLayout()
 {
-    // A portal that is started for the call answers within this in a session; one without a
-    // desktop's backend may not answer at all.
+    // As Qt's GNOME-like decoration reads it (QWaylandAdwaitaDecoration::loadConfiguration). A
+    // portal started for the call answers within this in a session; one without a desktop's
+    // backend may not answer at all.
     constexpr int kLongestWaitMs = 1000;
     const QString portal = QStringLiteral("org.freedesktop.portal.Desktop");
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -39,8 +36,6 @@ QString PortalButtonLayout()
         value = value.value<QDBusVariant>().variant();
     return value.toString();
 }
-
-}  // namespace
 
 void KeepCloseButtonInTitleBar()
 {

@@ -1,6 +1,8 @@
 #pragma once
 // The title bar Qt draws itself on Wayland where the compositor draws none (GNOME).
 
+#include <QString>
+
 namespace tovrek {
 
 // Where Qt would draw its GNOME-like title bar (Qt 6.8 and later, on GNOME), which takes its
@@ -10,5 +12,9 @@ namespace tovrek {
 // Call once the application exists, before the first window is shown: Qt picks a window's
 // decoration as it makes the window.
 void KeepCloseButtonInTitleBar();
+
+// The desktop portal's org.gnome.desktop.wm.preferences button-layout, which Qt's GNOME-like
+// decoration draws its buttons from: empty where no portal is there or none answers within a second.
+QString PortalButtonLayout();
 
 }  // namespace tovrek

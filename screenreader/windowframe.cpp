@@ -19,7 +19,7 @@ QPoint ClientOffsetInFrame(const QWindow* window)
     const QString platform = QGuiApplication::platformName();
     if (!window || !platform.startsWith(QLatin1String("wayland")))
         return {};
-    const bool stretched = window->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const bool stretched = window->windowStates().testAnyFlags(Qt::WindowMaximized | Qt::WindowFullScreen);
     return ClientOffsetInFrame(platform, window->frameMargins(), DecorationShadow(ChosenDecoration(), stretched));
 }
 

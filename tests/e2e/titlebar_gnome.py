@@ -2,8 +2,11 @@
 """Qt's own title bar under GNOME Shell, as a mouse user meets it: run by script/with-gnome.
 
 Usage: titlebar_gnome.py PROGRAM
-Starts the program as a GNOME session would (its session variables), and with mutter's
-remote-desktop pointer clicks the main window's maximise button, then each window's close
+Starts the program as a GNOME session would (its session variables). First it finds the knight's
+square where GNOME's magnifier would put it, as the magnifier does with focus tracking: the square's
+extents in window coordinates (AT-SPI) added to the window's frame; a screenshot shows the knight
+marker's fill there, below Qt's title bar, and none a title bar's height above. Then, with mutter's
+remote-desktop pointer, it clicks the main window's maximise button, then each window's close
 button: the Options dialog's (F3), the About box's (F1) and last the main window's. The window
 keeps its size and is not left maximised; each close button closes its window, and the last
 ends the program (exit 0). The buttons are found where Qt's plain decoration (bradient) draws them,
@@ -15,8 +18,10 @@ import json
 import os
 import subprocess
 import sys
+import tempfile
 import time
 
+import pyatspi
 from gi.repository import Gio, GLib
 
 BUS = Gio.bus_get_sync(Gio.BusType.SESSION, None)
@@ -26,6 +31,8 @@ MAIN_TITLE = "One Of Velnor's Programs "
 CLOSE_FROM_RIGHT = 8 + 9
 MAXIMISE_FROM_RIGHT = 8 + 18 + 5 + 9
 BUTTON_FROM_TOP = 15
+# The knight marker's fill (kMarkerFillColourBgr in board/layout.h), drawn under the knight's number.
+MARKER = (255, 192, 128)
 
 
 def call(dest, path, interface, method, parameters=None, timeout=10000):
@@ -98,6 +105,35 @@ def keys(chords):
          GLib.Variant("(s)", (chords,)))
 
 
+def knight_square(pid):
+    """The knight's square's extents in window coordinates, as the magnifier reads them."""
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.get_process_id() == pid:
+            stack = [app]
+            while stack:
+                node = stack.pop()
+                if node.getRoleName() == "table":
+                    cell = node.queryTable().getAccessibleAt(7, 0)
+                    box = cell.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
+                    return cell.name, (box.x, box.y, box.width, box.height)
+                stack.extend(child for child in node if child is not None)
+    return None
+
+
+def marker_pixels(x, y, width, height):
+    """How many pixels of the box, on a screenshot of the whole screen, are the marker's fill."""
+    with tempfile.TemporaryDirectory() as folder:
+        path = os.path.join(folder, "screen.png")
+        ok, _ = call("org.gnome.Shell", "/org/gnome/Shell/Screenshot", "org.gnome.Shell.Screenshot",
+                     "Screenshot", GLib.Variant("(bbs)", (False, False, path))).unpack()
+        if not ok:
+            fail("no screenshot")
+        text = subprocess.run(["convert", path, "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8",
+                               "txt:-"], check=True, capture_output=True, text=True).stdout
+    marker = "#%02X%02X%02X" % MARKER
+    return sum(1 for line in text.splitlines() if f" {marker}" in line)
+
+
 def button(frame, from_right):
     x, y, width, _height, _maximised = frame
     return x + width - from_right, y + BUTTON_FROM_TOP
@@ -105,7 +141,7 @@ def button(frame, from_right):
 
 def main():
     environment = dict(os.environ, XDG_CURRENT_DESKTOP="GNOME", XDG_SESSION_DESKTOP="gnome",
-                       XDG_SESSION_TYPE="wayland")
+                       XDG_SESSION_TYPE="wayland", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([sys.argv[1]], env=environment)
     try:
         pointer = Pointer()
@@ -113,6 +149,16 @@ def main():
         time.sleep(0.5)  # its first frame drawn, the title bar's buttons with it
         main_frame = windows(program.pid)[MAIN_TITLE]
         print(f"main window {main_frame}")
+
+        name, (x, y, width, height) = wait_for("the board's table on the AT-SPI bus",
+                                               lambda: knight_square(program.pid))
+        # As GNOME Shell's magnifier places it (magnifier.js, _convertExtentsToScreenSpace).
+        x, y = main_frame[0] + x, main_frame[1] + y
+        here, above = marker_pixels(x, y, width, height), marker_pixels(x, y - 30, width, height)
+        print(f"{name}: {width}x{height} at {x},{y} on the screen; the marker's fill in {here} of its "
+              f"pixels, in {above} a title bar higher")
+        if not here or above:
+            fail("the magnifier's square is not where the knight is drawn")
 
         pointer.click(*button(main_frame, MAXIMISE_FROM_RIGHT))
         sizes = set()
