@@ -9,6 +9,7 @@
 #include "app/descriptors.h"
 #include "app/display.h"
 #include "app/scalefactor.h"
+#include "app/shellwatch.h"
 #include "board/mainwindow.h"
 #include "desktop/qtmessages.h"
 #include "desktop/titlebar.h"
@@ -68,9 +69,15 @@ int main(int argc, char* argv[])
     tovrek::KeepCloseButtonInTitleBar();
     // The main window goes, and the dialogs with it, while the application is still there, except
     // on Wayland.
+    std::optional<tovrek::ShellWatch> shellWatch(std::in_place);
     tovrek::MainWindow mainWindow;
     mainWindow.show();
-    const int exitCode = QApplication::exec();
+    const std::optional<QString> missingShell = shellWatch->missingShell();
+    shellWatch.reset();
+    // A main window that cannot be shown would leave the program running with nothing on the screen.
+    if (missingShell)
+        Say(*missingShell);
+    const int exitCode = missingShell ? 1 : QApplication::exec();
     if (tovrek::OnWayland()) {
         // Qt's Wayland client can hang for ever in QApplication's destructor (seen with Qt 6.4; later
         // releases have the same code). ~QWaylandDisplay stops its event thread first, and that

@@ -134,6 +134,16 @@
         <source> or </source>
         <translation> oder </translation>
     </message>
+    <message>
+        <location filename="../app/shellwatch.cpp" line="+82"/>
+        <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
+        <translation>tovrek: das Hauptfenster kann nicht gezeigt werden: Qt hat keine Shell-Integration für diesen Wayland-Compositor</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
+        <translation>tovrek: das Hauptfenster kann nicht gezeigt werden: Qt hat keine Shell-Integration für diesen Wayland-Compositor unter denen, die QT_WAYLAND_SHELL_INTEGRATION nennt (&quot;%1&quot;); entfernen Sie die Variable, oder nennen Sie eine, die der Compositor anbietet, etwa xdg-shell</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

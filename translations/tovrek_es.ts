@@ -134,6 +134,16 @@
         <source> or </source>
         <translation> o </translation>
     </message>
+    <message>
+        <location filename="../app/shellwatch.cpp" line="+82"/>
+        <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
+        <translation>tovrek: no se puede mostrar la ventana principal: Qt no tiene ninguna integración de shell para este compositor de Wayland</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
+        <translation>tovrek: no se puede mostrar la ventana principal: Qt no tiene ninguna integración de shell para este compositor de Wayland entre las que nombra QT_WAYLAND_SHELL_INTEGRATION («%1»); elimínela, o nombre una que el compositor ofrezca, como xdg-shell</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

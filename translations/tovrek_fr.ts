@@ -134,6 +134,16 @@
         <source> or </source>
         <translation> ou </translation>
     </message>
+    <message>
+        <location filename="../app/shellwatch.cpp" line="+82"/>
+        <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
+        <translation>tovrek: la fenêtre principale ne peut pas être affichée : Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
+        <translation>tovrek: la fenêtre principale ne peut pas être affichée : Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland parmi celles que nomme QT_WAYLAND_SHELL_INTEGRATION (&quot;%1&quot;) ; supprimez-la, ou nommez-en une que le compositeur propose, comme xdg-shell</translation>
+    </message>
 </context>
 <context>
     <name>Keys</name>

@@ -235,6 +235,8 @@ private slots:
     void windowOnTheXDisplay_data();
     void windowOnTheXDisplay();
     void optionsOnTheDisplayOfMinusDisplay();
+    void shellIntegrationsOnWayland_data();
+    void shellIntegrationsOnWayland();
 };
 
 void CommandLineTest::exitCodeAndFirstLine_data()
@@ -813,6 +815,76 @@ void CommandLineTest::optionsOnTheDisplayOfMinusDisplay()
     Key(options, QStringLiteral("Escape"));
     QTRY_VERIFY_WITH_TIMEOUT(WindowsOf(program, QStringLiteral("^Options$")).isEmpty(), 20000);
     QCOMPARE(silent.connectionsTaken(), 0);
+}
+
+void CommandLineTest::shellIntegrationsOnWayland_data()
+{
+    QTest::addColumn<QString>("shells");           // QT_WAYLAND_SHELL_INTEGRATION
+    QTest::addColumn<QStringList>("environment");  // beside it
+    QTest::addColumn<QString>("lastLine");         // of what the program says; empty: its window opens
+
+    // Qt 6.5.1 and later do not start the Wayland platform without a shell, and the program says
+    // that Qt could not start it.
+    const auto noShell = [](const QString& shells) {
+        return QT_VERSION >= QT_VERSION_CHECK(6, 5, 1)
+                   ? QStringLiteral("tovrek: Qt could not start the window system \"wayland\" (see above); check "
+                                    "-platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from "
+                                    "Tovrek's source tree")
+                   : QStringLiteral("tovrek: the main window cannot be shown: Qt has no shell integration for this "
+                                    "Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (\"%1\"); "
+                                    "unset it, or name one that the compositor offers, such as xdg-shell")
+                         .arg(shells);
+    };
+    // sway offers xdg-shell alone.
+    const QStringList none;
+    QTest::newRow("wl-shell") << "wl-shell" << none << noShell("wl-shell");
+    QTest::newRow("ivi-shell") << "ivi-shell" << none << noShell("ivi-shell");
+    QTest::newRow("a shell Qt does not have") << "nosuch" << none << noShell("nosuch");
+    QTest::newRow("control characters") << "no\x1b[2J" << none << noShell("no\\x1B[2J");
+    // Qt's own warnings turned off: the program still sees that the shell is missing.
+    QTest::newRow("Qt's Wayland warnings off")
+        << "wl-shell" << QStringList{"QT_LOGGING_RULES=qt.qpa.*=false"} << noShell("wl-shell");
+    QTest::newRow("one that loads after one that does not") << "wl-shell;xdg-shell" << none << QString();
+}
+
+void CommandLineTest::shellIntegrationsOnWayland()
+{
+    // Under sway (script/with-sway), which offers xdg-shell alone: a shell integration that Qt
+    // cannot load leaves every window without a shell surface, which the compositor never shows.
+    QFETCH(QString, shells);
+    QFETCH(QStringList, environment);
+    QFETCH(QString, lastLine);
+    const QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    if (display.isEmpty() || qEnvironmentVariable("TOVREK_WM") != QLatin1String("sway"))
+        QSKIP("needs sway: run it under script/with-sway");
+
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcess program;
+    program.setProcessEnvironment(
+        CaseEnvironment(runtime, QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + display,
+                                             "QT_WAYLAND_SHELL_INTEGRATION=" + shells} +
+                                     environment));
+    program.setProcessChannelMode(QProcess::MergedChannels);
+    program.start(QStringLiteral(TOVREK_PROGRAM), {});
+    QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
+    const auto stop = qScopeGuard([&] {
+        program.kill();
+        program.waitForFinished();
+    });
+    if (lastLine.isEmpty()) {
+        const QString title = QStringLiteral("\"name\": \"One Of");
+        QTRY_VERIFY_WITH_TIMEOUT(Run(QStringLiteral("swaymsg"), {"-t", "get_tree"}).contains(title), 30000);
+        QCOMPARE(program.state(), QProcess::Running);
+        return;
+    }
+    QVERIFY2(program.waitForFinished(30000), "the program runs on with no window");
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QStringList said = QString::fromLocal8Bit(program.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(said.value(said.size() - 1), lastLine);
+    // Ours is the one line of the program's own.
+    QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^tovrek:"))).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
