@@ -173,7 +173,7 @@ def main():
 
         for key, prefix in (("F3", "Options"), ("F1", "About")):
             def shown():
-                return next((t for t in windows(program.pid) if t.startswith(prefix)), None)
+                return next((t for t in windows(program.pid) if t and t.startswith(prefix)), None)
             keys(key)
             title = wait_for(f"the {prefix} window", shown)
             time.sleep(0.5)
