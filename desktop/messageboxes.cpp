@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStyle>
+#include <QWindow>
 
 #include "desktop/toplevel.h"
 #include "program/translations.h"
@@ -43,6 +44,16 @@ QIcon KeptButtonIcon(QMessageBox::StandardButton button)
     return *found;
 }
 
+// Whether the window is the box's own or one of its popups (a text's context menu).
+bool BoxHolds(const QWidget& box, const QWindow* window)
+{
+    for (; window; window = window->transientParent() ? window->transientParent() : window->parent()) {
+        if (window == box.windowHandle())
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons)
@@ -72,7 +83,19 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     }
     QPointer<QWidget> window = parent ? parent->window() : nullptr;
     QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
+    // A window that asked for activation just before the box opened may get the keyboard after
+    // the box (on Wayland the request waits for an activation token), and GNOME Shell stacks it
+    // over the box: whenever a window that the box blocks gets the keyboard, the box takes it back.
+    const QMetaObject::Connection takeBack = QObject::connect(
+        qApp, &QGuiApplication::focusWindowChanged, &box,
+        [shown](QWindow* focus) {
+            if (shown && shown->isVisible() && focus && QApplication::activeModalWidget() == shown &&
+                !BoxHolds(*shown, focus))
+                BringToFront(shown);
+        },
+        Qt::QueuedConnection);
     box.exec();
+    QObject::disconnect(takeBack);
     if (shown && shown != s_lastBox)
         shown->deleteLater();
     // Where the keyboard goes when a window closes is the window manager's choice, and some give it
