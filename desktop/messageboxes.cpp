@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
 #include <QWindow>
 
 #include "desktop/toplevel.h"
@@ -84,18 +85,27 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     QPointer<QWidget> window = parent ? parent->window() : nullptr;
     QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
     // A window that asked for activation just before the box opened may get the keyboard after
-    // the box (on Wayland the request waits for an activation token), and GNOME Shell stacks it
-    // over the box: whenever a window that the box blocks gets the keyboard, the box takes it back.
-    const QMetaObject::Connection takeBack = QObject::connect(
-        qApp, &QGuiApplication::focusWindowChanged, &box,
-        [shown](QWindow* focus) {
-            if (shown && shown->isVisible() && focus && QApplication::activeModalWidget() == shown &&
-                !BoxHolds(*shown, focus))
-                BringToFront(shown);
-        },
-        Qt::QueuedConnection);
+    // the box (on Wayland the request waits for an activation token), or keep it when the box is
+    // mapped, and GNOME Shell stacks it over the box: whenever a window that the box blocks has the
+    // keyboard, the box asks for it back. Looked at on each change of the focus window and, for
+    // the keyboard kept from before the box, while the box is open: the box's own first
+    // activation can come before the shell knows its window, and is lost.
+    const auto takeBack = [shown] {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (shown && shown->isVisible() && focus && QApplication::activeModalWidget() == shown &&
+            !BoxHolds(*shown, focus))
+            BringToFront(shown);
+    };
+    const QMetaObject::Connection onFocus = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, takeBack,
+                                                             Qt::QueuedConnection);
+    QTimer watch;
+    constexpr int kWatchMs = 250;
+    watch.setInterval(kWatchMs);
+    QObject::connect(&watch, &QTimer::timeout, &box, takeBack);
+    watch.start();
     box.exec();
-    QObject::disconnect(takeBack);
+    watch.stop();
+    QObject::disconnect(onFocus);
     if (shown && shown != s_lastBox)
         shown->deleteLater();
     // Where the keyboard goes when a window closes is the window manager's choice, and some give it
