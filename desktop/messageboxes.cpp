@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStyle>
+#include <QTimer>
+#include <QWindow>
 
 #include "desktop/toplevel.h"
 #include "program/translations.h"
@@ -43,6 +45,16 @@ QIcon KeptButtonIcon(QMessageBox::StandardButton button)
     return *found;
 }
 
+// Whether the window is the box's own or one of its popups (a text's context menu).
+bool BoxHolds(const QWidget& box, const QWindow* window)
+{
+    for (; window; window = window->transientParent() ? window->transientParent() : window->parent()) {
+        if (window == box.windowHandle())
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons)
@@ -72,7 +84,28 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     }
     QPointer<QWidget> window = parent ? parent->window() : nullptr;
     QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
+    // A window that asked for activation just before the box opened may get the keyboard after
+    // the box (on Wayland the request waits for an activation token), or keep it when the box is
+    // mapped, and GNOME Shell stacks it over the box: whenever a window that the box blocks has the
+    // keyboard, the box asks for it back. Looked at on each change of the focus window and, for
+    // the keyboard kept from before the box, while the box is open: the box's own first
+    // activation can come before the shell knows its window, and is lost.
+    const auto takeBack = [shown] {
+        const QWindow* focus = QGuiApplication::focusWindow();
+        if (shown && shown->isVisible() && focus && QApplication::activeModalWidget() == shown &&
+            !BoxHolds(*shown, focus))
+            BringToFront(shown);
+    };
+    const QMetaObject::Connection onFocus = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, takeBack,
+                                                             Qt::QueuedConnection);
+    QTimer watch;
+    constexpr int kWatchMs = 250;
+    watch.setInterval(kWatchMs);
+    QObject::connect(&watch, &QTimer::timeout, &box, takeBack);
+    watch.start();
     box.exec();
+    watch.stop();
+    QObject::disconnect(onFocus);
     if (shown && shown != s_lastBox)
         shown->deleteLater();
     // Where the keyboard goes when a window closes is the window manager's choice, and some give it

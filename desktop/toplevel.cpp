@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QEvent>
@@ -147,6 +148,11 @@ void ShowModeless(QWidget* window)
 
 void BringToFront(QWidget* window)
 {
+    // While an application-modal box is open, every other window is blocked: brought forward, it
+    // would lie over the box, which could be neither seen nor answered. The box comes instead.
+    if (QWidget* const modal = QApplication::activeModalWidget();
+        modal && modal->windowModality() == Qt::ApplicationModal && !modal->isAncestorOf(window) && modal != window)
+        window = modal;
     // A window whose platform window is gone (closed, and not shown again) has nothing to bring
     // forward. Nor does activation work while the window with the keyboard is such a window: Qt
     // 6.4's Wayland client asks the compositor for activation on behalf of the focus window's

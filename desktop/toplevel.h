@@ -54,7 +54,8 @@ void ShowModeless(QWidget* window);
 
 // Brings a shown window back to the user: out of the minimised (or rolled-up) state that some
 // window managers allow whatever the window asks, to the front, and active. Only the standard
-// requests are made, so that it works alike under every window manager.
+// requests are made, so that it works alike under every window manager. While an
+// application-modal box is open, the box comes forward instead of any window it blocks.
 void BringToFront(QWidget* window);
 
 // Keeps a window of fixed size at its size. It asks the window manager for a frame without resize

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "desktop/messageboxes.h"
+#include "desktop/toplevel.h"
 
 using namespace tovrek;
 
@@ -54,6 +55,8 @@ private slots:
     void showsTextTitleIconAndButtons_data();
     void showsTextTitleIconAndButtons();
     void everyBoxShowsTheSameButtonIcons();
+    void theBoxKeepsTheKeyboardFromTheWindowsItBlocks_data();
+    void theBoxKeepsTheKeyboardFromTheWindowsItBlocks();
 };
 
 void MessageBoxesTest::showsTextTitleIconAndButtons_data()
@@ -105,6 +108,39 @@ void MessageBoxesTest::everyBoxShowsTheSameButtonIcons()
     }
     QCOMPARE(first.size(), 2);
     QVERIFY(first.value(QMessageBox::Ok) != first.value(QMessageBox::Cancel));
+}
+
+// While a box is open, a window that it blocks (a modeless dialog of the program's) neither comes
+// over it when the program brings that window forward, nor keeps the keyboard when the window
+// system hands it over, as GNOME Shell does with an activation asked for before the box opened.
+void MessageBoxesTest::theBoxKeepsTheKeyboardFromTheWindowsItBlocks_data()
+{
+    QTest::addColumn<bool>("byTheProgram");
+    QTest::newRow("the program brings the dialog forward") << true;
+    QTest::newRow("the window system gives the dialog the keyboard") << false;
+}
+
+void MessageBoxesTest::theBoxKeepsTheKeyboardFromTheWindowsItBlocks()
+{
+    QFETCH(bool, byTheProgram);
+    QWidget dialog;
+    dialog.setWindowTitle(QStringLiteral("Options"));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    ShowAndLook("My Congratulations", MessageIcon::Information, MessageButtons::Ok, [&](QMessageBox* box) {
+        QTRY_COMPARE(QGuiApplication::focusWindow(), box->windowHandle());
+        if (byTheProgram)
+            BringToFront(&dialog);
+        else
+            dialog.windowHandle()->requestActivate();
+        // Past the dialog's activation, if it came, and whatever answer the box gave it.
+        QTest::qWait(50);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), box->windowHandle());
+        QVERIFY(box->isVisible());
+    });
+    // With the box gone, the dialog comes forward again as asked.
+    BringToFront(&dialog);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), dialog.windowHandle());
 }
 
 QTEST_MAIN(MessageBoxesTest)

@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "tests/e2e/desktop.h"
+#include "tests/e2e/desktop_gnome.h"
 
 using namespace tovrek::e2e;
 
@@ -16,6 +17,7 @@ private slots:
     void f1OpensTheBoxEscAndEnterCloseIt();
     void boxIsOffTheTaskbarWithTheIcon();
     void closingTheMainWindowEndsTheProgramWithTheBoxOpen();
+    void theEndOfTourBoxTakesTheKeyboardBackFromTheBoxItBlocks();
 };
 
 namespace {
@@ -93,6 +95,39 @@ void AboutOnScreen::closingTheMainWindowEndsTheProgramWithTheBoxOpen()
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);
     QVERIFY(!WindowExists(about));
+}
+
+// GNOME Shell hands the keyboard to a window whose activation request was answered after the
+// end-of-tour message had opened, and stacks it over the message: the About box here, activated by
+// the shell as the tour ends. The message must come back over it with the keyboard, so that Return
+// answers it.
+void AboutOnScreen::theEndOfTourBoxTakesTheKeyboardBackFromTheBoxItBlocks()
+{
+    if (!OnGnome())
+        QSKIP("the shell's own activation of a window is what GNOME Shell does; the test drives it through the shell");
+    Program program(ProgramPath());
+    const qulonglong window = program.mainWindow();
+    QVERIFY(window);
+    QVERIFY(OpenOptions(window));
+    QTest::qWait(200);
+    TypeKey("Tab Tab Tab Tab");  // OK, Cancel, the column, the row, the interval
+    TypeText("1");
+    TypeKey("Return");
+    const qulonglong about = OpenBox(window);
+    QVERIFY(about);
+
+    Key(window, "Return");  // auto-play at 1 ms, to the end of the tour
+    const qulonglong message = FindWindow("^Tovrek$", 30000);
+    QVERIFY(message);
+    QVERIFY(WaitActive(message));
+    gnome::Activate(about);
+    QTRY_COMPARE_WITH_TIMEOUT(ActiveWindow(), message, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(gnome::Stacking().value(gnome::Stacking().size() - 1), message, 5000);
+    QVERIFY(IsViewable(about));
+
+    TypeKey("Return");  // the message's OK
+    QVERIFY(WaitGone(message));
+    QCOMPARE(program.process().state(), QProcess::Running);
 }
 
 QTEST_GUILESS_MAIN(AboutOnScreen)
