@@ -1,5 +1,6 @@
 #include "tests/e2e/desktop.h"
 
+#include "tests/e2e/desktop_kwin.h"
 #include "tests/e2e/desktop_sway.h"
 
 #include <QDir>
@@ -22,11 +23,13 @@ QString Run(const QString& program, const QStringList& arguments, int timeoutMs)
 
 bool OnWayland()
 {
-    return WindowManager() == QLatin1String("sway");
+    return WindowManager() == QLatin1String("sway") || WindowManager() == QLatin1String("kwin");
 }
 
 qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
 {
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::FindWindow(titlePattern, timeoutMs);
     if (OnWayland())
         return sway::FindWindow(titlePattern, timeoutMs);
     QElapsedTimer clock;
@@ -43,6 +46,8 @@ qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
 
 int VisibleWindows(const QString& titlePattern)
 {
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::VisibleWindows(titlePattern);
     if (OnWayland())
         return sway::VisibleWindows(titlePattern);
     return Run("xdotool", {"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts).size();
@@ -50,6 +55,8 @@ int VisibleWindows(const QString& titlePattern)
 
 bool WindowExists(qulonglong window)
 {
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::WindowExists(window);
     if (OnWayland())
         return sway::WindowExists(window);
     QProcess process;
@@ -60,6 +67,8 @@ bool WindowExists(qulonglong window)
 
 void Activate(qulonglong window)
 {
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::Activate(window);
     if (OnWayland())
         return sway::Activate(window);
     Run("xdotool", {"windowactivate", "--sync", QString::number(window)}, 5000);
@@ -69,7 +78,9 @@ void Activate(qulonglong window)
 void Key(qulonglong window, const QString& keys)
 {
     Activate(window);
-    if (OnWayland())
+    if (WindowManager() == QLatin1String("kwin"))
+        kwin::TypeKey(keys);
+    else if (OnWayland())
         sway::TypeKey(keys);
     else
         Run("xdotool", {"key", "--clearmodifiers", keys});
@@ -78,6 +89,8 @@ void Key(qulonglong window, const QString& keys)
 
 void TypeKey(const QString& keys)
 {
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::TypeKey(keys);
     if (OnWayland())
         return sway::TypeKey(keys);
     Run("xdotool", {"key", keys});
@@ -85,6 +98,8 @@ void TypeKey(const QString& keys)
 
 void TypeText(const QString& text)
 {
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::TypeText(text);
     if (OnWayland())
         return sway::TypeText(text);
     Run("xdotool", {"type", "--delay", "20", text});
@@ -115,6 +130,8 @@ qulonglong OpenOptions(qulonglong mainWindow)
 
 qulonglong ActiveWindow()
 {
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::ActiveWindow();
     if (OnWayland())
         return sway::ActiveWindow();
     const QString out = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}, 5000);
@@ -138,6 +155,8 @@ bool WaitActive(qulonglong window, int timeoutMs)
 
 bool IsViewable(qulonglong window)
 {
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::IsViewable(window);
     if (OnWayland())
         return sway::IsViewable(window);
     return Run("xwininfo", {"-id", QString::number(window)}).contains("Map State: IsViewable");
@@ -188,6 +207,8 @@ std::pair<int, int> WindowInfo(qulonglong window, const char* first, const char*
 
 QPoint WindowOrigin(qulonglong window)
 {
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::WindowOrigin(window);
     if (OnWayland())
         return sway::WindowOrigin(window);
     const auto [x, y] = WindowInfo(window, "Absolute upper-left X", "Absolute upper-left Y");
@@ -196,6 +217,8 @@ QPoint WindowOrigin(qulonglong window)
 
 QSize WindowSize(qulonglong window)
 {
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::WindowSize(window);
     if (OnWayland())
         return sway::WindowSize(window);
     const auto [width, height] = WindowInfo(window, "Width", "Height");
@@ -204,6 +227,8 @@ QSize WindowSize(qulonglong window)
 
 QImage Screenshot()
 {
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::Screenshot();
     if (OnWayland())
         return sway::Screenshot();
     QTemporaryDir dir;
@@ -267,8 +292,9 @@ qulonglong Program::mainWindow()
                  "the display's windows: %s",
                  kFirstWindowMs / 1000, m_process.state() == QProcess::NotRunning ? "has ended" : "still runs",
                  m_process.exitCode(), qPrintable(waits.join(QLatin1Char(' '))),
-                 qPrintable(OnWayland() ? Run("swaymsg", {"-t", "get_tree"}).left(3000)
-                                        : Run("xwininfo", {"-root", "-children"}).left(3000)));
+                 qPrintable(WindowManager() == QLatin1String("kwin") ? kwin::Windows().left(3000)
+                            : OnWayland()                            ? Run("swaymsg", {"-t", "get_tree"}).left(3000)
+                                          : Run("xwininfo", {"-root", "-children"}).left(3000)));
     }
     return m_window;
 }

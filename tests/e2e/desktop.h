@@ -1,7 +1,8 @@
 #pragma once
 // Drives the built program as a person would, through keys and screenshots: on the X display in
 // DISPLAY with xdotool, or natively on Wayland under sway (TOVREK_WM=sway, as script/with-sway sets)
-// with swaymsg, wtype and grim. A window id is an X window there, a sway con id here.
+// with swaymsg, wtype and grim, or under KWin (TOVREK_WM=kwin, script/with-kwin) with kwin-control.
+// A window id is an X window there, a sway con id or a KWin window's id here.
 
 #include <QImage>
 #include <QPoint>
