@@ -237,6 +237,13 @@ QImage Screenshot()
     return QImage(path).convertToFormat(QImage::Format_RGB32);
 }
 
+QString WhyNoScreenshots()
+{
+    if (WindowManager() == QLatin1String("kwin"))
+        return kwin::WhyNoScreenshots();
+    return {};
+}
+
 bool FillShown(const QImage& screen, QPoint client, int square)
 {
     const int x = client.x() + (555 + 500 * (square % 8) + 10) / 15 + 1;

@@ -58,6 +58,8 @@ QSize WindowSize(qulonglong window);
 
 // A screenshot of the whole screen.
 QImage Screenshot();
+// Why the desktop takes no screenshots of the screen (KWin without OpenGL); empty where it does.
+QString WhyNoScreenshots();
 
 // Whether square 0..63 (A8 first) shows a visited fill (red 0, blue 255) in the corner of its square,
 // for the board whose client area starts at client.

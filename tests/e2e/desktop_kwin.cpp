@@ -161,6 +161,15 @@ QImage Screenshot()
     return png ? QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGB32) : QImage();
 }
 
+QString WhyNoScreenshots()
+{
+    const QString compositing = QString::fromUtf8(Control({"compositing"}).value_or(QByteArray())).trimmed();
+    if (compositing.startsWith(QLatin1String("gl")))
+        return {};
+    return QStringLiteral("KWin takes screenshots only when it composites with OpenGL; it composites with %1")
+        .arg(compositing.isEmpty() ? QStringLiteral("nothing it names") : compositing);
+}
+
 QString Windows()
 {
     return QString::fromUtf8(Control({"windows"}).value_or(QByteArray()));

@@ -7,6 +7,7 @@
 //       -m MOD press and release a modifier, -d MS waits between keys, any other word is typed
 //   kwin-control hold                        keeps a keyboard on the seat until it is ended
 //   kwin-control screenshot                  the whole screen as PNG on standard output
+//   kwin-control compositing                 how KWin composites: none, gl2, gles, qpainter, ...
 // Windows come from a KWin script over its scripting D-Bus interface, whose answer comes back by
 // callDBus; keys through KWin's fake input protocol (org_kde_kwin_fake_input, offered to every
 // client when KWin runs with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1); the screen through
@@ -380,6 +381,19 @@ int Screenshot()
     return 0;
 }
 
+// KWin's screenshots need OpenGL compositing; KWin 6 without a render node composites with
+// QPainter and offers none.
+int Compositing()
+{
+    QDBusInterface compositor(QStringLiteral("org.kde.KWin"), QStringLiteral("/Compositor"),
+                              QStringLiteral("org.kde.kwin.Compositing"), QDBusConnection::sessionBus());
+    const QVariant type = compositor.property("compositingType");
+    if (!type.isValid())
+        Fail(QStringLiteral("KWin does not say how it composites: %1").arg(compositor.lastError().message()));
+    std::printf("%s\n", qPrintable(type.toString()));
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -397,8 +411,10 @@ int main(int argc, char** argv)
         return Hold();
     if (command == QLatin1String("screenshot"))
         return Screenshot();
+    if (command == QLatin1String("compositing"))
+        return Compositing();
     std::fprintf(stderr, "Usage: kwin-control windows | activate|close [--id ID] [--pid PID] [--title REGEX] | "
-                         "keys ARGS... | hold | screenshot\n");
+                         "keys ARGS... | hold | screenshot | compositing\n");
     return 2;
 }
 
