@@ -40,6 +40,12 @@
 #include <thread>
 
 #include "fake-input-client-protocol.h"
+// After the header, whose declaration gives the interface's definition C linkage. GCC takes the
+// hidden visibility that the code gives that definition for a second, ignored attribute.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wattributes"
+#include "fake-input-client-protocol.c"
+#pragma GCC diagnostic pop
 
 namespace {
 
