@@ -14,6 +14,8 @@ private slots:
 
 void BoardOnScreen::boardIsDrawnWithItsColours()
 {
+    if (const QString why = WhyNoScreenshots(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     Program program(ProgramPath());
     QVERIFY(program.mainWindow());
     const QPoint o = program.clientOrigin();

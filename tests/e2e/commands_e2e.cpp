@@ -16,6 +16,8 @@ private slots:
 
 void CommandsOnScreen::keysStepRunStopAndRestart()
 {
+    if (const QString why = WhyNoScreenshots(); !why.isEmpty())
+        QSKIP(qPrintable(why));
     Program program(ProgramPath());
     const qulonglong window = program.mainWindow();
     QVERIFY(window);

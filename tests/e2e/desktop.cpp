@@ -1,6 +1,7 @@
 #include "tests/e2e/desktop.h"
 
 #include "tests/e2e/desktop_gnome.h"
+#include "tests/e2e/desktop_kwin.h"
 #include "tests/e2e/desktop_sway.h"
 
 #include <QDir>
@@ -21,9 +22,87 @@ QString Run(const QString& program, const QStringList& arguments, int timeoutMs)
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+namespace {
+
+// What the tests ask of a Wayland compositor, which each runner's backend answers in its own way.
+struct Compositor {
+    qulonglong (*findWindow)(const QString& titlePattern, int timeoutMs);
+    int (*visibleWindows)(const QString& titlePattern);
+    bool (*windowExists)(qulonglong window);
+    void (*activate)(qulonglong window);
+    void (*typeKey)(const QString& keys);
+    void (*typeText)(const QString& text);
+    qulonglong (*activeWindow)();
+    bool (*isViewable)(qulonglong window);
+    QPoint (*windowOrigin)(qulonglong window);
+    QSize (*windowSize)(qulonglong window);
+    QImage (*screenshot)();
+    // Why it takes no screenshots; empty where it takes them.
+    QString (*whyNoScreenshots)();
+    // Its windows, for a failure's message.
+    QString (*windows)();
+};
+
+// The compositor the test runs under, from TOVREK_WM; null on an X display.
+const Compositor* Wayland()
+{
+    static const Compositor kSway{&sway::FindWindow,
+                                  &sway::VisibleWindows,
+                                  &sway::WindowExists,
+                                  &sway::Activate,
+                                  &sway::TypeKey,
+                                  &sway::TypeText,
+                                  &sway::ActiveWindow,
+                                  &sway::IsViewable,
+                                  &sway::WindowOrigin,
+                                  &sway::WindowSize,
+                                  &sway::Screenshot,
+                                  [] { return QString(); },
+                                  [] {
+                                      return Run("swaymsg", {"-t", "get_tree"}).left(3000);
+                                  }};
+    static const Compositor kGnome{
+        &gnome::FindWindow,
+        &gnome::VisibleWindows,
+        &gnome::WindowExists,
+        &gnome::Activate,
+        &gnome::TypeKey,
+        &gnome::TypeText,
+        &gnome::ActiveWindow,
+        &gnome::IsViewable,
+        &gnome::WindowOrigin,
+        &gnome::WindowSize,
+        &gnome::Screenshot,
+        [] { return QString(); },
+        [] { return gnome::Eval("global.get_window_actors().map(a => a.meta_window.title)"); }};
+    static const Compositor kKwin{&kwin::FindWindow,
+                                  &kwin::VisibleWindows,
+                                  &kwin::WindowExists,
+                                  &kwin::Activate,
+                                  &kwin::TypeKey,
+                                  &kwin::TypeText,
+                                  &kwin::ActiveWindow,
+                                  &kwin::IsViewable,
+                                  &kwin::WindowOrigin,
+                                  &kwin::WindowSize,
+                                  &kwin::Screenshot,
+                                  &kwin::WhyNoScreenshots,
+                                  [] { return kwin::Windows().left(3000); }};
+    const QString name = WindowManager();
+    if (name == QLatin1String("sway"))
+        return &kSway;
+    if (name == QLatin1String("gnome"))
+        return &kGnome;
+    if (name == QLatin1String("kwin"))
+        return &kKwin;
+    return nullptr;
+}
+
+}  // namespace
+
 bool OnWayland()
 {
-    return WindowManager() == QLatin1String("sway") || OnGnome();
+    return Wayland() != nullptr;
 }
 
 bool OnGnome()
@@ -33,10 +112,8 @@ bool OnGnome()
 
 qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
 {
-    if (OnGnome())
-        return gnome::FindWindow(titlePattern, timeoutMs);
-    if (OnWayland())
-        return sway::FindWindow(titlePattern, timeoutMs);
+    if (const Compositor* compositor = Wayland())
+        return compositor->findWindow(titlePattern, timeoutMs);
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < timeoutMs) {
@@ -51,19 +128,15 @@ qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
 
 int VisibleWindows(const QString& titlePattern)
 {
-    if (OnGnome())
-        return gnome::VisibleWindows(titlePattern);
-    if (OnWayland())
-        return sway::VisibleWindows(titlePattern);
+    if (const Compositor* compositor = Wayland())
+        return compositor->visibleWindows(titlePattern);
     return Run("xdotool", {"search", "--onlyvisible", "--name", titlePattern}).split('\n', Qt::SkipEmptyParts).size();
 }
 
 bool WindowExists(qulonglong window)
 {
-    if (OnGnome())
-        return gnome::WindowExists(window);
-    if (OnWayland())
-        return sway::WindowExists(window);
+    if (const Compositor* compositor = Wayland())
+        return compositor->windowExists(window);
     QProcess process;
     process.start("xwininfo", {"-id", QString::number(window)});
     process.waitForFinished(5000);
@@ -72,10 +145,8 @@ bool WindowExists(qulonglong window)
 
 void Activate(qulonglong window)
 {
-    if (OnGnome())
-        return gnome::Activate(window);
-    if (OnWayland())
-        return sway::Activate(window);
+    if (const Compositor* compositor = Wayland())
+        return compositor->activate(window);
     Run("xdotool", {"windowactivate", "--sync", QString::number(window)}, 5000);
     QThread::msleep(100);
 }
@@ -83,10 +154,8 @@ void Activate(qulonglong window)
 void Key(qulonglong window, const QString& keys)
 {
     Activate(window);
-    if (OnGnome())
-        gnome::TypeKey(keys);
-    else if (OnWayland())
-        sway::TypeKey(keys);
+    if (const Compositor* compositor = Wayland())
+        compositor->typeKey(keys);
     else
         Run("xdotool", {"key", "--clearmodifiers", keys});
     QThread::msleep(100);
@@ -94,19 +163,15 @@ void Key(qulonglong window, const QString& keys)
 
 void TypeKey(const QString& keys)
 {
-    if (OnGnome())
-        return gnome::TypeKey(keys);
-    if (OnWayland())
-        return sway::TypeKey(keys);
+    if (const Compositor* compositor = Wayland())
+        return compositor->typeKey(keys);
     Run("xdotool", {"key", keys});
 }
 
 void TypeText(const QString& text)
 {
-    if (OnGnome())
-        return gnome::TypeText(text);
-    if (OnWayland())
-        return sway::TypeText(text);
+    if (const Compositor* compositor = Wayland())
+        return compositor->typeText(text);
     Run("xdotool", {"type", "--delay", "20", text});
 }
 
@@ -135,10 +200,8 @@ qulonglong OpenOptions(qulonglong mainWindow)
 
 qulonglong ActiveWindow()
 {
-    if (OnGnome())
-        return gnome::ActiveWindow();
-    if (OnWayland())
-        return sway::ActiveWindow();
+    if (const Compositor* compositor = Wayland())
+        return compositor->activeWindow();
     const QString out = Run("xprop", {"-root", "_NET_ACTIVE_WINDOW"}, 5000);
     const QRegularExpression id(R"(window id # (0x[0-9a-fA-F]+))");
     return id.match(out).captured(1).toULongLong(nullptr, 16);
@@ -160,10 +223,8 @@ bool WaitActive(qulonglong window, int timeoutMs)
 
 bool IsViewable(qulonglong window)
 {
-    if (OnGnome())
-        return gnome::IsViewable(window);
-    if (OnWayland())
-        return sway::IsViewable(window);
+    if (const Compositor* compositor = Wayland())
+        return compositor->isViewable(window);
     return Run("xwininfo", {"-id", QString::number(window)}).contains("Map State: IsViewable");
 }
 
@@ -212,34 +273,34 @@ std::pair<int, int> WindowInfo(qulonglong window, const char* first, const char*
 
 QPoint WindowOrigin(qulonglong window)
 {
-    if (OnGnome())
-        return gnome::WindowOrigin(window);
-    if (OnWayland())
-        return sway::WindowOrigin(window);
+    if (const Compositor* compositor = Wayland())
+        return compositor->windowOrigin(window);
     const auto [x, y] = WindowInfo(window, "Absolute upper-left X", "Absolute upper-left Y");
     return {x, y};
 }
 
 QSize WindowSize(qulonglong window)
 {
-    if (OnGnome())
-        return gnome::WindowSize(window);
-    if (OnWayland())
-        return sway::WindowSize(window);
+    if (const Compositor* compositor = Wayland())
+        return compositor->windowSize(window);
     const auto [width, height] = WindowInfo(window, "Width", "Height");
     return {width, height};
 }
 
 QImage Screenshot()
 {
-    if (OnGnome())
-        return gnome::Screenshot();
-    if (OnWayland())
-        return sway::Screenshot();
+    if (const Compositor* compositor = Wayland())
+        return compositor->screenshot();
     QTemporaryDir dir;
     const QString path = dir.filePath("screen.png");
     Run("import", {"-window", "root", path});
     return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+QString WhyNoScreenshots()
+{
+    const Compositor* compositor = Wayland();
+    return compositor ? compositor->whyNoScreenshots() : QString();
 }
 
 bool FillShown(const QImage& screen, QPoint client, int square)
@@ -297,9 +358,7 @@ qulonglong Program::mainWindow()
                  "the display's windows: %s",
                  kFirstWindowMs / 1000, m_process.state() == QProcess::NotRunning ? "has ended" : "still runs",
                  m_process.exitCode(), qPrintable(waits.join(QLatin1Char(' '))),
-                 qPrintable(OnGnome()     ? gnome::Eval("global.get_window_actors().map(a => a.meta_window.title)")
-                            : OnWayland() ? Run("swaymsg", {"-t", "get_tree"}).left(3000)
-                                          : Run("xwininfo", {"-root", "-children"}).left(3000)));
+                 qPrintable(OnWayland() ? Wayland()->windows() : Run("xwininfo", {"-root", "-children"}).left(3000)));
     }
     return m_window;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Drives the built program as a person would, through keys and screenshots: on the X display in
 // DISPLAY with xdotool, or natively on Wayland under sway (TOVREK_WM=sway, as script/with-sway sets)
-// with swaymsg, wtype and grim, or under GNOME Shell (TOVREK_WM=gnome, script/with-gnome) through
-// its D-Bus interfaces. A window id is an X window there, a sway con id or a MetaWindow id here.
+// with swaymsg, wtype and grim, under GNOME Shell (TOVREK_WM=gnome, script/with-gnome) through its
+// D-Bus interfaces, or under KWin (TOVREK_WM=kwin, script/with-kwin) with kwin-control. A window id
+// is an X window there, a sway con id, a MetaWindow id or a KWin window's id here.
 
 #include <QImage>
 #include <QPoint>
@@ -60,6 +61,8 @@ QSize WindowSize(qulonglong window);
 
 // A screenshot of the whole screen.
 QImage Screenshot();
+// Why the desktop takes no screenshots of the screen (KWin without OpenGL); empty where it does.
+QString WhyNoScreenshots();
 
 // Whether square 0..63 (A8 first) shows a visited fill (red 0, blue 255) in the corner of its square,
 // for the board whose client area starts at client.
