@@ -3,7 +3,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -104,17 +103,18 @@ xcb_timestamp_t ServerTime()
     return XCB_CURRENT_TIME;  // the connection broke
 }
 
-// Watches the X events that Qt reads for the destruction of one window.
-class DestructionWatch final : public QAbstractNativeEventFilter {
+// Watches the X events that Qt reads for the destruction of one window; goes with the window.
+class DestructionWatch final : public QObject, public QAbstractNativeEventFilter {
 public:
     DestructionWatch(QWidget* window, std::function<void()> destroyed)
-        : m_window(window), m_destroyed(std::move(destroyed))
+        : QObject(window), m_window(window), m_destroyed(std::move(destroyed))
     {
+        qApp->installNativeEventFilter(this);
     }
 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
     {
-        if (type != "xcb_generic_event_t" || !m_window || !m_destroyed)
+        if (type != "xcb_generic_event_t" || !m_destroyed)
             return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
@@ -123,12 +123,12 @@ public:
         const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
         if (destroyed->window != static_cast<xcb_window_t>(m_window->internalWinId()))
             return false;
-        QMetaObject::invokeMethod(qApp, std::exchange(m_destroyed, nullptr), Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, std::exchange(m_destroyed, nullptr), Qt::QueuedConnection);
         return false;
     }
 
 private:
-    QPointer<QWidget> m_window;
+    QWidget* m_window;
     std::function<void()> m_destroyed;
 };
 
@@ -229,8 +229,7 @@ void WhenDestroyedByAnother(QWidget* window, std::function<void()> destroyed)
 {
     if (!Connection() || !window->internalWinId())
         return;
-    // Kept until the process ends, as the application keeps its filters.
-    qApp->installNativeEventFilter(new DestructionWatch(window, std::move(destroyed)));
+    new DestructionWatch(window, std::move(destroyed));
 }
 
 void SkipTaskbar(const QWidget* window)
