@@ -11,9 +11,11 @@
 #include "app/scalefactor.h"
 #include "app/shellwatch.h"
 #include "board/mainwindow.h"
+#include "desktop/closerequests.h"
 #include "desktop/qtmessages.h"
 #include "desktop/titlebar.h"
 #include "desktop/toplevel.h"
+#include "desktop/x11.h"
 #include "program/application.h"
 #include "program/translations.h"
 
@@ -67,11 +69,15 @@ int main(int argc, char* argv[])
         Say(tovrek::ScaleFaultLine(scaleFaults));
     tovrek::SetUpApplication();
     tovrek::KeepCloseButtonInTitleBar();
+    std::optional<tovrek::ShellWatch> shellWatch(std::in_place);
     // The main window goes, and the dialogs with it, while the application is still there, except
     // on Wayland.
-    std::optional<tovrek::ShellWatch> shellWatch(std::in_place);
     tovrek::MainWindow mainWindow;
     mainWindow.show();
+    // Closing the main window ends the program at once, a message box open or not.
+    tovrek::TakeCloseRequestsWhileBlocked(&mainWindow);
+    // So it does when another client destroys the window.
+    tovrek::x11::WhenDestroyedByAnother(&mainWindow, [] { QCoreApplication::exit(0); });
     const std::optional<QString> missingShell = shellWatch->missingShell();
     shellWatch.reset();
     // A main window that cannot be shown would leave the program running with nothing on the screen.

@@ -1,5 +1,6 @@
 #include "desktop/x11.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QWidget>
@@ -13,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <xcb/xcb.h>
 // Last, for DisplayString alone: its macros would clash with the names of the headers above.
 #include <X11/Xlib.h>
@@ -100,6 +102,35 @@ xcb_timestamp_t ServerTime()
     }
     return XCB_CURRENT_TIME;  // the connection broke
 }
+
+// Watches the X events that Qt reads for the destruction of one window; goes with the window.
+class DestructionWatch final : public QObject, public QAbstractNativeEventFilter {
+public:
+    DestructionWatch(QWidget* window, std::function<void()> destroyed)
+        : QObject(window), m_window(window), m_destroyed(std::move(destroyed))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t" || !m_destroyed)
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY)
+            return false;
+        // A window that Qt destroys itself has no id by the time the event comes.
+        const auto* destroyed = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+        if (destroyed->window != static_cast<xcb_window_t>(m_window->internalWinId()))
+            return false;
+        QMetaObject::invokeMethod(this, std::exchange(m_destroyed, nullptr), Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    std::function<void()> m_destroyed;
+};
 
 }  // namespace
 
@@ -192,6 +223,13 @@ void AskForFixedFrame(QWidget* window, bool minimiseButton)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif, motif, 32,
                         5, hints);
     xcb_flush(connection);
+}
+
+void WhenDestroyedByAnother(QWidget* window, std::function<void()> destroyed)
+{
+    if (!Connection() || !window->internalWinId())
+        return;
+    new DestructionWatch(window, std::move(destroyed));
 }
 
 void SkipTaskbar(const QWidget* window)

@@ -5,6 +5,7 @@
 // tests).
 
 #include <chrono>
+#include <functional>
 
 class QWidget;
 
@@ -41,5 +42,10 @@ void AskForFixedFrame(QWidget* window, bool minimiseButton);
 // own _NET_WM_STATE. Call before the window is first shown: from then on the window manager keeps
 // that list.
 void SkipTaskbar(const QWidget* window);
+
+// Runs `destroyed` once another client destroys the window's X window under the program
+// (xdotool windowclose, or a window manager that gives up on it): Qt takes no notice, and the
+// window would be gone while the program runs on. Call once the window is shown.
+void WhenDestroyedByAnother(QWidget* window, std::function<void()> destroyed);
 
 }  // namespace tovrek::x11

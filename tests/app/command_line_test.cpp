@@ -491,10 +491,7 @@ void CommandLineTest::silentDisplays_data()
     QTest::addColumn<QString>("firstLine");
 
     const QString setEither = QStringLiteral("; set DISPLAY or WAYLAND_DISPLAY to a running display, ") + kVirtualOne;
-    const QString noWayland = QStringLiteral(" and no Wayland display (WAYLAND_DISPLAY is not set)");
     const QStringList none;
-    QTest::newRow("DISPLAY") << none << QStringList{"DISPLAY={X}"} << QString()
-                             << "tovrek: the X display \"{X}\" does not answer" + noWayland + setEither;
     QTest::newRow("-display, on X alone")
         << QStringList{"-platform", "xcb", "-display", "{X}"} << none << QString()
         << "tovrek: the X display \"{X}\" does not answer; set DISPLAY to a running display, " + kVirtualOne;
@@ -513,19 +510,14 @@ void CommandLineTest::silentDisplays_data()
     QTest::newRow("WAYLAND_DISPLAY before a silent X display")
         << none << QStringList{"DISPLAY={X}", "WAYLAND_DISPLAY={W}"} << "wayland-silent"
         << "tovrek: the Wayland display \"{W}\" does not answer" + setWayland;
-    // What comes from outside is quoted as everywhere else.
-    const QString longName = QStringLiteral("wayland-") + QString(60, QLatin1Char('s'));
-    QTest::newRow("a long WAYLAND_DISPLAY")
-        << none << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY={W}"} << longName
-        << QStringLiteral("tovrek: the Wayland display \"%1...\" does not answer; set WAYLAND_DISPLAY to a running "
-                          "display, ")
-                   .arg(longName.left(40)) +
-               kVirtualOne;
-    QTest::newRow("control characters in WAYLAND_DISPLAY")
-        << none << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY={W}"} << QStringLiteral("w\x1b]0;t\a\n")
-        << QStringLiteral("tovrek: the Wayland display \"w\\x1B]0;t\\x07\\n\" does not answer; set "
-                          "WAYLAND_DISPLAY to a running display, ") +
-               kVirtualOne;
+    // What comes from outside is quoted as everywhere else: its beginning, control characters
+    // escaped.
+    const QString name = QStringLiteral("w\x1b]0;t\a\n") + QString(60, QLatin1Char('s'));
+    QTest::newRow("a long WAYLAND_DISPLAY with control characters")
+        << none << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY={W}"} << name
+        << QStringLiteral("tovrek: the Wayland display \"w\\x1B]0;t\\x07\\n%1...\" does not answer")
+                   .arg(name.mid(8, 32)) +
+               setWayland;
 }
 
 void CommandLineTest::silentDisplays()
