@@ -25,15 +25,6 @@ namespace {
 const QString kMessageTitle = QStringLiteral("^Tovrek$");
 const QString kOptionsTitle = QStringLiteral("^Options$");
 
-// The window manager's or the compositor's close of the window, as its close box asks for it.
-void CloseByWindowManager(qulonglong window)
-{
-    if (OnWayland())
-        Run("swaymsg", {QStringLiteral("[con_id=%1]").arg(window), "kill"});
-    else
-        Run("wmctrl", {"-i", "-c", QString::number(window)});
-}
-
 // Opens the box over the program: "end of tour" (a tour at 1 ms ends with "My Congratulations"
 // or the stuck message) or "warning" (the Options dialog's, for a column that is not there).
 // Returns the box, or 0.
@@ -80,7 +71,7 @@ void ClosesOnScreen::closingTheMainWindowOverABoxEndsTheProgram()
     QVERIFY(message);
 
     // The box blocks the main window; its close is not lost all the same.
-    CloseByWindowManager(window);
+    CloseWindow(window);
     QVERIFY2(program.process().waitForFinished(10000), "the program runs on with the box open");
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);
@@ -101,7 +92,7 @@ void ClosesOnScreen::closingABoxAnswersIt()
     const qulonglong message = OpenBox(window, box);
     QVERIFY(message);
 
-    CloseByWindowManager(message);
+    CloseWindow(message);
     QVERIFY(WaitGone(message));
     QCOMPARE(program.process().state(), QProcess::Running);
     // The warning keeps the dialog open; the end of a tour leaves the main window to go on.

@@ -37,6 +37,7 @@ struct Compositor {
     QPoint (*windowOrigin)(qulonglong window);
     QSize (*windowSize)(qulonglong window);
     QImage (*screenshot)();
+    void (*close)(qulonglong window);
     // Why it takes no screenshots; empty where it takes them.
     QString (*whyNoScreenshots)();
     // Its windows, for a failure's message.
@@ -46,48 +47,36 @@ struct Compositor {
 // The compositor the test runs under, from TOVREK_WM; null on an X display.
 const Compositor* Wayland()
 {
-    static const Compositor kSway{&sway::FindWindow,
-                                  &sway::VisibleWindows,
-                                  &sway::WindowExists,
-                                  &sway::Activate,
-                                  &sway::TypeKey,
-                                  &sway::TypeText,
-                                  &sway::ActiveWindow,
-                                  &sway::IsViewable,
-                                  &sway::WindowOrigin,
-                                  &sway::WindowSize,
-                                  &sway::Screenshot,
-                                  [] { return QString(); },
-                                  [] {
-                                      return Run("swaymsg", {"-t", "get_tree"}).left(3000);
-                                  }};
-    static const Compositor kGnome{
-        &gnome::FindWindow,
-        &gnome::VisibleWindows,
-        &gnome::WindowExists,
-        &gnome::Activate,
-        &gnome::TypeKey,
-        &gnome::TypeText,
-        &gnome::ActiveWindow,
-        &gnome::IsViewable,
-        &gnome::WindowOrigin,
-        &gnome::WindowSize,
-        &gnome::Screenshot,
-        [] { return QString(); },
-        [] { return gnome::Eval("global.get_window_actors().map(a => a.meta_window.title)"); }};
-    static const Compositor kKwin{&kwin::FindWindow,
-                                  &kwin::VisibleWindows,
-                                  &kwin::WindowExists,
-                                  &kwin::Activate,
-                                  &kwin::TypeKey,
-                                  &kwin::TypeText,
-                                  &kwin::ActiveWindow,
-                                  &kwin::IsViewable,
-                                  &kwin::WindowOrigin,
-                                  &kwin::WindowSize,
-                                  &kwin::Screenshot,
-                                  &kwin::WhyNoScreenshots,
-                                  [] { return kwin::Windows().left(3000); }};
+    static const Compositor kSway{
+        &sway::FindWindow,        &sway::VisibleWindows,
+        &sway::WindowExists,      &sway::Activate,
+        &sway::TypeKey,           &sway::TypeText,
+        &sway::ActiveWindow,      &sway::IsViewable,
+        &sway::WindowOrigin,      &sway::WindowSize,
+        &sway::Screenshot,        &sway::Close,
+        [] { return QString(); }, [] {
+                                      return Run("swaymsg", {"-t", "get_tree"}).left(3000); }};
+    static const Compositor kGnome{&gnome::FindWindow,
+                                   &gnome::VisibleWindows,
+                                   &gnome::WindowExists,
+                                   &gnome::Activate,
+                                   &gnome::TypeKey,
+                                   &gnome::TypeText,
+                                   &gnome::ActiveWindow,
+                                   &gnome::IsViewable,
+                                   &gnome::WindowOrigin,
+                                   &gnome::WindowSize,
+                                   &gnome::Screenshot,
+                                   &gnome::Close,
+                                   [] { return QString(); },
+                                   [] { return gnome::Eval("global.get_window_actors().map(a => a.meta_window.title)"); }};
+    static const Compositor kKwin{&kwin::FindWindow,       &kwin::VisibleWindows,
+                                  &kwin::WindowExists,     &kwin::Activate,
+                                  &kwin::TypeKey,          &kwin::TypeText,
+                                  &kwin::ActiveWindow,     &kwin::IsViewable,
+                                  &kwin::WindowOrigin,     &kwin::WindowSize,
+                                  &kwin::Screenshot,       &kwin::Close,
+                                  &kwin::WhyNoScreenshots, [] { return kwin::Windows().left(3000); }};
     const QString name = WindowManager();
     if (name == QLatin1String("sway"))
         return &kSway;
@@ -295,6 +284,13 @@ QImage Screenshot()
     const QString path = dir.filePath("screen.png");
     Run("import", {"-window", "root", path});
     return QImage(path).convertToFormat(QImage::Format_RGB32);
+}
+
+void CloseWindow(qulonglong window)
+{
+    if (const Compositor* compositor = Wayland())
+        return compositor->close(window);
+    Run("wmctrl", {"-i", "-c", QString::number(window)});
 }
 
 QString WhyNoScreenshots()

@@ -59,6 +59,9 @@ QString WindowManager();
 QPoint WindowOrigin(qulonglong window);
 QSize WindowSize(qulonglong window);
 
+// Asks the window manager or compositor to close the window, as its close box does.
+void CloseWindow(qulonglong window);
+
 // A screenshot of the whole screen.
 QImage Screenshot();
 // Why the desktop takes no screenshots of the screen (KWin without OpenGL); empty where it does.

@@ -188,4 +188,12 @@ QList<qulonglong> Stacking()
     return windows;
 }
 
+void Close(qulonglong window)
+{
+    // As its close button: the shell asks the window to close.
+    Eval(QStringLiteral("{ const w = global.get_window_actors().map(a => a.meta_window)"
+                        ".find(w => w.get_id() == %1); if (w) w.delete(global.get_current_time()); !!w }")
+             .arg(window));
+}
+
 }  // namespace tovrek::e2e::gnome

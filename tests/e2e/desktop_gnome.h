@@ -26,6 +26,7 @@ bool IsViewable(qulonglong window);
 QPoint WindowOrigin(qulonglong window);
 QSize WindowSize(qulonglong window);
 QImage Screenshot();
+void Close(qulonglong window);
 // The shown windows, bottom of the stack first.
 QList<qulonglong> Stacking();
 // Evaluates JavaScript in the shell and returns what it gives back, as JSON; empty, with a warning,

@@ -175,4 +175,9 @@ QString Windows()
     return QString::fromUtf8(Control({"windows"}).value_or(QByteArray()));
 }
 
+void Close(qulonglong window)
+{
+    Control({"close", "--id", QStringLiteral("%1").arg(window, 16, 16, QLatin1Char('0'))});
+}
+
 }  // namespace tovrek::e2e::kwin

@@ -22,6 +22,7 @@ bool IsViewable(qulonglong window);
 QPoint WindowOrigin(qulonglong window);
 QSize WindowSize(qulonglong window);
 QImage Screenshot();
+void Close(qulonglong window);
 // Why KWin takes no screenshots (it composites without OpenGL); empty where it takes them.
 QString WhyNoScreenshots();
 // KWin's windows as kwin-control lists them, for a failure's message.

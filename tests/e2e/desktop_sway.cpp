@@ -1,4 +1,5 @@
 #include "tests/e2e/desktop_sway.h"
+#include "tests/e2e/desktop.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -200,6 +201,11 @@ QImage Screenshot()
 {
     const std::optional<QByteArray> png = Call("grim", {"-t", "png", "-"});
     return png ? QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_RGB32) : QImage();
+}
+
+void Close(qulonglong window)
+{
+    Run("swaymsg", {QStringLiteral("[con_id=%1]").arg(window), "kill"});
 }
 
 }  // namespace tovrek::e2e::sway

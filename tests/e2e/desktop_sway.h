@@ -21,5 +21,6 @@ bool IsViewable(qulonglong window);
 QPoint WindowOrigin(qulonglong window);
 QSize WindowSize(qulonglong window);
 QImage Screenshot();
+void Close(qulonglong window);
 
 }  // namespace tovrek::e2e::sway

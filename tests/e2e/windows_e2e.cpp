@@ -56,12 +56,6 @@ void Press(const QString& keys)
     Run("xdotool", QStringList{"key", "--clearmodifiers"} + keys.split(' '));
 }
 
-// The close box, as the window manager's close reaches the program.
-void CloseByWindowManager(qulonglong window)
-{
-    Run("wmctrl", {"-i", "-c", QString::number(window)});
-}
-
 void ChangeState(qulonglong window, const QString& change)
 {
     Run("wmctrl", {"-i", "-r", QString::number(window), "-b", change});
@@ -132,7 +126,7 @@ void WindowsOnScreen::closedWarningGivesTheKeyboardBackToTheDialog()
     QVERIFY(warning);
     QVERIFY(WaitActive(warning));
     if (answer == "close")
-        CloseByWindowManager(warning);
+        CloseWindow(warning);
     else
         Press(answer);
     QVERIFY(WaitGone(warning));
@@ -174,7 +168,7 @@ void WindowsOnScreen::closedDialogLeavesTheMainWindowActive()
     QVERIFY(options);
 
     if (how == "close")
-        CloseByWindowManager(options);
+        CloseWindow(options);
     else
         Press(how);
     QVERIFY(WaitGone(options));
