@@ -1,8 +1,6 @@
 #include "tests/e2e/desktop.h"
 
-#include "tests/e2e/desktop_gnome.h"
-#include "tests/e2e/desktop_kwin.h"
-#include "tests/e2e/desktop_sway.h"
+#include "tests/e2e/compositor.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -24,70 +22,44 @@ QString Run(const QString& program, const QStringList& arguments, int timeoutMs)
 
 namespace {
 
-// What the tests ask of a Wayland compositor, which each runner's backend answers in its own way.
-struct Compositor {
-    qulonglong (*findWindow)(const QString& titlePattern, int timeoutMs);
-    int (*visibleWindows)(const QString& titlePattern);
-    bool (*windowExists)(qulonglong window);
-    void (*activate)(qulonglong window);
-    void (*typeKey)(const QString& keys);
-    void (*typeText)(const QString& text);
-    qulonglong (*activeWindow)();
-    bool (*isViewable)(qulonglong window);
-    QPoint (*windowOrigin)(qulonglong window);
-    QSize (*windowSize)(qulonglong window);
-    QImage (*screenshot)();
-    void (*close)(qulonglong window);
-    // Why it takes no screenshots; empty where it takes them.
-    QString (*whyNoScreenshots)();
-    // Its windows, for a failure's message.
-    QString (*windows)();
-};
-
 // The compositor the test runs under, from TOVREK_WM; null on an X display.
 const Compositor* Wayland()
 {
-    static const Compositor kSway{
-        &sway::FindWindow,        &sway::VisibleWindows,
-        &sway::WindowExists,      &sway::Activate,
-        &sway::TypeKey,           &sway::TypeText,
-        &sway::ActiveWindow,      &sway::IsViewable,
-        &sway::WindowOrigin,      &sway::WindowSize,
-        &sway::Screenshot,        &sway::Close,
-        [] { return QString(); }, [] {
-                                      return Run("swaymsg", {"-t", "get_tree"}).left(3000); }};
-    static const Compositor kGnome{&gnome::FindWindow,
-                                   &gnome::VisibleWindows,
-                                   &gnome::WindowExists,
-                                   &gnome::Activate,
-                                   &gnome::TypeKey,
-                                   &gnome::TypeText,
-                                   &gnome::ActiveWindow,
-                                   &gnome::IsViewable,
-                                   &gnome::WindowOrigin,
-                                   &gnome::WindowSize,
-                                   &gnome::Screenshot,
-                                   &gnome::Close,
-                                   [] { return QString(); },
-                                   [] { return gnome::Eval("global.get_window_actors().map(a => a.meta_window.title)"); }};
-    static const Compositor kKwin{&kwin::FindWindow,       &kwin::VisibleWindows,
-                                  &kwin::WindowExists,     &kwin::Activate,
-                                  &kwin::TypeKey,          &kwin::TypeText,
-                                  &kwin::ActiveWindow,     &kwin::IsViewable,
-                                  &kwin::WindowOrigin,     &kwin::WindowSize,
-                                  &kwin::Screenshot,       &kwin::Close,
-                                  &kwin::WhyNoScreenshots, [] { return kwin::Windows().left(3000); }};
     const QString name = WindowManager();
     if (name == QLatin1String("sway"))
-        return &kSway;
+        return &Sway();
     if (name == QLatin1String("gnome"))
-        return &kGnome;
+        return &Gnome();
     if (name == QLatin1String("kwin"))
-        return &kKwin;
+        return &Kwin();
     return nullptr;
 }
 
 }  // namespace
+
+QStringList WtypeKeys(const QString& keys)
+{
+    // xdotool's names of the modifiers that wtype names otherwise.
+    const auto modifierName = [](const QString& xdotoolName) {
+        const QString name = xdotoolName.toLower();
+        if (name == QLatin1String("control"))
+            return QStringLiteral("ctrl");
+        if (name == QLatin1String("super"))
+            return QStringLiteral("logo");
+        return name;
+    };
+    QStringList arguments;
+    for (const QString& chord : keys.split(' ', Qt::SkipEmptyParts)) {
+        QStringList modifiers = chord.split('+');
+        const QString key = modifiers.takeLast();
+        for (const QString& modifier : modifiers)
+            arguments << "-M" << modifierName(modifier);
+        arguments << "-k" << key;
+        for (auto modifier = modifiers.crbegin(); modifier != modifiers.crend(); ++modifier)
+            arguments << "-m" << modifierName(*modifier);
+    }
+    return arguments;
+}
 
 bool OnWayland()
 {

@@ -1,5 +1,7 @@
 #include "tests/e2e/desktop_gnome.h"
 
+#include "tests/e2e/compositor.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QElapsedTimer>
@@ -120,6 +122,8 @@ bool WindowExists(qulonglong window)
     return Window(window).has_value();
 }
 
+qulonglong ActiveWindow();
+
 void Activate(qulonglong window)
 {
     // As a click on the window, or its choice in the overview: the shell activates it.
@@ -197,3 +201,26 @@ void Close(qulonglong window)
 }
 
 }  // namespace tovrek::e2e::gnome
+
+namespace tovrek::e2e {
+
+const Compositor& Gnome()
+{
+    static const Compositor compositor{&gnome::FindWindow,
+                                       &gnome::VisibleWindows,
+                                       &gnome::WindowExists,
+                                       &gnome::Activate,
+                                       &gnome::TypeKey,
+                                       &gnome::TypeText,
+                                       &gnome::ActiveWindow,
+                                       &gnome::IsViewable,
+                                       &gnome::WindowOrigin,
+                                       &gnome::WindowSize,
+                                       &gnome::Screenshot,
+                                       &gnome::Close,
+                                       [] { return QString(); },
+                                       [] { return gnome::Eval("global.get_window_actors().map(a => a.meta_window.title)"); }};
+    return compositor;
+}
+
+}  // namespace tovrek::e2e

@@ -1,5 +1,5 @@
 #pragma once
-// The same as desktop.h, natively on Wayland under GNOME Shell (TOVREK_WM=gnome, as
+// Drives the program natively on Wayland under GNOME Shell (TOVREK_WM=gnome, as
 // script/with-gnome sets): windows, their focus, stacking and frames from the shell itself through
 // org.gnome.Shell.Eval (a window's id is its MetaWindow id), keys through the remote-desktop
 // keyboard that with-gnome keeps (script/gnome-keyboard), screenshots through
@@ -7,26 +7,13 @@
 // GNOME Shell draws no title bars for Wayland clients: Qt draws its own inside the window, so that
 // a window's frame, its origin and its size here, holds Qt's title bar and border.
 
-#include <QImage>
 #include <QList>
-#include <QPoint>
-#include <QSize>
 #include <QString>
 
 namespace tovrek::e2e::gnome {
 
-qulonglong FindWindow(const QString& titlePattern, int timeoutMs);
-int VisibleWindows(const QString& titlePattern);
-bool WindowExists(qulonglong window);
+// Activates the window as the shell does for a click on it, and waits until it has the keyboard.
 void Activate(qulonglong window);
-void TypeKey(const QString& keys);
-void TypeText(const QString& text);
-qulonglong ActiveWindow();
-bool IsViewable(qulonglong window);
-QPoint WindowOrigin(qulonglong window);
-QSize WindowSize(qulonglong window);
-QImage Screenshot();
-void Close(qulonglong window);
 // The shown windows, bottom of the stack first.
 QList<qulonglong> Stacking();
 // Evaluates JavaScript in the shell and returns what it gives back, as JSON; empty, with a warning,

@@ -1,4 +1,9 @@
-#include "tests/e2e/desktop_kwin.h"
+// Drives the program natively on Wayland under KWin: windows, keys and screenshots through
+// kwin-control (TOVREK_KWIN_CONTROL, as script/with-kwin sets), which reaches KWin's scripting,
+// its fake input and its ScreenShot2 interface. A window id is the first 64 bits of KWin's
+// internal id of the window. desktop.cpp hands its calls here when TOVREK_WM is kwin.
+
+#include "tests/e2e/compositor.h"
 
 #include <QElapsedTimer>
 #include <QJsonDocument>
@@ -62,17 +67,6 @@ QList<QJsonObject> Visible(const QString& titlePattern)
     return found;
 }
 
-// xdotool's names of modifiers, as kwin-control keys (and wtype) call them.
-QString Modifier(const QString& xdotoolName)
-{
-    const QString name = xdotoolName.toLower();
-    if (name == "ctrl" || name == "control")
-        return "ctrl";
-    if (name == "super")
-        return "logo";
-    return name;  // shift and alt are the same in both
-}
-
 }  // namespace
 
 qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
@@ -97,6 +91,8 @@ bool WindowExists(qulonglong window)
     return Window(window).has_value();
 }
 
+qulonglong ActiveWindow();
+
 void Activate(qulonglong window)
 {
     Control({"activate", "--id", QStringLiteral("%1").arg(window, 16, 16, QLatin1Char('0'))});
@@ -110,18 +106,7 @@ void Activate(qulonglong window)
 
 void TypeKey(const QString& keys)
 {
-    // xdotool's "alt+F4": the modifiers held around the key. Key names are XKB's in both.
-    QStringList arguments{"keys"};
-    for (const QString& chord : keys.split(' ', Qt::SkipEmptyParts)) {
-        QStringList parts = chord.split('+');
-        const QString key = parts.takeLast();
-        for (const QString& modifier : parts)
-            arguments << "-M" << Modifier(modifier);
-        arguments << "-k" << key;
-        for (auto modifier = parts.crbegin(); modifier != parts.crend(); ++modifier)
-            arguments << "-m" << Modifier(*modifier);
-    }
-    Control(arguments);
+    Control(QStringList{"keys"} + WtypeKeys(keys));
 }
 
 void TypeText(const QString& text)
@@ -181,3 +166,19 @@ void Close(qulonglong window)
 }
 
 }  // namespace tovrek::e2e::kwin
+
+namespace tovrek::e2e {
+
+const Compositor& Kwin()
+{
+    static const Compositor compositor{&kwin::FindWindow,       &kwin::VisibleWindows,
+                                       &kwin::WindowExists,     &kwin::Activate,
+                                       &kwin::TypeKey,          &kwin::TypeText,
+                                       &kwin::ActiveWindow,     &kwin::IsViewable,
+                                       &kwin::WindowOrigin,     &kwin::WindowSize,
+                                       &kwin::Screenshot,       &kwin::Close,
+                                       &kwin::WhyNoScreenshots, [] { return kwin::Windows().left(3000); }};
+    return compositor;
+}
+
+}  // namespace tovrek::e2e

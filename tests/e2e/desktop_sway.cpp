@@ -1,4 +1,8 @@
-#include "tests/e2e/desktop_sway.h"
+// Drives the program natively on Wayland under sway: windows from swaymsg's tree (a view's con
+// id is its window id), keys through wtype's virtual keyboard, screenshots through grim.
+// desktop.cpp hands its calls here when TOVREK_WM is sway.
+
+#include "tests/e2e/compositor.h"
 #include "tests/e2e/desktop.h"
 
 #include <QElapsedTimer>
@@ -87,17 +91,6 @@ QRect ClientArea(qulonglong window)
     return {place.topLeft() + QPoint((place.width() - own.width()) / 2, (place.height() - own.height()) / 2), own};
 }
 
-// xdotool's names of modifiers, as wtype calls them.
-QString Modifier(const QString& xdotoolName)
-{
-    const QString name = xdotoolName.toLower();
-    if (name == "ctrl" || name == "control")
-        return "ctrl";
-    if (name == "super")
-        return "logo";
-    return name;  // shift and alt are the same in both
-}
-
 }  // namespace
 
 qulonglong FindWindow(const QString& titlePattern, int timeoutMs)
@@ -150,18 +143,7 @@ void Activate(qulonglong window)
 
 void TypeKey(const QString& keys)
 {
-    // xdotool's "alt+F4": the modifiers held around the key. Key names are XKB's in both tools.
-    QStringList arguments;
-    for (const QString& chord : keys.split(' ', Qt::SkipEmptyParts)) {
-        QStringList parts = chord.split('+');
-        const QString key = parts.takeLast();
-        for (const QString& modifier : parts)
-            arguments << "-M" << Modifier(modifier);
-        arguments << "-k" << key;
-        for (auto modifier = parts.crbegin(); modifier != parts.crend(); ++modifier)
-            arguments << "-m" << Modifier(*modifier);
-    }
-    Call("wtype", arguments);
+    Call("wtype", WtypeKeys(keys));
 }
 
 void TypeText(const QString& text)
@@ -209,3 +191,20 @@ void Close(qulonglong window)
 }
 
 }  // namespace tovrek::e2e::sway
+
+namespace tovrek::e2e {
+
+const Compositor& Sway()
+{
+    static const Compositor compositor{
+        &sway::FindWindow,        &sway::VisibleWindows,
+        &sway::WindowExists,      &sway::Activate,
+        &sway::TypeKey,           &sway::TypeText,
+        &sway::ActiveWindow,      &sway::IsViewable,
+        &sway::WindowOrigin,      &sway::WindowSize,
+        &sway::Screenshot,        &sway::Close,
+        [] { return QString(); }, [] { return Run("swaymsg", {"-t", "get_tree"}).left(3000); }};
+    return compositor;
+}
+
+}  // namespace tovrek::e2e
