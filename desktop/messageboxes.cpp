@@ -61,6 +61,7 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     QMessageBox& box = *shown;
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowModality(Qt::ApplicationModal);
+    CloseOnClickWhenFrameIsDone(&box);
     // A screen reader names the alert and then reads its labels, but not every one: Orca 48 skips a
     // label of fewer than three words ("My Congratulations" went unheard), and an accessible
     // description is read twice by Orca 43, once more after the label. In the alert's name the text
