@@ -2,10 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
 #include <QStyle>
+#include <QWindow>
 
 #include "desktop/toplevel.h"
 #include "program/translations.h"
@@ -82,7 +84,11 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     if (!window || !window->isVisible())
         return;
     BringToFront(window);
-    if (focus && focus->window() == window)
+    // Setting the focus asks for activation, which Qt's Wayland client (6.4, 6.8 alike) asks for
+    // on behalf of the window with the keyboard (BringToFront): not while that is a window whose
+    // platform window is gone, as the box's own can still be just after it has closed.
+    const QWindow* keys = QGuiApplication::focusWindow();
+    if (focus && focus->window() == window && (!keys || keys->handle()))
         focus->setFocus(Qt::OtherFocusReason);
 }
 
