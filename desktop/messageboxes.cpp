@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QHash>
 #include <QMessageBox>
 #include <QPointer>
@@ -73,6 +74,7 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     QMessageBox& box = *shown;
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowModality(Qt::ApplicationModal);
+    CloseOnClickWhenFrameIsDone(&box);
     // A screen reader names the alert and then reads its labels, but not every one: Orca 48 skips a
     // label of fewer than three words ("My Congratulations" went unheard), and an accessible
     // description is read twice by Orca 43, once more after the label. In the alert's name the text
@@ -114,7 +116,11 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     if (!window || !window->isVisible())
         return;
     BringToFront(window);
-    if (focus && focus->window() == window)
+    // Setting the focus asks for activation, which Qt's Wayland client (6.4, 6.8 alike) asks for
+    // on behalf of the window with the keyboard (BringToFront): not while that is a window whose
+    // platform window is gone, as the box's own can still be just after it has closed.
+    const QWindow* keys = QGuiApplication::focusWindow();
+    if (focus && focus->window() == window && (!keys || keys->handle()))
         focus->setFocus(Qt::OtherFocusReason);
 }
 

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QVersionNumber>
@@ -108,6 +109,43 @@ bool FrameCallbacksRaceHiding()
     return races;
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+// Sits on a message box's window and holds back the close that a button's click starts until the
+// window's last frame is done; the close event comes to the window before it is destroyed.
+class ClickCloseWait : public QObject {
+public:
+    explicit ClickCloseWait(QMessageBox* box) : QObject(box), m_box(box) { m_box->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box) {
+            // The window is there from the first show on.
+            if (event->type() == QEvent::Show && !m_window && m_box->windowHandle()) {
+                m_window = m_box->windowHandle();
+                m_window->installEventFilter(this);
+            }
+            return false;
+        }
+        // A click has set the button and the result before the close comes; the compositor's
+        // close has neither, and goes to the box's closeEvent, which closes through done().
+        if (watched != m_window || event->type() != QEvent::Close || m_passing || !m_box->clickedButton() ||
+            !m_box->isVisible())
+            return false;
+        const int result = m_box->result();
+        HideWhenFrameIsDone(m_box, [this, result] {
+            m_passing = true;
+            m_box->QDialog::done(result);
+        });
+        return true;
+    }
+
+private:
+    QMessageBox* m_box;
+    QPointer<QWindow> m_window;
+    bool m_passing = false;
+};
+#endif
+
 }  // namespace
 
 bool OnWayland()
@@ -126,6 +164,14 @@ void HideWhenFrameIsDone(QWidget* window, std::function<void()> hide)
     if (std::any_of(waits.begin(), waits.end(), [](QObject* child) { return dynamic_cast<FrameWait*>(child); }))
         return;
     new FrameWait(window, std::move(hide));
+}
+
+void CloseOnClickWhenFrameIsDone([[maybe_unused]] QMessageBox* box)
+{
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    if (FrameCallbacksRaceHiding())
+        new ClickCloseWait(box);
+#endif
 }
 
 void DeleteWhenReaderIsDone(QDialog* dialog)

@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QMessageBox;
 class QWidget;
 
 namespace tovrek {
@@ -43,6 +44,14 @@ public:
         HideWhenFrameIsDone(this, [this, result] { Dialog::done(result); });
     }
 };
+
+// Makes a message box close through HideWhenFrameIsDone on a button's click as well. Qt 6.4's
+// QMessageBox closes on a click through QDialogPrivate::close, not done(), and QWindow::close then
+// destroys the Wayland window at once: it is freed while Qt's event thread may still be in
+// QWaylandWindow::handleFrameCallback, holding the window's frame lock, until Qt commit eaa7c263
+// (6.4.3, 6.5) made the window wait for that lock. Call before the box is first shown; it does
+// nothing where the race cannot happen.
+void CloseOnClickWhenFrameIsDone(QMessageBox* box);
 
 // Deletes a dialog once it has closed, but not at once: a screen reader reads what the dialog's
 // controls last told it after the dialog has gone, and would ask after controls no longer there.
