@@ -120,17 +120,24 @@ public:
     {
         if (watched == m_box) {
             // The window is there from the first show on.
-            if (event->type() == QEvent::Show && !m_window && m_box->windowHandle()) {
-                m_window = m_box->windowHandle();
-                m_window->installEventFilter(this);
+            if (event->type() == QEvent::Show) {
+                m_passing = false;
+                if (!m_window && m_box->windowHandle()) {
+                    m_window = m_box->windowHandle();
+                    m_window->installEventFilter(this);
+                }
             }
             return false;
         }
-        // A click has set the button and the result before the close comes; the compositor's
-        // close has neither, and goes to the box's closeEvent, which closes through done().
-        if (watched != m_window || event->type() != QEvent::Close || m_passing || !m_box->clickedButton() ||
-            !m_box->isVisible())
+        if (watched != m_window || event->type() != QEvent::Close || m_passing || !m_box->isVisible())
             return false;
+        // A click has set the button and the result before the close comes. The compositor's close
+        // has neither, and goes to the box's closeEvent, which sets the button and closes through
+        // done(): that close, too, is let through.
+        if (!m_box->clickedButton()) {
+            m_passing = true;
+            return false;
+        }
         const int result = m_box->result();
         HideWhenFrameIsDone(m_box, [this, result] {
             m_passing = true;
