@@ -120,7 +120,7 @@ void AboutOnScreen::theEndOfTourBoxTakesTheKeyboardBackFromTheBoxItBlocks()
     const qulonglong message = FindWindow("^Tovrek$", 30000);
     QVERIFY(message);
     QVERIFY(WaitActive(message));
-    gnome::Activate(about);
+    Activate(about);  // as GNOME Shell activated it in the storm
     QTRY_COMPARE_WITH_TIMEOUT(ActiveWindow(), message, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(gnome::Stacking().value(gnome::Stacking().size() - 1), message, 5000);
     QVERIFY(IsViewable(about));

@@ -15,6 +15,7 @@ struct Compositor {
     qulonglong (*findWindow)(const QString& titlePattern, int timeoutMs);
     int (*visibleWindows)(const QString& titlePattern);
     bool (*windowExists)(qulonglong window);
+    // Asks for the window to be activated; desktop.cpp waits until it is.
     void (*activate)(qulonglong window);
     void (*typeKey)(const QString& keys);
     void (*typeText)(const QString& text);

@@ -106,8 +106,16 @@ bool WindowExists(qulonglong window)
 
 void Activate(qulonglong window)
 {
-    if (const Compositor* compositor = Wayland())
-        return compositor->activate(window);
+    if (const Compositor* compositor = Wayland()) {
+        compositor->activate(window);
+        // As xdotool's --sync: until the compositor names it active.
+        QElapsedTimer clock;
+        clock.start();
+        while (compositor->activeWindow() != window && clock.elapsed() < 5000)
+            QThread::msleep(20);
+        QThread::msleep(100);
+        return;
+    }
     Run("xdotool", {"windowactivate", "--sync", QString::number(window)}, 5000);
     QThread::msleep(100);
 }

@@ -122,20 +122,12 @@ bool WindowExists(qulonglong window)
     return Window(window).has_value();
 }
 
-qulonglong ActiveWindow();
-
 void Activate(qulonglong window)
 {
     // As a click on the window, or its choice in the overview: the shell activates it.
     Eval(QStringLiteral("{ const w = global.get_window_actors().map(a => a.meta_window)"
                         ".find(w => w.get_id() == %1); if (w) Main.activateWindow(w); !!w }")
              .arg(window));
-    // As xdotool's --sync: until the shell names it focused.
-    QElapsedTimer clock;
-    clock.start();
-    while (ActiveWindow() != window && clock.elapsed() < 5000)
-        QThread::msleep(20);
-    QThread::msleep(100);
 }
 
 void TypeKey(const QString& keys)

@@ -12,8 +12,6 @@
 
 namespace tovrek::e2e::gnome {
 
-// Activates the window as the shell does for a click on it, and waits until it has the keyboard.
-void Activate(qulonglong window);
 // The shown windows, bottom of the stack first.
 QList<qulonglong> Stacking();
 // Evaluates JavaScript in the shell and returns what it gives back, as JSON; empty, with a warning,

@@ -91,17 +91,9 @@ bool WindowExists(qulonglong window)
     return Window(window).has_value();
 }
 
-qulonglong ActiveWindow();
-
 void Activate(qulonglong window)
 {
     Control({"activate", "--id", QStringLiteral("%1").arg(window, 16, 16, QLatin1Char('0'))});
-    // As xdotool's --sync: until KWin names it active.
-    QElapsedTimer clock;
-    clock.start();
-    while (ActiveWindow() != window && clock.elapsed() < 5000)
-        QThread::msleep(20);
-    QThread::msleep(100);
 }
 
 void TypeKey(const QString& keys)

@@ -133,12 +133,6 @@ bool WindowExists(qulonglong window)
 void Activate(qulonglong window)
 {
     Call("swaymsg", {QString("[con_id=%1]").arg(window), "focus"});
-    // As xdotool's --sync: until sway names it focused.
-    QElapsedTimer clock;
-    clock.start();
-    while (ActiveWindow() != window && clock.elapsed() < 5000)
-        QThread::msleep(20);
-    QThread::msleep(100);
 }
 
 void TypeKey(const QString& keys)
