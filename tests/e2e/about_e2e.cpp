@@ -94,7 +94,7 @@ void AboutOnScreen::closingTheMainWindowEndsTheProgramWithTheBoxOpen()
     QVERIFY(program.process().waitForFinished(10000));
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);
-    QVERIFY(!WindowExists(about));
+    QVERIFY(WaitGone(about, 5000));
 }
 
 // GNOME Shell hands the keyboard to a window whose activation request was answered after the

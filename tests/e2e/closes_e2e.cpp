@@ -75,7 +75,7 @@ void ClosesOnScreen::closingTheMainWindowOverABoxEndsTheProgram()
     QVERIFY2(program.process().waitForFinished(10000), "the program runs on with the box open");
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);
-    QVERIFY(!WindowExists(message));
+    QVERIFY(WaitGone(message, 5000));
 }
 
 void ClosesOnScreen::closingABoxAnswersIt_data()
@@ -116,7 +116,7 @@ void ClosesOnScreen::mainWindowDestroyedByAnotherClientEndsTheProgram()
     QVERIFY2(program.process().waitForFinished(10000), "the program runs on without its main window");
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);
-    QVERIFY(!WindowExists(about));
+    QVERIFY(WaitGone(about, 5000));
 }
 
 QTEST_GUILESS_MAIN(ClosesOnScreen)

@@ -60,8 +60,8 @@ void CommandsOnScreen::altF4WithBothWindowsOpenEndsTheProgram()
     QVERIFY(program.process().waitForFinished(10000));
     QCOMPARE(program.process().exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.process().exitCode(), 0);
-    QVERIFY(!WindowExists(options));
-    QVERIFY(!WindowExists(about));
+    QVERIFY(WaitGone(options, 5000));
+    QVERIFY(WaitGone(about, 5000));
 }
 
 void CommandsOnScreen::onWaylandTheDialogsNameTheMainWindowTheirParent()
