@@ -57,9 +57,14 @@ QString ChosenLanguage()
         const QLocale locale(name);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return {};
-        const QString code = locale.name().section(QLatin1Char('_'), 0, 0);
-        if (QFile::exists(kProgramTranslations.arg(code)))
-            return code;
+        // A translation for the language and territory ("pt_BR", "zh_CN") first, then one for the
+        // language alone ("de"). QLocale fills in a language's likely territory, so that "pt"
+        // and "zh" find theirs.
+        const QString name = locale.name();
+        for (const QString& code : {name, name.section(QLatin1Char('_'), 0, 0)}) {
+            if (QFile::exists(kProgramTranslations.arg(code)))
+                return code;
+        }
     }
     return {};
 }

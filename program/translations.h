@@ -15,7 +15,7 @@ namespace tovrek {
 // exists: the command line's texts are said before there is one.
 void LoadTranslations();
 
-// The chosen language as a two-letter code ("de"), or an empty text for English.
+// The chosen language as its translation is named ("de", "pt_BR"), or an empty text for English.
 QString TranslationLanguage();
 
 // One of the program's texts, in the chosen language, before the application exists as well as

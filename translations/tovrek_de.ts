@@ -47,12 +47,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+22"/>
+        <location filename="../app/commandline.cpp" line="+21"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
         <translation>Tovrek zeigt einen Springerrundgang auf einem 8x8-Schachbrett nach der Regel von Warnsdorff.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
         <translation>Auch Qts eigene Optionen wie -platform NAME, -display HOST:N und -style NAME werden angenommen.</translation>
     </message>
@@ -67,7 +67,7 @@
         <translation>tovrek: Schreiben in die Standardausgabe nicht möglich: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>write error</source>
         <translation>Schreibfehler</translation>
     </message>
@@ -82,7 +82,7 @@
         <translation>Zeigt diese Hilfe an und endet.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Shows the program&apos;s name and version and ends.</source>
         <translation>Zeigt Namen und Version des Programms an und endet.</translation>
     </message>
@@ -92,12 +92,12 @@
         <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Keys of the main window:</source>
         <translation>Tasten des Hauptfensters:</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+29"/>
+        <location filename="../app/main.cpp" line="+34"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
         <translation>tovrek: /dev/null kann für eine geschlossene Standardeingabe, -ausgabe oder -fehlerausgabe nicht geöffnet werden</translation>
     </message>
@@ -105,7 +105,7 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+134"/>
+        <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>keine %1-Anzeige (%2 ist nicht gesetzt)</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>die %1-Anzeige &quot;%2&quot; antwortet nicht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
         <translation>die %1-Anzeige &quot;%2&quot; ist nicht erreichbar</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
         <translation>tovrek: %1; setzen Sie %2 auf eine laufende Anzeige, oder starten Sie script/run aus Tovreks Quellbaum, das eine virtuelle startet</translation>
     </message>
@@ -135,12 +135,12 @@
         <translation> oder </translation>
     </message>
     <message>
-        <location filename="../app/shellwatch.cpp" line="+82"/>
+        <location filename="../app/shellwatch.cpp" line="+79"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
         <translation>tovrek: das Hauptfenster kann nicht gezeigt werden: Qt hat keine Shell-Integration für diesen Wayland-Compositor</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
         <translation>tovrek: das Hauptfenster kann nicht gezeigt werden: Qt hat keine Shell-Integration für diesen Wayland-Compositor unter denen, die QT_WAYLAND_SHELL_INTEGRATION nennt (&quot;%1&quot;); entfernen Sie die Variable, oder nennen Sie eine, die der Compositor anbietet, etwa xdg-shell</translation>
     </message>
@@ -148,7 +148,7 @@
 <context>
     <name>Keys</name>
     <message>
-        <location filename="../board/commands.cpp" line="+20"/>
+        <location filename="../board/commands.cpp" line="+19"/>
         <source>the knight makes one move</source>
         <translation>der Springer macht einen Zug</translation>
     </message>
@@ -158,22 +158,22 @@
         <translation>der Springer zieht im Takt von selbst, oder hält an</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>starts the tour again</source>
         <translation>beginnt den Rundgang von vorn</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
         <translation>das Startfeld und der Takt der Automatik</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>the About box</source>
         <translation>das Fenster »Über«</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>a screen reader says the squares visited, in order</source>
         <translation>ein Bildschirmleser sagt die besuchten Felder der Reihe nach an</translation>
     </message>
@@ -196,7 +196,7 @@
         <translation>Koordinaten müssen Zahlen von 1 bis 8 sein</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
         <translation>Das Intervall muss eine Zahl von 1 bis 10000 sein</translation>
     </message>
@@ -234,7 +234,7 @@
         <translation> auf dem Bildschirm %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
         <translation>%1 machen das Fenster zu klein für das Brett%2 (Skalierung %3, unter %4)</translation>
     </message>
@@ -290,7 +290,7 @@
 <context>
     <name>tovrek::Board</name>
     <message>
-        <location filename="../board/board.cpp" line="+55"/>
+        <location filename="../board/board.cpp" line="+63"/>
         <source>Knight</source>
         <translation>Springer</translation>
     </message>
@@ -303,12 +303,12 @@
 <context>
     <name>tovrek::MainWindow</name>
     <message>
-        <location filename="../board/mainwindow.cpp" line="+42"/>
+        <location filename="../board/mainwindow.cpp" line="+44"/>
         <source>Knight&apos;s tour</source>
         <translation>Springerrundgang</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Commands</source>
         <translation>Befehle</translation>
     </message>
@@ -355,13 +355,13 @@
         <translation>Springer bleibt auf %1 stehen, %2 Felder besucht</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Knight on %1, %2, move %3</source>
         <comment>where the tour stands: the knight&apos;s square, its number, the move</comment>
         <translation>Springer auf %1, %2, Zug %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Auto-play on, every %1 milliseconds</source>
         <translation>Automatik an, alle %1 Millisekunden</translation>
     </message>
@@ -390,7 +390,7 @@
 <context>
     <name>tovrek::OptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialog.cpp" line="+66"/>
+        <location filename="../dialogs/optionsdialog.cpp" line="+67"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -400,7 +400,7 @@
         <translation>Koordinaten des Startfelds</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Auto Go Timer Interval</source>
         <translation>Takt der Automatik</translation>
     </message>

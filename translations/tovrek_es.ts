@@ -47,12 +47,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+22"/>
+        <location filename="../app/commandline.cpp" line="+21"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
         <translation>Tovrek anima un recorrido del caballo en un tablero de ajedrez de 8x8 según la regla de Warnsdorff.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
         <translation>También se aceptan las opciones propias de Qt, como -platform NAME, -display HOST:N y -style NAME.</translation>
     </message>
@@ -67,7 +67,7 @@
         <translation>tovrek: no se puede escribir en la salida estándar: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>write error</source>
         <translation>error de escritura</translation>
     </message>
@@ -82,7 +82,7 @@
         <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Shows the program&apos;s name and version and ends.</source>
         <translation>Muestra el nombre y la versión del programa y termina.</translation>
     </message>
@@ -92,12 +92,12 @@
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Keys of the main window:</source>
         <translation>Teclas de la ventana principal:</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+29"/>
+        <location filename="../app/main.cpp" line="+34"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
         <translation>tovrek: no se puede abrir /dev/null para sustituir una entrada, salida o error estándar cerrados</translation>
     </message>
@@ -105,7 +105,7 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+134"/>
+        <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>no hay pantalla %1 (%2 no está definida)</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>la pantalla %1 «%2» no responde</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
         <translation>no se puede conectar con la pantalla %1 «%2»</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
         <translation>tovrek: %1; asigne a %2 una pantalla en funcionamiento, o ejecute script/run desde el árbol de fuentes de Tovrek, que inicia una virtual</translation>
     </message>
@@ -135,12 +135,12 @@
         <translation> o </translation>
     </message>
     <message>
-        <location filename="../app/shellwatch.cpp" line="+82"/>
+        <location filename="../app/shellwatch.cpp" line="+79"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
         <translation>tovrek: no se puede mostrar la ventana principal: Qt no tiene ninguna integración de shell para este compositor de Wayland</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
         <translation>tovrek: no se puede mostrar la ventana principal: Qt no tiene ninguna integración de shell para este compositor de Wayland entre las que nombra QT_WAYLAND_SHELL_INTEGRATION («%1»); elimínela, o nombre una que el compositor ofrezca, como xdg-shell</translation>
     </message>
@@ -148,7 +148,7 @@
 <context>
     <name>Keys</name>
     <message>
-        <location filename="../board/commands.cpp" line="+20"/>
+        <location filename="../board/commands.cpp" line="+19"/>
         <source>the knight makes one move</source>
         <translation>el caballo hace un movimiento</translation>
     </message>
@@ -158,22 +158,22 @@
         <translation>el caballo avanza solo con un temporizador, o se detiene</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>starts the tour again</source>
         <translation>empieza de nuevo el recorrido</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
         <translation>la casilla de inicio y el intervalo del temporizador</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>the About box</source>
         <translation>la ventana «Acerca de»</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>a screen reader says the squares visited, in order</source>
         <translation>un lector de pantalla dice las casillas visitadas, en orden</translation>
     </message>
@@ -196,7 +196,7 @@
         <translation>Las coordenadas deben ser números del 1 al 8</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
         <translation>El intervalo debe ser un número del 1 al 10000</translation>
     </message>
@@ -234,7 +234,7 @@
         <translation> en la pantalla %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
         <translation>%1 hacen la ventana demasiado pequeña para el tablero%2 (escala %3, menor que %4)</translation>
     </message>
@@ -290,7 +290,7 @@
 <context>
     <name>tovrek::Board</name>
     <message>
-        <location filename="../board/board.cpp" line="+55"/>
+        <location filename="../board/board.cpp" line="+63"/>
         <source>Knight</source>
         <translation>Caballo</translation>
     </message>
@@ -303,12 +303,12 @@
 <context>
     <name>tovrek::MainWindow</name>
     <message>
-        <location filename="../board/mainwindow.cpp" line="+42"/>
+        <location filename="../board/mainwindow.cpp" line="+44"/>
         <source>Knight&apos;s tour</source>
         <translation>Recorrido del caballo</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Commands</source>
         <translation>Órdenes</translation>
     </message>
@@ -355,13 +355,13 @@
         <translation>Caballo detenido en %1, %2 casillas visitadas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Knight on %1, %2, move %3</source>
         <comment>where the tour stands: the knight&apos;s square, its number, the move</comment>
         <translation>Caballo en %1, %2, movimiento %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Auto-play on, every %1 milliseconds</source>
         <translation>Avance automático activado, cada %1 milisegundos</translation>
     </message>
@@ -390,7 +390,7 @@
 <context>
     <name>tovrek::OptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialog.cpp" line="+66"/>
+        <location filename="../dialogs/optionsdialog.cpp" line="+67"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>
@@ -400,7 +400,7 @@
         <translation>Coordenadas de inicio</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Auto Go Timer Interval</source>
         <translation>Intervalo del modo auto</translation>
     </message>

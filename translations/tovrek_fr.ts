@@ -47,12 +47,12 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+22"/>
+        <location filename="../app/commandline.cpp" line="+21"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
         <translation>Tovrek anime un parcours du cavalier sur un échiquier 8x8 selon la règle de Warnsdorff.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
         <translation>Les options propres à Qt, comme -platform NOM, -display HÔTE:N et -style NOM, sont également acceptées.</translation>
     </message>
@@ -67,7 +67,7 @@
         <translation>tovrek: impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>write error</source>
         <translation>erreur d&apos;écriture</translation>
     </message>
@@ -82,7 +82,7 @@
         <translation>Affiche cette aide et quitte.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Shows the program&apos;s name and version and ends.</source>
         <translation>Affiche le nom et la version du programme et quitte.</translation>
     </message>
@@ -92,12 +92,12 @@
         <translation>Argument inattendu &quot;%1&quot;.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+16"/>
         <source>Keys of the main window:</source>
         <translation>Touches de la fenêtre principale :</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+29"/>
+        <location filename="../app/main.cpp" line="+34"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
         <translation>tovrek: impossible d&apos;ouvrir /dev/null à la place d&apos;une entrée, d&apos;une sortie ou d&apos;une sortie d&apos;erreur standard fermée</translation>
     </message>
@@ -105,7 +105,7 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+134"/>
+        <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>aucun affichage %1 (%2 n&apos;est pas défini)</translation>
     </message>
@@ -115,12 +115,12 @@
         <translation>l&apos;affichage %1 &quot;%2&quot; ne répond pas</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
         <translation>l&apos;affichage %1 &quot;%2&quot; est injoignable</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
         <translation>tovrek: %1 ; faites pointer %2 vers un affichage actif, ou lancez script/run depuis l&apos;arborescence des sources de Tovrek, qui en démarre un virtuel</translation>
     </message>
@@ -135,12 +135,12 @@
         <translation> ou </translation>
     </message>
     <message>
-        <location filename="../app/shellwatch.cpp" line="+82"/>
+        <location filename="../app/shellwatch.cpp" line="+79"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
         <translation>tovrek: la fenêtre principale ne peut pas être affichée : Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
         <translation>tovrek: la fenêtre principale ne peut pas être affichée : Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland parmi celles que nomme QT_WAYLAND_SHELL_INTEGRATION (&quot;%1&quot;) ; supprimez-la, ou nommez-en une que le compositeur propose, comme xdg-shell</translation>
     </message>
@@ -148,7 +148,7 @@
 <context>
     <name>Keys</name>
     <message>
-        <location filename="../board/commands.cpp" line="+20"/>
+        <location filename="../board/commands.cpp" line="+19"/>
         <source>the knight makes one move</source>
         <translation>le cavalier joue un coup</translation>
     </message>
@@ -158,22 +158,22 @@
         <translation>le cavalier avance seul au rythme d&apos;une minuterie, ou s&apos;arrête</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>starts the tour again</source>
         <translation>recommence le parcours</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
         <translation>la case de départ et l&apos;intervalle de la minuterie</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>the About box</source>
         <translation>la boîte À propos</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>a screen reader says the squares visited, in order</source>
         <translation>un lecteur d&apos;écran énonce les cases visitées, dans l&apos;ordre</translation>
     </message>
@@ -188,7 +188,7 @@
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation>Et maintenant, qu&apos;allez-vous faire ?</translation>
+        <translation>Et maintenant, qu&apos;allez-vous faire&#xa0;?</translation>
     </message>
     <message>
         <location filename="../engine/options.h" line="+18"/>
@@ -196,7 +196,7 @@
         <translation>Les coordonnées doivent être des nombres de 1 à 8</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
         <translation>L&apos;intervalle de temps doit être un nombre de 1 à 10000</translation>
     </message>
@@ -234,7 +234,7 @@
         <translation> sur l&apos;écran %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
         <translation>%1 rendent la fenêtre trop petite pour l&apos;échiquier%2 (échelle %3, inférieure à %4)</translation>
     </message>
@@ -290,7 +290,7 @@
 <context>
     <name>tovrek::Board</name>
     <message>
-        <location filename="../board/board.cpp" line="+55"/>
+        <location filename="../board/board.cpp" line="+63"/>
         <source>Knight</source>
         <translation>Cavalier</translation>
     </message>
@@ -303,12 +303,12 @@
 <context>
     <name>tovrek::MainWindow</name>
     <message>
-        <location filename="../board/mainwindow.cpp" line="+42"/>
+        <location filename="../board/mainwindow.cpp" line="+44"/>
         <source>Knight&apos;s tour</source>
         <translation>Parcours du cavalier</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+33"/>
         <source>Commands</source>
         <translation>Commandes</translation>
     </message>
@@ -355,13 +355,13 @@
         <translation>Cavalier arrêté en %1, %2 cases visitées</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Knight on %1, %2, move %3</source>
         <comment>where the tour stands: the knight&apos;s square, its number, the move</comment>
         <translation>Cavalier en %1, %2, coup %3</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Auto-play on, every %1 milliseconds</source>
         <translation>Marche automatique activée, toutes les %1 millisecondes</translation>
     </message>
@@ -390,7 +390,7 @@
 <context>
     <name>tovrek::OptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialog.cpp" line="+66"/>
+        <location filename="../dialogs/optionsdialog.cpp" line="+67"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -400,7 +400,7 @@
         <translation>Coordonnées de départ</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>Auto Go Timer Interval</source>
         <translation>Intervalle de la marche auto</translation>
     </message>
