@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 #include <memory>
 
@@ -47,21 +48,49 @@ bool IsPlainCLocale(const QByteArray& locale)
     return locale.isEmpty() || locale == "C" || locale.startsWith("C.") || locale == "POSIX";
 }
 
-// The user's languages in their order of preference: LANGUAGE's list when it is set, else the
-// messages locale's language, each as Qt names it.
+// The user's languages in their order of preference, as gettext reads them: LANGUAGE's list when
+// it is set, else the messages locale. Each without its encoding or modifier ("pt_BR", "de").
+QStringList WantedLanguages()
+{
+    const QByteArray list = qgetenv("LANGUAGE");
+    QStringList wanted;
+    for (const QString& entry :
+         QString::fromLocal8Bit(list.isEmpty() ? MessagesLocale() : list).split(QLatin1Char(':'))) {
+        const QString name = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
+        if (!name.isEmpty())
+            wanted << name;
+    }
+    return wanted;
+}
+
+// The first of the user's languages that the program is translated into, or none where English
+// comes first. The list is read here rather than from QLocale::uiLanguages(), which adds each
+// language's likely territory ("pt-BR" after "pt-PT:pt") and, from Qt 6.7 on, the language alone
+// after each name.
 QString ChosenLanguage()
 {
     if (IsPlainCLocale(MessagesLocale()))
         return {};
-    for (const QString& wanted : QLocale::system().uiLanguages()) {
+    static const QRegularExpression withTerritory(QStringLiteral("^[a-z]{2,3}[-_]([A-Z]{2}|[0-9]{3})$"));
+    QList<QLocale::Language> namedWithTerritory;
+    for (const QString& wanted : WantedLanguages()) {
         const QLocale locale(wanted);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return {};
         // A translation for the language and territory ("pt_BR", "zh_CN") first, then one for the
-        // language alone ("de"). QLocale fills in a language's likely territory, so that "pt"
-        // and "zh" find theirs.
+        // language alone ("de"). A language named alone takes its likely territory's, which QLocale
+        // fills in ("pt" finds pt_BR, "zh" zh_CN), unless the user named it with another territory
+        // before ("pt_PT:pt" is English, as "pt_PT" is).
         const QString name = locale.name();
-        for (const QString& code : {name, name.section(QLatin1Char('_'), 0, 0)}) {
+        const QString language = name.section(QLatin1Char('_'), 0, 0);
+        QStringList codes{language};
+        if (withTerritory.match(wanted).hasMatch()) {
+            codes.prepend(name);
+            namedWithTerritory << locale.language();
+        } else if (!namedWithTerritory.contains(locale.language())) {
+            codes << name;
+        }
+        for (const QString& code : codes) {
             if (QFile::exists(kProgramTranslations.arg(code)))
                 return code;
         }

@@ -2,7 +2,7 @@
 // The program's texts in the user's language, and Qt's own texts (its standard buttons, a text box's
 // context menu, the names of keys) in the same language beside them.
 //
-// The language is chosen once, from the locale as Qt reads it (LANGUAGE, then LC_ALL, LC_MESSAGES
+// The language is chosen once, from the locale as gettext reads it (LANGUAGE, then LC_ALL, LC_MESSAGES
 // and LANG): the first of the user's languages that the program is translated into, unless English
 // comes first. A C or POSIX locale is English whatever LANGUAGE says, as it is for every other
 // program. In English no translation is loaded at all, so that every text stays the source's own.

@@ -571,13 +571,13 @@ void CommandLineTest::languageOfTheLocale_data()
     QTest::newRow("Austrian German, no encoding") << QStringList{"LANG=de_AT"} << "de";
     QTest::newRow("French") << QStringList{"LANG=fr_FR.UTF-8"} << "fr";
     QTest::newRow("Spanish, Mexico") << QStringList{"LANG=es_MX.UTF-8"} << "es";
-    QTest::newRow("a language with no translation") << QStringList{"LANG=it_IT.UTF-8"} << QString();
+    QTest::newRow("a language with no translation") << QStringList{"LANG=sv_SE.UTF-8"} << QString();
     QTest::newRow("LC_MESSAGES over LANG") << QStringList{"LANG=de_DE.UTF-8", "LC_MESSAGES=fr_FR.UTF-8"} << "fr";
     QTest::newRow("LC_ALL over LC_MESSAGES") << QStringList{"LC_MESSAGES=fr_FR.UTF-8", "LC_ALL=es_ES.UTF-8"} << "es";
     QTest::newRow("LANGUAGE's first translated language")
-        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=it:fr:de"} << "fr";
+        << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=sv:fr:de"} << "fr";
     QTest::newRow("English first in LANGUAGE") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=en_GB:de"} << QString();
-    QTest::newRow("LANGUAGE of none translated") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=it:pt"} << QString();
+    QTest::newRow("LANGUAGE of none translated") << QStringList{"LANG=de_DE.UTF-8", "LANGUAGE=sv:fi"} << QString();
     // As in every other program: the C locale is English whatever LANGUAGE says.
     QTest::newRow("C with LANGUAGE") << QStringList{"LANG=C.UTF-8", "LANGUAGE=de"} << QString();
     QTest::newRow("LC_ALL=C over German") << QStringList{"LANG=de_DE.UTF-8", "LC_ALL=C"} << QString();
