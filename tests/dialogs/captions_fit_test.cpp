@@ -1,6 +1,8 @@
 // Every caption of every window fits in the language and at the scale the test runs in: no text is
 // clipped by its box, none runs off its parent or into another control, the menu bar shows all five
-// commands without its overflow button, and the windows keep the sizes they have in English.
+// commands without its overflow button, the windows keep the sizes they have in English, and every
+// character is drawn: a face that fontconfig falls back to has a glyph for it (Japanese and Chinese
+// need Noto Sans CJK), so that none shows as a box.
 //
 // ctest runs it once for each language and scale (LANGUAGE, LANG and QT_SCALE_FACTOR, which Qt
 // reads once; TOVREK_TEST_LANGUAGE names the language that must then be loaded). Each caption's
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,11 +27,14 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -59,11 +65,48 @@ constexpr char kPrintSizes[] = "TOVREK_FIT_PRINT_SIZES";
 struct Measured {
     QString name;
     QString text;
+    QFont font;
     int used = 0;
     int room = 0;
     QString limit;
     QStringList faults;
 };
+
+// The characters of a text that none of the faces drawing it has a glyph for, after fontconfig's
+// fallback: each would be drawn as a box. The faces are those Qt lays the text out in (its glyph
+// runs), which are the ones it draws it with. Spaces and the marks that are not drawn (a
+// right-to-left mark) are no characters of a face's.
+QString Undrawn(const QString& text, const QFont& font)
+{
+    QString lines = text;
+    lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(lines, font);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(1e6);
+    layout.endLayout();
+    const QList<QGlyphRun> runs = layout.glyphRuns();
+    QStringList faces;
+    for (const QGlyphRun& run : runs)
+        faces << run.rawFont().familyName();
+    faces.removeDuplicates();
+    QStringList undrawn;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        if (QChar::isSpace(c) || category == QChar::Other_Format || category == QChar::Other_Control)
+            continue;
+        const bool drawn = std::any_of(runs.begin(), runs.end(),
+                                       [&](const QGlyphRun& run) { return run.rawFont().supportsCharacter(c); });
+        const QString character =
+            QStringLiteral("%1 (U+%2)").arg(QString::fromUcs4(&c, 1)).arg(uint(c), 4, 16, QLatin1Char('0'));
+        if (!drawn && !undrawn.contains(character))
+            undrawn << character;
+    }
+    if (undrawn.isEmpty())
+        return {};
+    return QStringLiteral("no glyph for %1 in %2 (script/bootstrap installs fonts-noto-cjk for Japanese and Chinese)")
+        .arg(undrawn.join(QStringLiteral(", ")), faces.join(QStringLiteral(", ")));
+}
 
 QString NameOf(const QWidget* widget)
 {
@@ -246,14 +289,21 @@ std::vector<Measured> MeasureCaptions(QWidget* window)
         if (!c.caption)
             continue;
         // A box fitted to its text leaves no room of its own; a fixed box and a button leave theirs.
-        Measured m{NameOf(c.widget),          {},      c.used, c.fitted ? std::numeric_limits<int>::max() : c.ownRoom,
-                   QStringLiteral("its box"), c.faults};
+        Measured m{NameOf(c.widget),
+                   {},
+                   c.widget->font(),
+                   c.used,
+                   c.fitted ? std::numeric_limits<int>::max() : c.ownRoom,
+                   QStringLiteral("its box"),
+                   c.faults};
         if (const auto* label = qobject_cast<const QLabel*>(c.widget))
             m.text = label->text();
         else if (const auto* button = qobject_cast<const QAbstractButton*>(c.widget))
             m.text = button->text();
         else if (const auto* box = qobject_cast<const QGroupBox*>(c.widget))
             m.text = box->title();
+        if (const QString undrawn = Undrawn(m.text, m.font); !undrawn.isEmpty())
+            m.faults << undrawn;
         // A label's text may run as far as the next thing on its right, a frame's title too; a
         // button's stays in the button. Between two edges at the same place, the outer one names it.
         const bool beside = qobject_cast<const QLabel*>(c.widget) || c.frame;
@@ -336,6 +386,8 @@ QStringList MenuFaults(const QMenuBar* bar)
         faults << QStringLiteral("the menu bar shows its overflow button");
     const int lineHeight = QFontMetrics(bar->font()).height();
     for (const MenuItem& item : MeasureMenu(bar)) {
+        if (const QString undrawn = Undrawn(item.text, bar->font()); !undrawn.isEmpty())
+            faults << QStringLiteral("\"%1\": %2").arg(item.text, undrawn);
         if (item.item.height() < lineHeight)
             faults << QStringLiteral("\"%1\" stands in %2 px of height, its text needs %3 px")
                           .arg(item.text)
@@ -435,6 +487,20 @@ QString FromView(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// The language fontconfig reads from the locale, as it names it ("ja", "zh-cn").
+QString FontconfigLanguage()
+{
+    for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+        const QString locale = qEnvironmentVariable(variable);
+        if (!locale.isEmpty())
+            return locale.section(QLatin1Char('.'), 0, 0)
+                .section(QLatin1Char('@'), 0, 0)
+                .replace(QLatin1Char('_'), QLatin1Char('-'))
+                .toLower();
+    }
+    return QStringLiteral("en");
+}
+
 using WindowSizes = QHash<QString, QSize>;
 
 WindowSizes SizesOfTheWindows()
@@ -501,6 +567,10 @@ void CaptionsFitTest::initTestCase()
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"LANGUAGE", "LC_MESSAGES", "TOVREK_TEST_LANGUAGE", "TOVREK_FIT_SHOTS"})
             environment.remove(QLatin1String(name));
+        // fontconfig takes its faces' order from the locale too (Noto Sans CJK first for
+        // Japanese): the English run keeps this run's, so that only the texts differ.
+        if (!environment.contains(QStringLiteral("FC_LANG")))
+            environment.insert(QStringLiteral("FC_LANG"), FontconfigLanguage());
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
         environment.insert(QLatin1String(kPrintSizes), QStringLiteral("1"));
@@ -629,6 +699,11 @@ void CaptionsFitTest::findsWhatDoesNotFit_data()
         label(w, wide, {10, 20});
     }) << QStringList{QStringLiteral("room 49 px (Frame2)"), QStringLiteral("crosses the edge of Frame2")}
                                                                   << 49;
+    // U+0378 is no character yet, and no face has it.
+    QTest::newRow("a character no face has") << Build([=](QWidget* w) {
+        label(w, QStringLiteral("Tovrek \u0378"), {10, 10});
+    }) << QStringList{QStringLiteral("no glyph for \u0378 (U+0378) in")}
+                                             << -1;
     QTest::newRow("a text wider than its fixed label") << Build([=](QWidget* w) {
         label(w, wide, {10, 10})->resize(40, 20);
     }) << QStringList{QStringLiteral("room 40 px (its box): clipped by its box")}
