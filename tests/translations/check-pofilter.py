@@ -107,6 +107,10 @@ QUOTES = {
     "he": ('"', '"'),
 }
 
+# The invisible marks of direction, which Hebrew sets beside Latin words and numbers: no check reads
+# them as text (puncspacing takes them out itself), so the copy's translations are without them.
+DIRECTION_MARKS = dict.fromkeys(map(ord, "\u200e\u200f\u061c\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069"))
+
 # Japanese and Chinese write full-width brackets and colons in a sentence; an option's "HOST:N"
 # keeps its colon.
 FULL_WIDTH = {"ja", "zh_CN"}
@@ -188,7 +192,7 @@ def write_copy(entries, language, path):
         ElementTree.SubElement(context, "name").text = f"entry{number}"
         message = ElementTree.SubElement(context, "message")
         ElementTree.SubElement(message, "source").text = in_language_marks(entry.source, language)
-        ElementTree.SubElement(message, "translation").text = entry.translation
+        ElementTree.SubElement(message, "translation").text = entry.translation.translate(DIRECTION_MARKS)
     ElementTree.ElementTree(root).write(path, encoding="utf-8", xml_declaration=True)
 
 
@@ -262,6 +266,7 @@ SELF_TEST = [
     ("the the %1", "der der %1", "", "doublewords"),
     ("%n squares visited", ["%n Feld besucht", "%n Felder besucht!"], "", "(plural form 1)"),
     ("Moves so far", "Bisherige Züge!", "unfinished", None),
+    ("Qt does not take '%1' here.", "\u200fQt nimmt »%1« hier nicht.\u200f", "", None),
 ]
 
 
