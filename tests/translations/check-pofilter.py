@@ -132,6 +132,9 @@ def in_language_marks(source, language):
     # A quote opens after a space or a bracket, or at the start; an apostrophe stands in a word.
     source = re.sub(r"(?<![\w'])'([^']+)'(?!\w)", lambda m: opening + m.group(1) + closing, source)
     source = re.sub(r'"([^"]+)"', lambda m: opening + m.group(1) + closing, source)
+    # And the apostrophe in a word as a typographer writes it, which translate-toolkit's French
+    # does not take for a quote: it makes « s tour … Warnsdorff » of "knight's tour … Warnsdorff's".
+    source = re.sub(r"(?<=\w)'(?=\w)", "’", source)
     if language in FULL_WIDTH:
         source = source.replace("(", "（").replace(")", "）")
         source = re.sub(r":(?: |$)", "：", source)
@@ -251,7 +254,8 @@ def check(ts2po, pofilter, ts_file, scratch):
     return [f"{ts_file.name}: {fault}" for fault in faults]
 
 
-# A German file made to fail: each entry with what the check must say of it, or nothing.
+# A German file and a French one made to fail: each entry with what the check must say of it, or
+# nothing, and its language where it is not German.
 SELF_TEST = [
     ("Options...", "Optionen…", "", None),
     ("About...", "Über...", "", "endpunc: 'About...' -> 'Über...'"),
@@ -263,6 +267,9 @@ SELF_TEST = [
      "singlequoting: \"Try"),
     ("Try 'tovrek --help' for more information.", "Mehr Hilfe gibt »tovrek --help« aus.", "", None),
     ("%1, %2, %3", "%1, %2, %3", "", None),
+    ("The knight's tour by Warnsdorff's rule", "Le parcours selon la règle de Warnsdorff", "", None, "fr"),
+    ("Try 'tovrek --help'.", "Essayez «\u00a0tovrek --help\u00a0».", "", None, "fr"),
+    ("Try 'tovrek --help'.", "Essayez \"tovrek --help\".", "", "doublequoting", "fr"),
     ("the the %1", "der der %1", "", "doublewords"),
     ("%n squares visited", ["%n Feld besucht", "%n Felder besucht!"], "", "(plural form 1)"),
     ("Moves so far", "Bisherige Züge!", "unfinished", None),
@@ -271,30 +278,34 @@ SELF_TEST = [
 
 
 def self_test(ts2po, pofilter, scratch):
-    root = ElementTree.Element("TS", version="2.1", language="de")
-    context = ElementTree.SubElement(root, "context")
-    ElementTree.SubElement(context, "name").text = "Test"
-    for source, translation, comment, _ in SELF_TEST:
-        message = ElementTree.SubElement(context, "message")
-        ElementTree.SubElement(message, "source").text = source
-        if comment and comment != "unfinished":
-            ElementTree.SubElement(message, "translatorcomment").text = comment
-        element = ElementTree.SubElement(message, "translation")
-        if comment == "unfinished":
-            element.set("type", "unfinished")
-        if isinstance(translation, list):
-            message.set("numerus", "yes")
-            for form in translation:
-                ElementTree.SubElement(element, "numerusform").text = form
-        else:
-            element.text = translation
-    ts_file = scratch / "tovrek_de.ts"
-    ElementTree.ElementTree(root).write(ts_file, encoding="utf-8", xml_declaration=True)
-    faults = check(ts2po, pofilter, ts_file, scratch)
+    rows = [(*row, "de")[:5] for row in SELF_TEST]
+    faults = []
+    for language in sorted({row[4] for row in rows}):
+        root = ElementTree.Element("TS", version="2.1", language=language)
+        context = ElementTree.SubElement(root, "context")
+        ElementTree.SubElement(context, "name").text = "Test"
+        for source, translation, comment, _, _ in (row for row in rows if row[4] == language):
+            message = ElementTree.SubElement(context, "message")
+            ElementTree.SubElement(message, "source").text = source
+            if comment and comment != "unfinished":
+                ElementTree.SubElement(message, "translatorcomment").text = comment
+            element = ElementTree.SubElement(message, "translation")
+            if comment == "unfinished":
+                element.set("type", "unfinished")
+            if isinstance(translation, list):
+                message.set("numerus", "yes")
+                for form in translation:
+                    ElementTree.SubElement(element, "numerusform").text = form
+            else:
+                element.text = translation
+        ts_file = scratch / f"tovrek_{language}.ts"
+        ElementTree.ElementTree(root).write(ts_file, encoding="utf-8", xml_declaration=True)
+        faults += check(ts2po, pofilter, ts_file, scratch)
     wrong = []
-    for source, translation, _, expected in SELF_TEST:
+    for source, translation, _, expected, language in rows:
         texts = translation if isinstance(translation, list) else [translation]
-        about = [f for f in faults if repr(source) in f and ("mark" in f or any(repr(t) in f for t in texts))]
+        about = [f for f in faults if f.startswith(f"tovrek_{language}.ts: ") and repr(source) in f
+                 and ("mark" in f or any(repr(t) in f for t in texts))]
         if expected is None and about:
             wrong.append(f"{source!r} -> {translation!r}: nothing expected, found {about}")
         elif expected is not None and not any(expected in f for f in about):
