@@ -104,7 +104,8 @@ QUOTES = {
     "ru": ("«", "»"),
     "ja": ("「", "」"),
     "zh_CN": ("“", "”"),
-    "he": ('"', '"'),
+    # GNOME's Hebrew quotes as Polish does.
+    "he": ("„", "”"),
 }
 
 # The invisible marks of direction, which Hebrew sets beside Latin words and numbers: no check reads
