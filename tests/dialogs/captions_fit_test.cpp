@@ -241,8 +241,10 @@ Control MeasureControl(QWidget* widget, const QWidget* window)
         if (box->isCheckable())
             title |= box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
         c.used = title.width();
-        // As much on the right of the title as the style leaves on its left.
-        c.ownRoom = box->width() - 2 * title.left();
+        // As much at the title's end as the style leaves before it: on its left, or on its right
+        // in a right-to-left layout.
+        const int before = box->isRightToLeft() ? box->width() - (title.right() + 1) : title.left();
+        c.ownRoom = box->width() - 2 * before;
         c.area = InWindow(box, title, window);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (button->text().isEmpty())
