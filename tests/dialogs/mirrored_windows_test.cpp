@@ -5,7 +5,8 @@
 //
 // ctest runs it three times: as it is (the direction set with QGuiApplication::setLayoutDirection),
 // with -reverse, and in Hebrew; TOVREK_TEST_STARTS_RIGHT_TO_LEFT=1 says the application must start
-// from right to left.
+// from right to left, TOVREK_TEST_LANGUAGE which translation must be loaded. Hebrew turns it even
+// while the program's own Hebrew file translates nothing yet: Qt's qtbase_he gives the direction.
 
 #include <QAccessible>
 #include <QApplication>
@@ -120,6 +121,8 @@ private:
 void MirroredWindowsTest::initTestCase()
 {
     // -reverse and a right-to-left translation both turn the application before any window is made.
+    if (qEnvironmentVariableIsSet("TOVREK_TEST_LANGUAGE"))
+        QCOMPARE(TranslationLanguage(), qEnvironmentVariable("TOVREK_TEST_LANGUAGE"));
     if (qEnvironmentVariableIntValue("TOVREK_TEST_STARTS_RIGHT_TO_LEFT") == 1)
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     m_rightToLeftOrNot = QGuiApplication::layoutDirection();
