@@ -17,7 +17,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     auto* label = new QLabel(parent);
     label->setObjectName(name);
     label->setFont(font);
-    label->setAlignment(Qt::AlignCenter);
+    // At the leading edge: the right one from right to left.
+    label->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
     label->setMargin(0);
     label->setIndent(0);
     label->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -6,6 +6,7 @@
 
 #include "controls/fonts.h"
 #include "controls/labels.h"
+#include "controls/leadingedge.h"
 #include "controls/twips.h"
 #include "desktop/contrast.h"
 #include "desktop/messageboxes.h"
@@ -68,11 +69,11 @@ AboutBox::AboutBox()
     m_icon->setLineWidth(kIconBorderPixels);
     m_icon->setPixmap(ProgramIcon());
     m_icon->resize(m_icon->pixmap().size() + QSize(2, 2) * kIconBorderPixels);
-    MoveTwips(m_icon, kIconPlace.left, kIconPlace.top);
+    MoveLeadingTwips(m_icon, kIconPlace.left, kIconPlace.top);
 
     const auto label = [&](const char* name, const QString& text, QColor colour, TwipsPlace place) {
         QLabel* l = MakeLabel(this, QLatin1String(name), text, font, colour, true);
-        MoveTwips(l, place.left, place.top);
+        MoveLeadingTwips(l, place.left, place.top);
         return l;
     };
     m_title = label("lblTitle", tr("Product Of Velnor and Dorimel."), text, kTitlePlace);
@@ -83,7 +84,7 @@ AboutBox::AboutBox()
     m_okButton = new QPushButton(QtButtonText("OK"), this);
     m_okButton->setObjectName(QStringLiteral("cmdOK"));
     m_okButton->setFont(font);
-    m_okButton->setGeometry(TwipsRect(kOkLeftTwips, kOkTopTwips, kOkWidthTwips, kOkHeightTwips));
+    SetLeadingTwipsGeometry(m_okButton, kOkLeftTwips, kOkTopTwips, kOkWidthTwips, kOkHeightTwips);
     m_okButton->setDefault(true);
     m_okButton->setFocus();
     connect(m_okButton, &QPushButton::clicked, this, &AboutBox::pressOk);

@@ -9,6 +9,7 @@
 #include "controls/fonts.h"
 #include "controls/frame.h"
 #include "controls/labels.h"
+#include "controls/leadingedge.h"
 #include "controls/twips.h"
 #include "desktop/messageboxes.h"
 #include "desktop/toplevel.h"
@@ -23,7 +24,7 @@ namespace tovrek {
 
 namespace {
 
-// Places and sizes in twips, relative to the parent.
+// Places and sizes in twips, from the parent's leading and top edges.
 constexpr double kClientWidthTwips = 4875;
 constexpr double kClientHeightTwips = 2985;
 constexpr double kScreenLeftTwips = 2760;
@@ -38,7 +39,7 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, double left, double top)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
-    box->setGeometry(TwipsRect(left, top, kBoxWidthTwips, kBoxHeightTwips));
+    SetLeadingTwipsGeometry(box, left, top, kBoxWidthTwips, kBoxHeightTwips);
     return box;
 }
 
@@ -46,7 +47,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    button->setGeometry(TwipsRect(left, top, kBoxWidthTwips, kBoxHeightTwips));
+    SetLeadingTwipsGeometry(button, left, top, kBoxWidthTwips, kBoxHeightTwips);
     return button;
 }
 
@@ -54,7 +55,7 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, double left, double top)
 {
     auto* frame = new Frame(parent);
     frame->setObjectName(QLatin1String(name));
-    frame->setGeometry(TwipsRect(left, top, kFrameWidthTwips, kFrameHeightTwips));
+    SetLeadingTwipsGeometry(frame, left, top, kFrameWidthTwips, kFrameHeightTwips);
     return frame;
 }
 
@@ -76,13 +77,13 @@ OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settin
     const QColor text = palette().color(QPalette::WindowText);
     m_startFrame = MakeFrame(this, "Frame1", 120, 120);
     m_startHeading = MakeLabel(m_startFrame, QStringLiteral("Label1"), tr("Cordinates Of Start"), heading, text, false);
-    MoveTwips(m_startHeading, 240, 240);
+    MoveLeadingTwips(m_startHeading, 240, 240);
     m_rowBox = MakeBox(this, "Text1", 360, 720);
     m_columnBox = MakeBox(this, "Text2", 1800, 720);
     m_intervalFrame = MakeFrame(this, "Frame2", 120, 1560);
     m_intervalHeading = MakeLabel(m_intervalFrame, QStringLiteral("Label2"), tr("Auto Go Timer Interval"), heading,
                                   text, false);
-    MoveTwips(m_intervalHeading, 240, 240);
+    MoveLeadingTwips(m_intervalHeading, 240, 240);
     m_intervalBox = MakeBox(m_intervalFrame, "Text3", 240, 600);
     m_okButton = MakeButton(this, "OKButton", QtButtonText("OK"), 3480, 240);
     m_cancelButton = MakeButton(this, "CancelButton", QtButtonText("Cancel"), 3480, 960);

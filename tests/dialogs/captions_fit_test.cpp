@@ -28,6 +28,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -43,6 +44,7 @@
 #include "board/mainwindow.h"
 #include "controls/fonts.h"
 #include "controls/labels.h"
+#include "controls/leadingedge.h"
 #include "desktop/messageboxes.h"
 #include "dialogs/aboutbox.h"
 #include "dialogs/optionsdialog.h"
@@ -117,9 +119,14 @@ QString NameOf(const QWidget* widget)
     return QLatin1String(widget->metaObject()->className());
 }
 
+// A widget's rectangle in the window, read from the window's leading edge: from the right, right
+// to left, so that what follows measures towards the side a caption runs to in either direction.
 QRect InWindow(const QWidget* widget, const QRect& rect, const QWidget* window)
 {
-    return rect.translated(widget == window ? QPoint() : widget->mapTo(window, QPoint()));
+    QRect placed = rect.translated(widget == window ? QPoint() : widget->mapTo(window, QPoint()));
+    if (window->isRightToLeft())
+        placed.moveLeft(window->width() - placed.left() - placed.width());
+    return placed;
 }
 
 // The controls that stand in a window and may be in a caption's way. What lies inside one of them
@@ -241,9 +248,8 @@ Control MeasureControl(QWidget* widget, const QWidget* window)
         if (box->isCheckable())
             title |= box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
         c.used = title.width();
-        // As much at the title's end as the style leaves before it: on its left, or on its right
-        // in a right-to-left layout.
-        const int before = box->isRightToLeft() ? box->width() - (title.right() + 1) : title.left();
+        // As much after the title as the style leaves before it.
+        const int before = box->isRightToLeft() ? box->width() - 1 - title.right() : title.left();
         c.ownRoom = box->width() - 2 * before;
         c.area = InWindow(box, title, window);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
@@ -509,6 +515,7 @@ WindowSizes SizesOfTheWindows()
 {
     Program program;
     return {{QStringLiteral("main window"), program.showMain()->size()},
+            {QStringLiteral("menu bar"), program.window->menuBar()->size()},
             {QStringLiteral("Options dialog"), program.showOptions()->size()},
             {QStringLiteral("About box"), program.showAbout()->size()}};
 }
@@ -585,7 +592,7 @@ void CaptionsFitTest::initTestCase()
             if (size.size() == 2)
                 m_english.insert(line.section(QLatin1Char('='), 0, 0), QSize(size[0].toInt(), size[1].toInt()));
         }
-        QCOMPARE(m_english.size(), 3);
+        QCOMPARE(m_english.size(), 4);
     }
 
     // The scale is the one asked for: a run at scale 2 that Qt drew at 1 would prove nothing; and
@@ -638,8 +645,16 @@ QString CaptionsFitTest::lookAt(QWidget* window, const QString& name)
 
 QString CaptionsFitTest::sizeFault(QWidget* window, const QString& name) const
 {
-    const QSize english = m_english.value(name);
-    if (window->size() == english)
+    QSize english = m_english.value(name);
+    QSize size = window->size();
+    // The menu bar is as high as the face the desktop gives the language (fontconfig's "Sans" is
+    // another face in Hebrew than in English), as under another desktop's face: the rest keeps its
+    // size.
+    if (const auto* main = qobject_cast<QMainWindow*>(window)) {
+        english.rheight() -= m_english.value(QStringLiteral("menu bar")).height();
+        size.rheight() -= main->menuBar()->height();
+    }
+    if (size == english)
         return {};
     return QStringLiteral("%1, %2: %3x%4 px, in English %5x%6 px")
         .arg(m_where, name)
@@ -661,24 +676,29 @@ void CaptionsFitTest::findsWhatDoesNotFit_data()
     // its fitted box has beyond its text.
     QTest::addColumn<int>("room");
     const QString wide = QStringLiteral("A caption far too wide");
+    // Placed as the dialogs place their controls, from the parent's leading edge: the places below
+    // are the left-to-right ones, which stand mirrored from right to left.
+    const auto place = [](QWidget* control, QRect fromLeft) {
+        control->setGeometry(FromLeadingEdge(control->parentWidget(), fromLeft));
+    };
     // Labels as the dialogs make them, fitted to their captions.
-    const auto label = [](QWidget* parent, const QString& text, QPoint at) {
+    const auto label = [=](QWidget* parent, const QString& text, QPoint at, QSize size = {}) {
         QLabel* l = MakeLabel(parent, QStringLiteral("Caption"), text, DesignFont(8.25, false),
                               parent->palette().color(QPalette::WindowText), false);
-        l->move(at);
+        place(l, QRect(at, size.isEmpty() ? l->size() : size));
         return l;
     };
     using Build = std::function<void(QWidget*)>;
     QTest::newRow("all fits") << Build([=](QWidget* w) {
         label(w, QStringLiteral("Short"), {10, 10});
-        (new QPushButton(QStringLiteral("OK"), w))->setGeometry(120, 10, 75, 23);
+        place(new QPushButton(QStringLiteral("OK"), w), {120, 10, 75, 23});
     }) << QStringList{} << 109;
     QTest::newRow("a label into a button on its row")
         << Build([=](QWidget* w) {
                label(w, wide, {10, 14});
                auto* ok = new QPushButton(QStringLiteral("OK"), w);
                ok->setObjectName(QStringLiteral("cmdOK"));
-               ok->setGeometry(60, 10, 75, 23);
+               place(ok, {60, 10, 75, 23});
            })
         << QStringList{QStringLiteral("Caption \"%text\": text %width px, room 49 px (cmdOK)"),
                        QStringLiteral("overlaps cmdOK")}
@@ -690,14 +710,14 @@ void CaptionsFitTest::findsWhatDoesNotFit_data()
     QTest::newRow("a label across the edge of its frame") << Build([=](QWidget* w) {
         auto* frame = new QGroupBox(w);
         frame->setObjectName(QStringLiteral("Frame1"));
-        frame->setGeometry(0, 0, 60, 60);
+        place(frame, {0, 0, 60, 60});
         label(frame, wide, {8, 8});
     }) << QStringList{QStringLiteral("(the inside of Frame1)"), QStringLiteral("runs off the inside of Frame1")}
                                                           << -1;
     QTest::newRow("a label across the edge of a frame beside it") << Build([=](QWidget* w) {
         auto* frame = new QGroupBox(w);
         frame->setObjectName(QStringLiteral("Frame2"));
-        frame->setGeometry(60, 0, 140, 60);
+        place(frame, {60, 0, 140, 60});
         label(w, wide, {10, 20});
     }) << QStringList{QStringLiteral("room 49 px (Frame2)"), QStringLiteral("crosses the edge of Frame2")}
                                                                   << 49;
@@ -707,47 +727,46 @@ void CaptionsFitTest::findsWhatDoesNotFit_data()
     }) << QStringList{QStringLiteral("no glyph for \u0378 (U+0378) in")}
                                              << -1;
     QTest::newRow("a text wider than its fixed label") << Build([=](QWidget* w) {
-        label(w, wide, {10, 10})->resize(40, 20);
+        label(w, wide, {10, 10}, {40, 20});
     }) << QStringList{QStringLiteral("room 40 px (its box): clipped by its box")}
                                                        << 40;
     QTest::newRow("a button narrower than its text and margins")
-        << Build([](QWidget* w) {
+        << Build([=](QWidget* w) {
                auto* cancel = new QPushButton(QStringLiteral("Abbrechen der Eingabe"), w);
                cancel->setObjectName(QStringLiteral("CancelButton"));
-               cancel->setGeometry(10, 10, 81, 23);
+               place(cancel, {10, 10, 81, 23});
            })
         << QStringList{QStringLiteral("CancelButton \"Abbrechen der Eingabe\": text"),
                        QStringLiteral("room 81 px (its box): clipped by its box")}
         << -1;
     QTest::newRow("a frame's title wider than the frame")
-        << Build([](QWidget* w) {
+        << Build([=](QWidget* w) {
                auto* frame = new QGroupBox(QStringLiteral("Koordinaten des Startfeldes"), w);
                frame->setObjectName(QStringLiteral("Frame1"));
-               frame->setGeometry(10, 10, 80, 60);
+               place(frame, {10, 10, 80, 60});
            })
         << QStringList{QStringLiteral("Frame1 \"Koordinaten des Startfeldes\": text"),
                        QStringLiteral("clipped by its box")}
         << -1;
     QTest::newRow("a check box narrower than its text")
-        << Build([](QWidget* w) {
+        << Build([=](QWidget* w) {
                auto* check = new QCheckBox(QStringLiteral("Automatisch weiterziehen"), w);
                check->setObjectName(QStringLiteral("Check1"));
-               check->setGeometry(10, 10, 80, 20);
+               place(check, {10, 10, 80, 20});
            })
         << QStringList{QStringLiteral("Check1 \"Automatisch weiterziehen\": text"),
                        QStringLiteral("room 80 px (its box): clipped by its box")}
         << -1;
     QTest::newRow("word-wrapped lines taller than their box") << Build([=](QWidget* w) {
-        QLabel* l = label(w, wide, {10, 10});
+        QLabel* l = label(w, wide, {10, 10}, {60, 14});
         l->setWordWrap(true);
-        l->resize(60, 14);
     }) << QStringList{QStringLiteral("its lines need")} << -1;
     QTest::newRow("two labels over each other") << Build([=](QWidget* w) {
         label(w, QStringLiteral("Under"), {40, 12})->setObjectName(QStringLiteral("Other"));
         label(w, wide, {10, 10});
     }) << QStringList{QStringLiteral("room 29 px (Other)"), QStringLiteral("overlaps Other")}
                                                 << 29;
-    QTest::newRow("a menu bar with more than it can show") << Build([](QWidget* w) {
+    QTest::newRow("a menu bar with more than it can show") << Build([=](QWidget* w) {
         auto* bar = new QMenuBar(w);
         bar->setNativeMenuBar(false);
         for (const char* text : {"Ein Schritt", "Automatik an", "Neu", "Einstellungen...", "Über..."})
@@ -761,33 +780,45 @@ void CaptionsFitTest::findsWhatDoesNotFit()
     QFETCH(std::function<void(QWidget*)>, build);
     QFETCH(QStringList, faults);
     QFETCH(int, room);
-    // A main window, for the menu bar's row: the others put their controls in its central widget.
-    QMainWindow window;
-    window.setFixedSize(200, 100);
-    auto* client = new QWidget(&window);
-    window.setCentralWidget(client);
-    build(client);
-    if (auto* bar = client->findChild<QMenuBar*>())
-        window.setMenuBar(bar);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // In both directions, whichever one the language gives: the places mirror, the findings stay.
+    const auto restore = qScopeGuard(
+        [given = QGuiApplication::layoutDirection()] { QGuiApplication::setLayoutDirection(given); });
+    for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+        QGuiApplication::setLayoutDirection(direction);
+        const QString way = direction == Qt::LeftToRight ? QStringLiteral("left to right")
+                                                         : QStringLiteral("right to left");
+        // A main window, for the menu bar's row: the others put their controls in its central
+        // widget, as wide as the window before the controls are placed from its leading edge.
+        QMainWindow window;
+        window.setFixedSize(200, 100);
+        auto* client = new QWidget(&window);
+        client->resize(window.size());
+        window.setCentralWidget(client);
+        build(client);
+        if (auto* bar = client->findChild<QMenuBar*>())
+            window.setMenuBar(bar);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-    const QString found = WindowFaults(&window).join(QLatin1Char('\n'));
-    QVERIFY2(faults.isEmpty() == found.isEmpty(), qPrintable(found));
-    // The message names the caption, its text and both widths.
-    if (const auto* caption = window.findChild<QLabel*>(QStringLiteral("Caption"))) {
-        const QString width = QString::number(QFontMetrics(caption->font()).horizontalAdvance(caption->text()));
-        faults.replaceInStrings(QStringLiteral("%text"), caption->text());
-        faults.replaceInStrings(QStringLiteral("%width"), width);
-    }
-    for (const QString& fault : faults)
-        QVERIFY2(found.contains(fault), qPrintable(QStringLiteral("no \"%1\" in:\n%2").arg(fault, found)));
-    if (room >= 0) {
-        const std::vector<Measured> measured = MeasureCaptions(&window);
-        const auto caption = std::find_if(measured.begin(), measured.end(),
-                                          [](const Measured& m) { return m.name == QLatin1String("Caption"); });
-        QVERIFY(caption != measured.end());
-        QCOMPARE(caption->room, room);
+        const QString found = WindowFaults(&window).join(QLatin1Char('\n'));
+        QVERIFY2(faults.isEmpty() == found.isEmpty(), qPrintable(way + QStringLiteral(": ") + found));
+        // The message names the caption, its text and both widths.
+        QStringList expected = faults;
+        if (const auto* caption = window.findChild<QLabel*>(QStringLiteral("Caption"))) {
+            const QString width = QString::number(QFontMetrics(caption->font()).horizontalAdvance(caption->text()));
+            expected.replaceInStrings(QStringLiteral("%text"), caption->text());
+            expected.replaceInStrings(QStringLiteral("%width"), width);
+        }
+        for (const QString& fault : expected)
+            QVERIFY2(found.contains(fault), qPrintable(QStringLiteral("%1: no \"%2\" in:\n%3").arg(way, fault, found)));
+        if (room >= 0) {
+            const std::vector<Measured> measured = MeasureCaptions(&window);
+            const auto caption = std::find_if(measured.begin(), measured.end(),
+                                              [](const Measured& m) { return m.name == QLatin1String("Caption"); });
+            QVERIFY(caption != measured.end());
+            QVERIFY2(caption->room == room,
+                     qPrintable(QStringLiteral("%1: room %2 px, not %3").arg(way).arg(caption->room).arg(room)));
+        }
     }
 }
 

@@ -295,14 +295,14 @@ int VisibleFills(const QImage& screen, QPoint client)
     return n;
 }
 
-Program::Program(const QString& path, const QStringList& extraEnvironment)
+Program::Program(const QString& path, const QStringList& extraEnvironment, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& entry : extraEnvironment)
         environment.insert(entry.section('=', 0, 0), entry.section('=', 1));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(path, {});
+    m_process.start(path, arguments);
     m_process.waitForStarted(10000);
 }
 

@@ -75,8 +75,9 @@ int VisibleFills(const QImage& screen, QPoint client);
 // The started program, ended when this goes out of scope.
 class Program {
 public:
-    // extraEnvironment: NAME=value entries added to this process's environment.
-    explicit Program(const QString& path, const QStringList& extraEnvironment = {});
+    // extraEnvironment: NAME=value entries added to this process's environment; arguments: the
+    // program's command line.
+    explicit Program(const QString& path, const QStringList& extraEnvironment = {}, const QStringList& arguments = {});
     ~Program();
     QProcess& process() { return m_process; }
     // The main window, found by its title.
