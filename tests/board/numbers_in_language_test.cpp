@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <cstdio>
 
+#include "dialogs/optionsdialog.h"
 #include "program/application.h"
 #include "program/translations.h"
 #include "tests/board/main_window_fixture.h"
@@ -65,9 +66,14 @@ int PrintNumbers(int argc, char** argv)
     f.window->autoPlayTimer().stop();
     lines << QStringLiteral("auto-play said=") + s_announced.value(0);
     SetReaderForTesting(nullptr);
+    // The Options boxes take plain digits: their ranges are written so.
+    f.window->showOptions();
+    lines << QStringLiteral("interval box=") +
+                 f.window->optionsDialog()->findChild<QLineEdit*>(QStringLiteral("Text3"))->accessibleName();
     for (const int n : kCounts) {
         lines << QStringLiteral("stopped %1=").arg(n) + QCoreApplication::translate(kNarration, kStopped, nullptr, n);
-        lines << QStringLiteral("auto-play %1=").arg(n) + QCoreApplication::translate(kNarration, kAutoPlay, nullptr, n);
+        lines << QStringLiteral("auto-play %1=").arg(n) +
+                     QCoreApplication::translate(kNarration, kAutoPlay, nullptr, n);
     }
     std::fputs(qPrintable(lines.join(QLatin1Char('\n')) + QLatin1Char('\n')), stdout);
     return 0;
@@ -101,9 +107,12 @@ void NumbersInLanguageTest::numbersAndCountsAreWrittenAsTheLanguageWritesThem_da
         QStringLiteral("stopped 2=Knight stopped on %1, 2 squares visited"),
         QStringLiteral("auto-play 1=Auto-play on, every 1 millisecond"),
         QStringLiteral("auto-play 22=Auto-play on, every 22 milliseconds"),
+        QStringLiteral("interval box=Auto-play interval in milliseconds, 1 to 10000"),
     };
-    QTest::newRow("C") << "C.UTF-8" << "" << english;
-    QTest::newRow("English") << "en_GB.UTF-8" << "" << english;
+    QTest::newRow("C") << "C.UTF-8"
+                       << "" << english;
+    QTest::newRow("English") << "en_GB.UTF-8"
+                             << "" << english;
     QTest::newRow("German") << "de_DE.UTF-8"
                             << "de"
                             << QStringList{
@@ -114,6 +123,7 @@ void NumbersInLanguageTest::numbersAndCountsAreWrittenAsTheLanguageWritesThem_da
                                    QStringLiteral("stopped 1=Springer bleibt auf %1 stehen, 1 Feld besucht"),
                                    QStringLiteral("stopped 2=Springer bleibt auf %1 stehen, 2 Felder besucht"),
                                    QStringLiteral("auto-play 2=Automatik an, Intervall 2 Millisekunden"),
+                                   QStringLiteral("interval box=[10000]"),
                                };
     // Three plural forms: one, a few (2 to 4, 22 to 24, ...), many.
     QTest::newRow("Polish") << "pl_PL.UTF-8"
@@ -129,6 +139,7 @@ void NumbersInLanguageTest::numbersAndCountsAreWrittenAsTheLanguageWritesThem_da
                                    QStringLiteral("stopped 22=Skoczek zatrzymał się na %1, odwiedzono 22 pola"),
                                    QStringLiteral("auto-play 5=Automatyczne ruchy włączone, co 5 milisekund"),
                                    QStringLiteral("auto-play 22=Automatyczne ruchy włączone, co 22 milisekundy"),
+                                   QStringLiteral("interval box=[10000]"),
                                };
     // A point, as Japanese writes it; one form for every count.
     QTest::newRow("Japanese") << "ja_JP.UTF-8"
@@ -140,6 +151,7 @@ void NumbersInLanguageTest::numbersAndCountsAreWrittenAsTheLanguageWritesThem_da
                                      QStringLiteral("auto-play said=自動再生を開始、1 ミリ秒ごと"),
                                      QStringLiteral("stopped 1=ナイトは %1 で停止、1 マスを訪問済み"),
                                      QStringLiteral("stopped 22=ナイトは %1 で停止、22 マスを訪問済み"),
+                                     QStringLiteral("interval box=[10000]"),
                                  };
 }
 
@@ -169,7 +181,8 @@ void NumbersInLanguageTest::numbersAndCountsAreWrittenAsTheLanguageWritesThem()
         const QString value = line.section(QLatin1Char('='), 1);
         QVERIFY2(printed.contains(key), qPrintable(key));
         if (value.startsWith(QLatin1Char('[')))
-            QVERIFY2(printed[key].contains(value.mid(1, value.size() - 2)), qPrintable(key + QLatin1String(": ") + printed[key]));
+            QVERIFY2(printed[key].contains(value.mid(1, value.size() - 2)),
+                     qPrintable(key + QLatin1String(": ") + printed[key]));
         else
             QCOMPARE(printed[key], value);
     }
