@@ -347,7 +347,7 @@
         <location line="-3"/>
         <source>%1, onward moves %2, %3</source>
         <comment>a square&apos;s reading: its name, its count of free onward moves (6.5), visited or free</comment>
-        <translation>%1, מספר מסעים %2, %3</translation>
+        <translation>%1, מספר מהלכים %2, %3</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
@@ -361,14 +361,14 @@
         <location line="+2"/>
         <source>Knight on %1, onward moves %2, move %3</source>
         <comment>where the tour stands: the knight&apos;s square, its count of free onward moves (5.5), the move&apos;s number</comment>
-        <translation>הפרש ב־%1, מספר מסעים %2, מסע %3</translation>
+        <translation>הפרש ב־%1, מספר מהלכים %2, מהלך %3</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Auto-play on, every %n milliseconds</source>
         <translation>
-            <numerusform>משחק אוטומטי פועל, כל %n מילישנייה</numerusform>
-            <numerusform>משחק אוטומטי פועל, כל %n מילישניות</numerusform>
+            <numerusform>המהלכים האוטומטיים הופעלו, כל %n מילישנייה</numerusform>
+            <numerusform>המהלכים האוטומטיים הופעלו, כל %n מילישניות</numerusform>
         </translation>
     </message>
     <message>

@@ -367,8 +367,8 @@
         <location line="+7"/>
         <source>Auto-play on, every %n milliseconds</source>
         <translation>
-            <numerusform>Gioco automatico attivato, ogni %n millisecondo</numerusform>
-            <numerusform>Gioco automatico attivato, ogni %n millisecondi</numerusform>
+            <numerusform>Avanzamento automatico attivato, ogni %n millisecondo</numerusform>
+            <numerusform>Avanzamento automatico attivato, ogni %n millisecondi</numerusform>
         </translation>
     </message>
     <message>

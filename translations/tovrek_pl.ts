@@ -368,9 +368,9 @@
         <location line="+7"/>
         <source>Auto-play on, every %n milliseconds</source>
         <translation>
-            <numerusform>Automatyczne ruchy włączone, co %n milisekundę</numerusform>
-            <numerusform>Automatyczne ruchy włączone, co %n milisekundy</numerusform>
-            <numerusform>Automatyczne ruchy włączone, co %n milisekund</numerusform>
+            <numerusform>Ruchy automatyczne włączone, co %n milisekundę</numerusform>
+            <numerusform>Ruchy automatyczne włączone, co %n milisekundy</numerusform>
+            <numerusform>Ruchy automatyczne włączone, co %n milisekund</numerusform>
         </translation>
     </message>
     <message>

@@ -347,7 +347,7 @@
         <location line="-3"/>
         <source>%1, onward moves %2, %3</source>
         <comment>a square&apos;s reading: its name, its count of free onward moves (6.5), visited or free</comment>
-        <translation>%1, lances possíveis %2, %3</translation>
+        <translation>%1, movimentos possíveis %2, %3</translation>
     </message>
     <message numerus="yes">
         <location line="+13"/>
@@ -361,14 +361,14 @@
         <location line="+2"/>
         <source>Knight on %1, onward moves %2, move %3</source>
         <comment>where the tour stands: the knight&apos;s square, its count of free onward moves (5.5), the move&apos;s number</comment>
-        <translation>Cavalo em %1, lances possíveis %2, lance %3</translation>
+        <translation>Cavalo em %1, movimentos possíveis %2, movimento %3</translation>
     </message>
     <message numerus="yes">
         <location line="+7"/>
         <source>Auto-play on, every %n milliseconds</source>
         <translation>
-            <numerusform>Jogo automático ligado, a cada %n milissegundo</numerusform>
-            <numerusform>Jogo automático ligado, a cada %n milissegundos</numerusform>
+            <numerusform>Avanço automático ativado, a cada %n milissegundo</numerusform>
+            <numerusform>Avanço automático ativado, a cada %n milissegundos</numerusform>
         </translation>
     </message>
     <message>

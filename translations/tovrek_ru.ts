@@ -368,9 +368,9 @@
         <location line="+7"/>
         <source>Auto-play on, every %n milliseconds</source>
         <translation>
-            <numerusform>Автоход включён, интервал %n миллисекунда</numerusform>
-            <numerusform>Автоход включён, интервал %n миллисекунды</numerusform>
-            <numerusform>Автоход включён, интервал %n миллисекунд</numerusform>
+            <numerusform>Автоматические ходы включены, интервал %n миллисекунда</numerusform>
+            <numerusform>Автоматические ходы включены, интервал %n миллисекунды</numerusform>
+            <numerusform>Автоматические ходы включены, интервал %n миллисекунд</numerusform>
         </translation>
     </message>
     <message>

@@ -132,13 +132,13 @@ void NumbersInLanguageTest::numbersAndCountsAreWrittenAsTheLanguageWritesThem_da
                                    QStringLiteral("B3=6,5"),
                                    QStringLiteral("B3 read=[liczba ruchów 6,5]"),
                                    QStringLiteral("knight read=[liczba ruchów 5,5]"),
-                                   QStringLiteral("auto-play said=Automatyczne ruchy włączone, co 1 milisekundę"),
+                                   QStringLiteral("auto-play said=Ruchy automatyczne włączone, co 1 milisekundę"),
                                    QStringLiteral("stopped 1=Skoczek zatrzymał się na %1, odwiedzono 1 pole"),
                                    QStringLiteral("stopped 2=Skoczek zatrzymał się na %1, odwiedzono 2 pola"),
                                    QStringLiteral("stopped 5=Skoczek zatrzymał się na %1, odwiedzono 5 pól"),
                                    QStringLiteral("stopped 22=Skoczek zatrzymał się na %1, odwiedzono 22 pola"),
-                                   QStringLiteral("auto-play 5=Automatyczne ruchy włączone, co 5 milisekund"),
-                                   QStringLiteral("auto-play 22=Automatyczne ruchy włączone, co 22 milisekundy"),
+                                   QStringLiteral("auto-play 5=Ruchy automatyczne włączone, co 5 milisekund"),
+                                   QStringLiteral("auto-play 22=Ruchy automatyczne włączone, co 22 milisekundy"),
                                    QStringLiteral("interval box=[10000]"),
                                };
     // A point, as Japanese writes it; one form for every count.
