@@ -1,6 +1,8 @@
 #include "board/board.h"
 
 #include <QApplication>
+#include <QLocale>
+#include <optional>
 
 #include "board/layout.h"
 #include "controls/bgrcolour.h"
@@ -13,6 +15,8 @@
 #include "controls/twips.h"
 #include "desktop/contrast.h"
 #include "engine/drawing.h"
+#include "engine/numbers.h"
+#include "program/translations.h"
 
 namespace tovrek {
 
@@ -26,6 +30,17 @@ QString IndexedName(const char* name, int index)
 QString NumberedName(const char* name, int number)
 {
     return QLatin1String(name) + QString::number(number);
+}
+
+// A number as the engine writes it ("6.5"), as the user's language writes it ("6,5" in German);
+// unchanged in English.
+QString NumberInLanguage(const std::string& number)
+{
+    static const QLocale locale = TranslationLocale();
+    const std::optional<double> value = ReadNumber(number);
+    if (locale.language() == QLocale::C || !value)
+        return QString::fromStdString(number);
+    return locale.toString(*value, 'g', QLocale::FloatingPointShortest);
 }
 
 }  // namespace
@@ -223,9 +238,10 @@ void Board::layOut()
     }
 }
 
-void Board::showNumber(Square square, const QString& number)
+void Board::showNumber(Square square, const std::string& number)
 {
-    m_numbers[square.index()]->setCaption(number);
+    // The caption is also what a screen reader hears of the square.
+    m_numbers[square.index()]->setCaption(NumberInLanguage(number));
 }
 
 void Board::clearMoveList()

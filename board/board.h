@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <string>
 
 #include "engine/squares.h"
 
@@ -34,7 +35,8 @@ public:
     // its square as its caption "0" stands before the first count. Once, before the first tour.
     void layOut();
 
-    void showNumber(Square square, const QString& number);
+    // The square's number as the engine writes it ("6.5"), shown as the user's language writes it.
+    void showNumber(Square square, const std::string& number);
     void clearMoveList();
     void appendMove(Square to);
     // The square's fill, in the colour of the move that reached it.

@@ -96,7 +96,7 @@ void MainWindow::buildMenu()
 
 void MainWindow::showNumber(Square square, const std::string& number, bool visited)
 {
-    m_board->showNumber(square, QString::fromStdString(number));
+    m_board->showNumber(square, number);
     m_narration->squareShown(square, visited);
 }
 

@@ -66,7 +66,10 @@ void Narration::describe(int square, bool visited)
     if (described.number == number && described.visited == visited && !knight && !described.knight)
         return;
     described = {number, visited, knight};
-    const QString reading = tr("%1, %2, %3", "a square's reading: its name, its number, visited or free")
+    // The number is said as what it counts, as a label before it: a count before its noun would
+    // take a plural form, which Qt chooses for whole numbers only, and the number may be 6.5.
+    const QString reading = tr("%1, onward moves %2, %3",
+                               "a square's reading: its name, its count of free onward moves (6.5), visited or free")
                                 .arg(QString::fromStdString(SquareName(SquareAt(square))), number,
                                      visited ? tr("visited") : tr("free"));
     // Names only: a reader says a new description of the cell it holds as it comes, and Qt 6.4
@@ -78,15 +81,16 @@ QString Narration::tourStatus() const
 {
     const QString square = QString::fromStdString(SquareName(m_knight));
     if (m_tourOver)
-        return tr("Knight stopped on %1, %2 squares visited").arg(square).arg(m_moveCount);
+        return tr("Knight stopped on %1, %n squares visited", nullptr, m_moveCount).arg(square);
     // With the number the marker shows, in the same place as every square reads its own.
-    return tr("Knight on %1, %2, move %3", "where the tour stands: the knight's square, its number, the move")
+    return tr("Knight on %1, onward moves %2, move %3",
+              "where the tour stands: the knight's square, its count of free onward moves (5.5), the move's number")
         .arg(square, m_board.number(m_knight)->text(), QString::number(m_moveCount));
 }
 
 void Narration::autoPlayStarted(int intervalMs)
 {
-    m_announcement->say(tr("Auto-play on, every %1 milliseconds").arg(intervalMs));
+    m_announcement->say(tr("Auto-play on, every %n milliseconds", nullptr, intervalMs));
 }
 
 void Narration::autoPlayStopped()

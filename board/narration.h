@@ -1,6 +1,7 @@
 #pragma once
 // What a screen reader hears of the board. Each square reads as its name, number and state
-// ("B3, 5.5, free"), and the knight's square as where the tour stands ("Knight on B3, 5.5, move 2"). A
+// ("B3, onward moves 5.5, free"), and the knight's square as where the tour stands ("Knight on B3,
+// onward moves 5.5, move 2"), each number as the board shows it. A
 // step is said to the reader at once; during auto-play no more often than a listener can follow.
 // The squares are the cells of a table the user walks with the arrow keys, or with the reader's
 // own table commands; whenever the window becomes active, the walk starts again on the knight.

@@ -15,6 +15,8 @@ namespace {
 // The compiled translations are built into the program under this folder, one per language
 // (tovrek_de.qm), so that a program run from its build tree finds them as an installed one does.
 const QString kProgramTranslations = QStringLiteral(":/i18n/tovrek_%1.qm");
+// English as the sources write it, but for the plural forms of the texts with a count.
+const QString kEnglishPlurals = kProgramTranslations.arg(QLatin1String("en"));
 // Qt's own, from the system (Debian's qt6-translations-l10n): only the base module's, which holds
 // every text of Qt that the program shows.
 const QString kQtTranslations = QStringLiteral("qtbase_%1");
@@ -114,12 +116,12 @@ void LoadTranslations()
     done = true;
     Loaded& loaded = Translations();
     loaded.language = ChosenLanguage();
-    if (loaded.language.isEmpty())
-        return;
     loaded.program = std::make_unique<QTranslator>();
-    if (!loaded.program->load(kProgramTranslations.arg(loaded.language))) {
-        loaded.program.reset();
+    if (!loaded.language.isEmpty() && !loaded.program->load(kProgramTranslations.arg(loaded.language)))
         loaded.language.clear();
+    if (loaded.language.isEmpty()) {
+        if (!loaded.program->load(kEnglishPlurals))
+            loaded.program.reset();
         return;
     }
     loaded.qt = std::make_unique<QTranslator>();
@@ -131,6 +133,14 @@ QString TranslationLanguage()
 {
     LoadTranslations();
     return Translations().language;
+}
+
+QLocale TranslationLocale()
+{
+    const QString language = TranslationLanguage();
+    QLocale locale = language.isEmpty() ? QLocale::c() : QLocale(language);
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
 }
 
 QString Translated(const char* context, const char* text)

@@ -5,8 +5,10 @@
 // The language is chosen once, from the locale as gettext reads it (LANGUAGE, then LC_ALL, LC_MESSAGES
 // and LANG): the first of the user's languages that the program is translated into, unless English
 // comes first. A C or POSIX locale is English whatever LANGUAGE says, as it is for every other
-// program. In English no translation is loaded at all, so that every text stays the source's own.
+// program. In English only the plural forms of the texts with a count are loaded ("1 millisecond",
+// "2 milliseconds"), so that every other text stays the source's own.
 
+#include <QLocale>
 #include <QString>
 
 namespace tovrek {
@@ -17,6 +19,10 @@ void LoadTranslations();
 
 // The chosen language as its translation is named ("de", "pt_BR"), or an empty text for English.
 QString TranslationLanguage();
+
+// How the chosen language writes numbers ("6,5" in German, "6.5" in Japanese), without digit
+// grouping; the C locale's, which is the program's own "6.5", for English.
+QLocale TranslationLocale();
 
 // One of the program's texts, in the chosen language, before the application exists as well as
 // after. The translation tools find a text given here as a literal, and one marked elsewhere with

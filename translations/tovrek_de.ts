@@ -290,7 +290,7 @@
 <context>
     <name>tovrek::Board</name>
     <message>
-        <location filename="../board/board.cpp" line="+63"/>
+        <location filename="../board/board.cpp" line="+78"/>
         <source>Knight</source>
         <translation>Springer</translation>
     </message>
@@ -334,13 +334,7 @@
         <translation>Der Springer steht auf %1</translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>%1, %2, %3</source>
-        <comment>a square&apos;s reading: its name, its number, visited or free</comment>
-        <translation>%1, %2, %3</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+40"/>
         <source>visited</source>
         <translation>besucht</translation>
     </message>
@@ -350,20 +344,32 @@
         <translation>frei</translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Knight stopped on %1, %2 squares visited</source>
-        <translation>Springer bleibt auf %1 stehen, %2 Felder besucht</translation>
+        <location line="-3"/>
+        <source>%1, onward moves %2, %3</source>
+        <comment>a square&apos;s reading: its name, its count of free onward moves (6.5), visited or free</comment>
+        <translation>%1, Zugmöglichkeiten %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>Knight stopped on %1, %n squares visited</source>
+        <translation>
+            <numerusform>Springer bleibt auf %1 stehen, %n Feld besucht</numerusform>
+            <numerusform>Springer bleibt auf %1 stehen, %n Felder besucht</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Knight on %1, %2, move %3</source>
-        <comment>where the tour stands: the knight&apos;s square, its number, the move</comment>
-        <translation>Springer auf %1, %2, Zug %3</translation>
+        <source>Knight on %1, onward moves %2, move %3</source>
+        <comment>where the tour stands: the knight&apos;s square, its count of free onward moves (5.5), the move&apos;s number</comment>
+        <translation>Springer auf %1, Zugmöglichkeiten %2, Zug %3</translation>
     </message>
-    <message>
-        <location line="+6"/>
-        <source>Auto-play on, every %1 milliseconds</source>
-        <translation>Automatik an, alle %1 Millisekunden</translation>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Auto-play on, every %n milliseconds</source>
+        <translation>
+            <numerusform>Automatik an, Intervall %n Millisekunde</numerusform>
+            <numerusform>Automatik an, Intervall %n Millisekunden</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>

@@ -290,7 +290,7 @@
 <context>
     <name>tovrek::Board</name>
     <message>
-        <location filename="../board/board.cpp" line="+63"/>
+        <location filename="../board/board.cpp" line="+78"/>
         <source>Knight</source>
         <translation type="unfinished"></translation>
     </message>
@@ -334,13 +334,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+35"/>
-        <source>%1, %2, %3</source>
-        <comment>a square&apos;s reading: its name, its number, visited or free</comment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+40"/>
         <source>visited</source>
         <translation type="unfinished"></translation>
     </message>
@@ -350,20 +344,32 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+10"/>
-        <source>Knight stopped on %1, %2 squares visited</source>
-        <translation type="unfinished"></translation>
+        <location line="-3"/>
+        <source>%1, onward moves %2, %3</source>
+        <comment>a square&apos;s reading: its name, its count of free onward moves (6.5), visited or free</comment>
+        <translation>%1, movimentos possíveis %2, %3</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+13"/>
+        <source>Knight stopped on %1, %n squares visited</source>
+        <translation>
+            <numerusform>Cavalo parado em %1, %n casa visitada</numerusform>
+            <numerusform>Cavalo parado em %1, %n casas visitadas</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Knight on %1, %2, move %3</source>
-        <comment>where the tour stands: the knight&apos;s square, its number, the move</comment>
-        <translation type="unfinished"></translation>
+        <source>Knight on %1, onward moves %2, move %3</source>
+        <comment>where the tour stands: the knight&apos;s square, its count of free onward moves (5.5), the move&apos;s number</comment>
+        <translation>Cavalo em %1, movimentos possíveis %2, movimento %3</translation>
     </message>
-    <message>
-        <location line="+6"/>
-        <source>Auto-play on, every %1 milliseconds</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <location line="+7"/>
+        <source>Auto-play on, every %n milliseconds</source>
+        <translation>
+            <numerusform>Avanço automático ativado, a cada %n milissegundo</numerusform>
+            <numerusform>Avanço automático ativado, a cada %n milissegundos</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+5"/>

@@ -132,12 +132,12 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
     } squares[] = {
         // The knight's square says where the tour stands instead, with the number it shows then:
         // B3's is counted again once A1 is visited.
-        {56, "Knight on A1, 2, move 1", "A1, 2, visited"},
-        {41, "B3, 6.5, free", "Knight on B3, 5.5, move 2"},
-        {50, "C2, 6.5, free", "C2, 5.5, free"},
-        {27, "D5, 8, free", "D5, 8, free"},
+        {56, "Knight on A1, onward moves 2, move 1", "A1, onward moves 2, visited"},
+        {41, "B3, onward moves 6.5, free", "Knight on B3, onward moves 5.5, move 2"},
+        {50, "C2, onward moves 6.5, free", "C2, onward moves 5.5, free"},
+        {27, "D5, onward moves 8, free", "D5, onward moves 8, free"},
         // Counted before the move, while B3 was still free.
-        {24, "A5, 4, free", "A5, 4, free"},
+        {24, "A5, onward moves 4, free", "A5, onward moves 4, free"},
     };
     for (const auto& s : squares) {
         QCOMPARE(name(f.number(s.square)), QLatin1String(s.before));
@@ -170,15 +170,15 @@ void ScreenReaderTest::squaresSayTheirNameNumberAndStateAndFollowTheTour()
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on B3"));
 
     f.window->newTour();
-    QCOMPARE(name(f.number(41)), QStringLiteral("B3, 6.5, free"));
-    QCOMPARE(name(f.number(56)), QStringLiteral("Knight on A1, 2, move 1"));
+    QCOMPARE(name(f.number(41)), QStringLiteral("B3, onward moves 6.5, free"));
+    QCOMPARE(name(f.number(56)), QStringLiteral("Knight on A1, onward moves 2, move 1"));
     QCOMPARE(description(f.marker()), QStringLiteral("The knight stands on A1"));
 
     // A tour from H1 frees A1, whose number stays 2: its state must change all the same.
     f.window->settings().start = {7, 7};
     f.window->newTour();
-    QCOMPARE(name(f.number(56)), QStringLiteral("A1, 2, free"));
-    QCOMPARE(name(f.number(63)), QStringLiteral("Knight on H1, 2, move 1"));
+    QCOMPARE(name(f.number(56)), QStringLiteral("A1, onward moves 2, free"));
+    QCOMPARE(name(f.number(63)), QStringLiteral("Knight on H1, onward moves 2, move 1"));
 }
 
 void ScreenReaderTest::markerMoveListMenuAndButtonsReadAsWhatTheyAre()
@@ -265,7 +265,7 @@ void ScreenReaderTest::aStepIsSaidOnceAndTheFocusStaysWhereItIs()
     listen(f);
     f.random.values = {0.2f, 0.2f};
     f.window->oneStep();
-    QCOMPARE(announced(), QStringList{"Knight on B3, 5.5, move 2"});
+    QCOMPARE(announced(), QStringList{"Knight on B3, onward moves 5.5, move 2"});
     // The focus stays on A1, where the window's activation put it: a reader given the focus on
     // another row would read that whole row.
     QCOMPARE(focused(), QStringList());
@@ -273,11 +273,11 @@ void ScreenReaderTest::aStepIsSaidOnceAndTheFocusStaysWhereItIs()
     // square that has the focus waits until the focus moves on.
     QStringList names = renamed();
     QCOMPARE(names.removeDuplicates(), 0);
-    QVERIFY(names.contains(QStringLiteral("Knight on B3, 5.5, move 2")));
-    QVERIFY(!names.contains(QStringLiteral("A1, 2, visited")));
+    QVERIFY(names.contains(QStringLiteral("Knight on B3, onward moves 5.5, move 2")));
+    QVERIFY(!names.contains(QStringLiteral("A1, onward moves 2, visited")));
     QTest::keyClick(f.window.get(), Qt::Key_Right);
-    QCOMPARE(focused(), QStringList{"B1, 3, free"});
-    QVERIFY(renamed().contains(QStringLiteral("A1, 2, visited")));
+    QCOMPARE(focused(), QStringList{"B1, onward moves 3, free"});
+    QVERIFY(renamed().contains(QStringLiteral("A1, onward moves 2, visited")));
 
     f.window->oneStep();
     QCOMPARE(toldOfTheKnight().size(), 2);
@@ -303,10 +303,10 @@ void ScreenReaderTest::theBoardIsATableThatTheArrowsAndTheReaderWalk()
         const char* name;
         const char* rank;
         const char* file;
-    } cells[] = {{0, 0, "A8, 2, free", "8", "A"},
-                 {5, 1, "B3, 6.5, free", "3", "B"},
-                 {7, 0, "Knight on A1, 2, move 1", "1", "A"},
-                 {7, 7, "H1, 2, free", "1", "H"}};
+    } cells[] = {{0, 0, "A8, onward moves 2, free", "8", "A"},
+                 {5, 1, "B3, onward moves 6.5, free", "3", "B"},
+                 {7, 0, "Knight on A1, onward moves 2, move 1", "1", "A"},
+                 {7, 7, "H1, onward moves 2, free", "1", "H"}};
     for (const auto& c : cells) {
         QAccessibleInterface* cell = table->cellAt(c.row, c.column);
         QVERIFY(cell && cell->tableCellInterface());
@@ -331,8 +331,8 @@ void ScreenReaderTest::theBoardIsATableThatTheArrowsAndTheReaderWalk()
         const char* focused;  // nullptr: nothing
     } walk[] = {{Qt::Key_Down, nullptr},
                 {Qt::Key_Left, nullptr},
-                {Qt::Key_Up, "A2, 3, free"},
-                {Qt::Key_Right, "B2, 4, free"},
+                {Qt::Key_Up, "A2, onward moves 3, free"},
+                {Qt::Key_Right, "B2, onward moves 4, free"},
                 {Qt::Key_Space, nullptr}};
     for (const auto& w : walk) {
         s_told.clear();
@@ -346,11 +346,11 @@ void ScreenReaderTest::theBoardIsATableThatTheArrowsAndTheReaderWalk()
     QVERIFY(h8->actionInterface());
     s_told.clear();
     h8->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
-    QCOMPARE(focused(), QStringList{"H8, 2, free"});
+    QCOMPARE(focused(), QStringList{"H8, onward moves 2, free"});
     QVERIFY(h8->state().focused);
     QCOMPARE(board->focusChild(), h8);
     QTest::keyClick(f.window.get(), Qt::Key_Left);
-    QCOMPARE(focused().last(), QStringLiteral("G8, 3, free"));
+    QCOMPARE(focused().last(), QStringLiteral("G8, onward moves 3, free"));
 
     // Back in the window, the walk starts on the knight.
     const QString knight = name(f.number(f.window->tour().state().knight.index()));
@@ -372,7 +372,7 @@ void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
     QTRY_COMPARE_WITH_TIMEOUT(toldOfTheKnight().size(), 1, 5000);
     const Square knight = f.window->tour().state().knight;
     QCOMPARE(toldOfTheKnight().first(),
-             QStringLiteral("Knight on %1, %2, move 11")
+             QStringLiteral("Knight on %1, onward moves %2, move 11")
                  .arg(QString::fromStdString(SquareName(knight)), f.number(knight.index())->text()));
     QTest::qWait(2500);
     QCOMPARE(toldOfTheKnight().size(), 1);  // nothing new, nothing told
@@ -440,7 +440,7 @@ void ScreenReaderTest::theEndIsToldOnTheWayBackFromItsMessage()
     QTRY_COMPARE(focused(), QStringList{stopped});
     // A new tour says so again.
     f.window->newTour();
-    QCOMPARE(toldOfTheKnight().last(), QStringLiteral("New tour. Knight on A1, 2, move 1"));
+    QCOMPARE(toldOfTheKnight().last(), QStringLiteral("New tour. Knight on A1, onward moves 2, move 1"));
 }
 
 void ScreenReaderTest::enterAndF2AreSaidOnceWhereTheKnightStaysAndF4SaysTheMoves()
@@ -452,9 +452,9 @@ void ScreenReaderTest::enterAndF2AreSaidOnceWhereTheKnightStaysAndF4SaysTheMoves
     f.window->autoPlayTimer().stop();  // no tick moves the knight
     QCOMPARE(announced(), QStringList{"Auto-play on, every 500 milliseconds"});
     f.window->toggleAutoPlay();
-    QCOMPARE(announced().last(), QStringLiteral("Auto-play off. Knight on A1, 2, move 1"));
+    QCOMPARE(announced().last(), QStringLiteral("Auto-play off. Knight on A1, onward moves 2, move 1"));
     f.window->newTour();
-    QCOMPARE(announced().last(), QStringLiteral("New tour. Knight on A1, 2, move 1"));
+    QCOMPARE(announced().last(), QStringLiteral("New tour. Knight on A1, onward moves 2, move 1"));
     QCOMPARE(announced().size(), 3);
     QCOMPARE(focused().size(), 0);  // said, not focused: no second word of it
 
@@ -478,9 +478,9 @@ void ScreenReaderTest::nothingIsToldAsTheFocusWhileTheWindowIsInactive()
     f.window->oneStep();
     QVERIFY(focused().isEmpty());
     // The square's name follows all the same, for a reader that looks.
-    QCOMPARE(name(f.number(41)), QStringLiteral("Knight on B3, 5.5, move 2"));
+    QCOMPARE(name(f.number(41)), QStringLiteral("Knight on B3, onward moves 5.5, move 2"));
     QVERIFY(std::any_of(s_told.begin(), s_told.end(), [](const Told& t) {
-        return t.type == QAccessible::NameChanged && t.name == QLatin1String("Knight on B3, 5.5, move 2");
+        return t.type == QAccessible::NameChanged && t.name == QLatin1String("Knight on B3, onward moves 5.5, move 2");
     }));
 }
 

@@ -89,8 +89,8 @@ void AtSpiTree::boardMoveListAndKnightAfterThreeSteps()
 {
     const QJsonArray cells = objects(QStringLiteral("table cell"));
     QCOMPARE(cells.size(), 64);
-    const QRegularExpression square(QStringLiteral(R"(^[A-H][1-8], \d+(\.5)?, (free|visited)$)"));
-    const QRegularExpression knight(QStringLiteral(R"(^Knight on ([A-H][1-8]), \d+(\.5)?, move 4$)"));
+    const QRegularExpression square(QStringLiteral(R"(^[A-H][1-8], onward moves \d+(\.5)?, (free|visited)$)"));
+    const QRegularExpression knight(QStringLiteral(R"(^Knight on ([A-H][1-8]), onward moves \d+(\.5)?, move 4$)"));
     QString knightSquare;
     int visited = 0;
     for (const QJsonValue& cell : cells) {
@@ -157,11 +157,12 @@ void AtSpiTree::theBoardAnswersAsATableOfEightByEight()
         for (int column = 0; column < 8; ++column) {
             const QString square = QString(QChar(u'A' + column)) + rank;
             const QString name = rows[row].toArray()[column].toString();
-            QVERIFY2(name.startsWith(square + QLatin1String(", ")) ||
-                         QRegularExpression(QStringLiteral(R"(^Knight on %1, \d+(\.5)?, move 4$)").arg(square))
-                             .match(name)
-                             .hasMatch(),
-                     qPrintable(square + QLatin1String(": ") + name));
+            QVERIFY2(
+                name.startsWith(square + QLatin1String(", ")) ||
+                    QRegularExpression(QStringLiteral(R"(^Knight on %1, onward moves \d+(\.5)?, move 4$)").arg(square))
+                        .match(name)
+                        .hasMatch(),
+                qPrintable(square + QLatin1String(": ") + name));
         }
     }
 }
@@ -173,7 +174,8 @@ void AtSpiTree::aStepIsAnnouncedAndMovesNoFocus()
     // objects that are not in the tree.
     for (int step = 0; step < m_steps.size(); ++step) {
         const QJsonArray events = m_steps[step].toArray();
-        const QRegularExpression told(QStringLiteral(R"(^Knight on [A-H][1-8], \d+(\.5)?, move %1$)").arg(step + 2));
+        const QRegularExpression told(
+            QStringLiteral(R"(^Knight on [A-H][1-8], onward moves \d+(\.5)?, move %1$)").arg(step + 2));
         QStringList focused;
         int said = 0;
         bool entry = false;

@@ -40,7 +40,8 @@ private:
 namespace {
 
 // Orca 43 says a notification's role first.
-const QString kMoveSaid = QStringLiteral(R"(^(notification )?Knight on ([A-H][1-8]), \d+(?:\.5)?, move (\d+)\.?$)");
+const QString kMoveSaid = QStringLiteral(
+    R"(^(notification )?Knight on ([A-H][1-8]), onward moves \d+(?:\.5)?, move (\d+)\.?$)");
 // Orca 43 names the role "push button", Orca 48 "button".
 const QString kOkButtonSaid = QStringLiteral("^OK (push )?button");
 // The messages at the end of a tour: complete, or stuck.
@@ -92,7 +93,7 @@ void OrcaReads::openingSaysWhereTheTourStands()
     Activate(m_window);
     const int title = expectSpeech(QStringLiteral("^One Of Velnor's Programs +frame"), from, 30000);
     QVERIFY(title >= 0);
-    QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, 2, move 1\\.?$"), title) > title);
+    QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, onward moves 2, move 1\\.?$"), title) > title);
 }
 
 QStringList OrcaReads::heardOnceAfter(const QString& keys, const QString& pattern)
@@ -120,7 +121,9 @@ void OrcaReads::theBoardIsWalkedAsATable()
     const struct {
         const char* keys;
         const char* said;
-    } walk[] = {{"Up", "^A2, 3, free"}, {"Right", "(^| )B2, 4, free"}, {"Left", "(^| )A2, 3, free"}};
+    } walk[] = {{"Up", "^A2, onward moves 3, free"},
+                {"Right", "(^| )B2, onward moves 4, free"},
+                {"Left", "(^| )A2, onward moves 3, free"}};
     for (const auto& w : walk)
         QVERIFY2(!heardOnceAfter(QLatin1String(w.keys), QLatin1String(w.said)).isEmpty(), w.keys);
     m_session->waitForQuiet();
@@ -143,10 +146,10 @@ void OrcaReads::theBoardIsWalkedWithOrcasTableCommands()
         const char* keys;
         const char* said;
         bool otherRow;
-    } walk[] = {{"shift+alt+Right", "(^| )B2, 4, free", false},
-                {"shift+alt+Up", "(^| )B3, 6\\.5, free", true},
-                {"shift+alt+Right", "(^| )C3, \\d+(\\.5)?, free", false},
-                {"shift+alt+Down", "(^| )C2, 6\\.5, free", true}};
+    } walk[] = {{"shift+alt+Right", "(^| )B2, onward moves 4, free", false},
+                {"shift+alt+Up", "(^| )B3, onward moves 6\\.5, free", true},
+                {"shift+alt+Right", "(^| )C3, onward moves \\d+(\\.5)?, free", false},
+                {"shift+alt+Down", "(^| )C2, onward moves 6\\.5, free", true}};
     for (const auto& w : walk) {
         const QStringList heard = heardOnceAfter(QLatin1String(w.keys), QLatin1String(w.said));
         QVERIFY2(!heard.isEmpty(), w.keys);
@@ -155,9 +158,9 @@ void OrcaReads::theBoardIsWalkedWithOrcasTableCommands()
                  qPrintable(w.keys + QLatin1String(": ") + heard.join(QStringLiteral(" | "))));
     }
     // The arrows go on from where the table commands left the board's current square.
-    QVERIFY(!heardOnceAfter(QStringLiteral("Left"), QStringLiteral("(^| )B2, 4, free")).isEmpty());
+    QVERIFY(!heardOnceAfter(QStringLiteral("Left"), QStringLiteral("(^| )B2, onward moves 4, free")).isEmpty());
     // Back to A2 for what follows.
-    QVERIFY(!heardOnceAfter(QStringLiteral("Left"), QStringLiteral("(^| )A2, 3, free")).isEmpty());
+    QVERIFY(!heardOnceAfter(QStringLiteral("Left"), QStringLiteral("(^| )A2, onward moves 3, free")).isEmpty());
 }
 
 void OrcaReads::aStepSaysTheNewSquareAndMove()
@@ -165,8 +168,10 @@ void OrcaReads::aStepSaysTheNewSquareAndMove()
     m_session->waitForQuiet();
     int from = said();
     Key(m_window, QStringLiteral("space"));
-    QVERIFY(expectSpeech(QStringLiteral("^(notification )?Knight on (B3, 5\\.5|C2, \\d+(\\.5)?), move 2\\.?$"), from) >=
-            0);
+    QVERIFY(expectSpeech(
+                QStringLiteral(
+                    "^(notification )?Knight on (B3, onward moves 5\\.5|C2, onward moves \\d+(\\.5)?), move 2\\.?$"),
+                from) >= 0);
 
     // F4: the moves so far, in order.
     m_session->waitForQuiet();
@@ -215,7 +220,7 @@ void OrcaReads::optionsBoxesReadWholeAndTheWarningIsAnAlert()
     Run("xdotool", {"key", "ctrl+a"});
     Run("xdotool", {"type", "--delay", "50", "100"});
     Run("xdotool", {"key", "Return"});
-    QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, 2, move 1\\.?$"), from) >= 0);
+    QVERIFY(expectSpeech(QStringLiteral("^Knight on A1, onward moves 2, move 1\\.?$"), from) >= 0);
 }
 
 void OrcaReads::enterAndF2AreHeardOnce()
@@ -224,7 +229,7 @@ void OrcaReads::enterAndF2AreHeardOnce()
     m_session->waitForQuiet();
     int from = said();
     Key(m_window, QStringLiteral("F2"));
-    QVERIFY(expectSpeech(QStringLiteral("New tour\\. Knight on A1, 2, move 1\\.?$"), from) >= 0);
+    QVERIFY(expectSpeech(QStringLiteral("New tour\\. Knight on A1, onward moves 2, move 1\\.?$"), from) >= 0);
 
     // Enter: on, at its pace, then off, with where the knight stopped; each said once.
     m_session->waitForQuiet();
@@ -234,8 +239,8 @@ void OrcaReads::enterAndF2AreHeardOnce()
     QVERIFY(on >= 0);
     QTest::qWait(500);
     Key(m_window, QStringLiteral("Return"));
-    const int off = expectSpeech(QStringLiteral("Auto-play off\\. Knight on [A-H][1-8], \\d+(\\.5)?, move \\d+\\.?$"),
-                                 on);
+    const int off = expectSpeech(
+        QStringLiteral("Auto-play off\\. Knight on [A-H][1-8], onward moves \\d+(\\.5)?, move \\d+\\.?$"), on);
     QVERIFY(off > on);
     m_session->waitForQuiet();
     for (const char* said : {"Auto-play on", "Auto-play off"})

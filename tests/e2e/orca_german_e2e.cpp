@@ -140,7 +140,7 @@ private:
 namespace {
 
 const QString kTitle = QStringLiteral("One Of Velnor's Programs ");
-const QString kKnightOn = QStringLiteral("Knight on %1, %2, move %3");
+const QString kKnightOn = QStringLiteral("Knight on %1, onward moves %2, move %3");
 const QString kOptions = QStringLiteral("Options");
 const QString kColumnBox = QStringLiteral("Start column, 1 to %1 from file A");
 const QString kAboutTitle = QStringLiteral("About %1...");
@@ -237,7 +237,8 @@ void OrcaReadsGerman::aStepIsSaidInGerman()
     m_session->waitForQuiet();
     const int from = said();
     Key(m_window, QStringLiteral("space"));
-    QVERIFY(expectGerman({kKnightOn, {"B3|C2", "\\d+([.,]5)?", "2"}}, from) >= 0);
+    // Either square has 5.5 onward moves then, heard with a German decimal comma.
+    QVERIFY(expectGerman({kKnightOn, {"B3|C2", "5,5", "2"}}, from) >= 0);
 }
 
 void OrcaReadsGerman::theOptionsDialogAndItsFirstBoxAreSaidInGerman()

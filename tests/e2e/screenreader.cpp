@@ -197,7 +197,7 @@ QStringList ReaderSession::spoken() const
     QFile log(m_orcaLog);
     if (m_orcaLog.isEmpty() || !log.open(QIODevice::ReadOnly))
         return {};
-    // 04:52:27.940487 - SPEECH OUTPUT: 'Knight on A1, 2, move 1.'{'established': False}
+    // 04:52:27.940487 - SPEECH OUTPUT: 'Knight on A1, onward moves 2, move 1.'{'established': False}
     static const QRegularExpression line(QStringLiteral(R"(SPEECH OUTPUT: '(.*)' ?\{)"));
     QStringList said;
     while (!log.atEnd()) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into an empty tree and checks what a desktop needs from it.
 # Usage: check-install.sh BUILD_DIR WORK_DIR DESKTOP_ID TRANSLATIONS_DIR
-# The languages are those of TRANSLATIONS_DIR/tovrek_LANGUAGE.ts.
+# The languages are those of TRANSLATIONS_DIR/tovrek_LANGUAGE.ts, English's plural forms apart.
 set -euo pipefail
 build="$1" work="$2" id="$3" translations="$4"
 rm -rf "$work"
@@ -43,7 +43,10 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" |
 languages=()
 for ts in "$translations"/tovrek_*.ts; do
   [ -e "$ts" ] || continue
-  language=${ts##*/tovrek_} && languages+=("${language%.ts}")
+  language=${ts##*/tovrek_} && language=${language%.ts}
+  # English's file holds only its plural forms; the desktop's English is the untranslated key.
+  [ "$language" != en ] || continue
+  languages+=("$language")
 done
 for language in "${languages[@]}"; do
   for k in GenericName Comment Keywords; do
