@@ -137,12 +137,12 @@
     <message>
         <location filename="../app/shellwatch.cpp" line="+79"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
-        <translation>tovrek: לא ניתן להציג את החלון הראשי: ל־Qt אין שילוב מעטפת עבור שרת ה־Wayland הזה</translation>
+        <translation>tovrek: לא ניתן להציג את החלון הראשי: לספריית Qt אין שילוב מעטפת עבור שרת ה־Wayland הזה</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation>tovrek: לא ניתן להציג את החלון הראשי: ל־Qt אין שילוב מעטפת עבור שרת ה־Wayland הזה מבין אלה ש־QT_WAYLAND_SHELL_INTEGRATION מציין („%1”); יש להסיר את המשתנה או לציין בו שילוב ששרת ה־Wayland מציע, כגון xdg-shell</translation>
+        <translation>tovrek: לא ניתן להציג את החלון הראשי: לספריית Qt אין שילוב מעטפת עבור שרת ה־Wayland הזה מבין אלה ש־QT_WAYLAND_SHELL_INTEGRATION מציין („%1”); יש להסיר את המשתנה או לציין בו שילוב ששרת ה־Wayland מציע, כגון xdg-shell</translation>
     </message>
 </context>
 <context>
@@ -183,21 +183,23 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation>הקואורדינטות חייבות להיות מספרים מ־1 עד 8</translation>
+        <translation>הקואורדינטות חייבות להיות מספרים מ־1&#xa0;עד&#xa0;8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation>המרווח חייב להיות מספר מ־1 עד 10000</translation>
+        <translation>המרווח חייב להיות מספר מ־1&#xa0;עד&#xa0;10000</translation>
     </message>
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
+        <translatorcomment>pofilter-ignore: endpunc: the English caption has no mark; Hebrew says it with one</translatorcomment>
         <translation>כל הכבוד!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
+        <translatorcomment>pofilter-ignore: endpunc: a question, which Hebrew ends with its mark</translatorcomment>
         <translation>ומה עושים עכשיו?</translation>
     </message>
 </context>
@@ -279,6 +281,7 @@
     <message>
         <location line="+8"/>
         <source>About %1...</source>
+        <translatorcomment>pofilter-ignore: endpunc: a window title, which has no ellipsis in GNOME he</translatorcomment>
         <translation>על אודות %1</translation>
     </message>
     <message>
@@ -407,17 +410,17 @@
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation>שורת ההתחלה, מ־1 עד %1 מלמעלה</translation>
+        <translation>שורת ההתחלה, מ־1&#xa0;עד&#xa0;%1 מלמעלה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation>עמודת ההתחלה, מ־1 עד %1 החל מטור A</translation>
+        <translation>עמודת ההתחלה, מ־1&#xa0;עד&#xa0;%1 החל מטור A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation>מרווח המהלכים האוטומטיים באלפיות שנייה, מ־%1 עד %2</translation>
+        <translation>מרווח המהלכים האוטומטיים באלפיות שנייה, מ־%1&#xa0;עד&#xa0;%2</translation>
     </message>
 </context>
 </TS>

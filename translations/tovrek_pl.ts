@@ -6,7 +6,7 @@
     <message>
         <location filename="../board/captions.h" line="+13"/>
         <source>One Of Velnor&apos;s Programs </source>
-        <translation>Jeden z programów Velnor </translation>
+        <translation>Jeden z&#xa0;programów Velnor </translation>
     </message>
     <message>
         <location line="+1"/>
@@ -36,7 +36,7 @@
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation>O programie…</translation>
+        <translation>O&#xa0;programie…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -54,12 +54,13 @@
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation>Przyjmowane są też własne opcje Qt, takie jak -platform NAZWA, -display HOST:N i -style NAZWA.</translation>
+        <translatorcomment>pofilter-ignore: acronyms: NAME is a placeholder for the user&apos;s value, in Polish as coreutils pl writes them (PLIK)</translatorcomment>
+        <translation>Przyjmowane są też własne opcje Qt, takie jak -platform NAZWA, -display HOST:N i&#xa0;-style NAZWA.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation>Więcej informacji: „tovrek --help”.</translation>
+        <translation>Polecenie „tovrek --help” poda więcej informacji.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -79,12 +80,12 @@
     <message>
         <location line="+14"/>
         <source>Shows this help and ends.</source>
-        <translation>Wyświetla tę pomoc i kończy działanie.</translation>
+        <translation>Wyświetla tę pomoc i&#xa0;kończy działanie.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shows the program&apos;s name and version and ends.</source>
-        <translation>Wyświetla nazwę i wersję programu i kończy działanie.</translation>
+        <translation>Wyświetla nazwę i&#xa0;wersję programu i&#xa0;kończy działanie.</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -99,7 +100,7 @@
     <message>
         <location filename="../app/main.cpp" line="+34"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
-        <translation>tovrek: nie można otworzyć /dev/null w miejsce zamkniętego standardowego wejścia, wyjścia lub wyjścia błędów</translation>
+        <translation>tovrek: nie można otworzyć /dev/null w&#xa0;miejsce zamkniętego standardowego wejścia, wyjścia lub wyjścia błędów</translation>
     </message>
 </context>
 <context>
@@ -122,11 +123,12 @@
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation>tovrek: %1; należy ustawić w zmiennej %2 działający ekran lub uruchomić script/run z drzewa źródeł Tovreka, który uruchamia ekran wirtualny</translation>
+        <translation>tovrek: %1; należy ustawić w&#xa0;zmiennej %2 działający ekran lub uruchomić z&#xa0;drzewa źródeł programu Tovrek skrypt script/run, który uruchamia ekran wirtualny</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> and </source>
+        <translatorcomment>pofilter-ignore: short: a word for a word, &quot;i&quot; is Polish &quot;and&quot;</translatorcomment>
         <translation> i </translation>
     </message>
     <message>
@@ -142,7 +144,7 @@
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation>tovrek: nie można wyświetlić głównego okna: Qt nie ma integracji powłoki dla tego menedżera składania Wayland wśród tych, które wymienia QT_WAYLAND_SHELL_INTEGRATION („%1”); należy usunąć tę zmienną lub wymienić w niej integrację, którą menedżer składania oferuje, na przykład xdg-shell</translation>
+        <translation>tovrek: nie można wyświetlić głównego okna: Qt nie ma integracji powłoki dla tego menedżera składania Wayland wśród tych, które wymienia QT_WAYLAND_SHELL_INTEGRATION („%1”); należy usunąć tę zmienną lub wymienić w&#xa0;niej integrację, którą menedżer składania oferuje, na przykład xdg-shell</translation>
     </message>
 </context>
 <context>
@@ -155,7 +157,7 @@
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation>skoczek sam wykonuje ruchy w stałym odstępie czasu lub się zatrzymuje</translation>
+        <translation>skoczek sam wykonuje ruchy w&#xa0;stałym odstępie czasu lub się zatrzymuje</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -165,12 +167,13 @@
     <message>
         <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation>pole startowe i odstęp między ruchami automatycznymi</translation>
+        <translation>pole startowe i&#xa0;odstęp między ruchami automatycznymi</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the About box</source>
-        <translation>okno „O programie”</translation>
+        <translatorcomment>pofilter-ignore: doublequoting: the quotes name the window by its title, as the German does</translatorcomment>
+        <translation>okno „O&#xa0;programie”</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -183,22 +186,24 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation>Współrzędne muszą być liczbami od 1 do 8</translation>
+        <translation>Współrzędne muszą być liczbami od&#xa0;1&#xa0;do&#xa0;8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation>Odstęp czasu musi być liczbą od 1 do 10000</translation>
+        <translation>Odstęp czasu musi być liczbą od&#xa0;1&#xa0;do&#xa0;10000</translation>
     </message>
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
+        <translatorcomment>pofilter-ignore: endpunc: the English caption has no mark; Polish says it with one</translatorcomment>
         <translation>Gratulacje!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation>I co teraz zrobisz?</translation>
+        <translatorcomment>pofilter-ignore: endpunc: a question, which Polish ends with its mark</translatorcomment>
+        <translation>I&#xa0;co teraz zrobisz?</translation>
     </message>
 </context>
 <context>
@@ -206,6 +211,8 @@
     <message>
         <location filename="../app/scalefactor.cpp" line="+25"/>
         <source>is not a positive number</source>
+        <translatorcomment>pofilter-ignore: brackets: says in brackets that Qt reads 2,5 as no number, since Polish writes a decimal comma
+pofilter-ignore: simplecaps: &quot;Qt&quot; is a name, in the bracket added for the decimal comma</translatorcomment>
         <translation>nie jest liczbą dodatnią (Qt oddziela część ułamkową kropką)</translation>
     </message>
     <message>
@@ -226,6 +233,7 @@
     <message>
         <location line="+17"/>
         <source> and </source>
+        <translatorcomment>pofilter-ignore: short: a word for a word, &quot;i&quot; is Polish &quot;and&quot;</translatorcomment>
         <translation> i </translation>
     </message>
     <message>
@@ -256,12 +264,12 @@
     <message>
         <location line="+20"/>
         <source>running at scale %1</source>
-        <translation>uruchomiono w skali %1</translation>
+        <translation>uruchomiono w&#xa0;skali %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running at the desktop&apos;s own scale of each screen</source>
-        <translation>uruchomiono w skali, jaką środowisko nadaje każdemu ekranowi</translation>
+        <translation>uruchomiono w&#xa0;skali, jaką środowisko nadaje każdemu ekranowi</translation>
     </message>
 </context>
 <context>
@@ -279,12 +287,13 @@
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation>O programie %1</translation>
+        <translatorcomment>pofilter-ignore: endpunc: a window title, which has no ellipsis in GNOME pl</translatorcomment>
+        <translation>O&#xa0;programie %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Product Of Velnor and Dorimel.</source>
-        <translation>Autorzy: Velnor i Dorimel.</translation>
+        <translation>Autorzy: Velnor i&#xa0;Dorimel.</translation>
     </message>
 </context>
 <context>
@@ -363,7 +372,7 @@
     <message>
         <location line="+6"/>
         <source>Auto-play on, every %1 milliseconds</source>
-        <translation>Ruchy automatyczne włączone, odstęp w milisekundach: %1</translation>
+        <translation>Ruchy automatyczne włączone, odstęp w&#xa0;milisekundach: %1</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -407,17 +416,17 @@
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation>Rząd startowy, od 1 do %1, licząc od góry</translation>
+        <translation>Rząd startowy, od&#xa0;1&#xa0;do&#xa0;%1, licząc od góry</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation>Kolumna startowa, od 1 do %1, licząc od linii A</translation>
+        <translation>Kolumna startowa, od&#xa0;1&#xa0;do&#xa0;%1, licząc od linii A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation>Odstęp między ruchami automatycznymi w milisekundach, od %1 do %2</translation>
+        <translation>Odstęp między ruchami automatycznymi w&#xa0;milisekundach, od&#xa0;%1&#xa0;do&#xa0;%2</translation>
     </message>
 </context>
 </TS>

@@ -54,6 +54,7 @@
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
+        <translatorcomment>pofilter-ignore: acronyms: NAME is a placeholder for the user&apos;s value, in Russian as coreutils ru writes them (ФАЙЛ)</translatorcomment>
         <translation>Принимаются и собственные параметры Qt, например -platform ИМЯ, -display УЗЕЛ:N и -style ИМЯ.</translation>
     </message>
     <message>
@@ -127,6 +128,7 @@
     <message>
         <location line="+3"/>
         <source> and </source>
+        <translatorcomment>pofilter-ignore: short: a word for a word, &quot;i&quot; is Russian &quot;and&quot;</translatorcomment>
         <translation> и </translation>
     </message>
     <message>
@@ -170,6 +172,7 @@
     <message>
         <location line="+7"/>
         <source>the About box</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the quotes name the window by its title, as the German does</translatorcomment>
         <translation>окно «О программе»</translation>
     </message>
     <message>
@@ -183,21 +186,23 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation>Координаты должны быть числами от 1 до 8</translation>
+        <translation>Координаты должны быть числами от&#xa0;1&#xa0;до&#xa0;8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation>Интервал должен быть числом от 1 до 10000</translation>
+        <translation>Интервал должен быть числом от&#xa0;1&#xa0;до&#xa0;10000</translation>
     </message>
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
+        <translatorcomment>pofilter-ignore: endpunc: the English caption has no mark; Russian says it with one</translatorcomment>
         <translation>Поздравляем!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
+        <translatorcomment>pofilter-ignore: endpunc: a question, which Russian ends with its mark</translatorcomment>
         <translation>И что вы будете делать теперь?</translation>
     </message>
 </context>
@@ -206,6 +211,8 @@
     <message>
         <location filename="../app/scalefactor.cpp" line="+25"/>
         <source>is not a positive number</source>
+        <translatorcomment>pofilter-ignore: brackets: says in brackets that Qt reads 2,5 as no number, since Russian writes a decimal comma
+pofilter-ignore: simplecaps: &quot;Qt&quot; is a name, in the bracket added for the decimal comma</translatorcomment>
         <translation>не является положительным числом (дробную часть Qt отделяет точкой)</translation>
     </message>
     <message>
@@ -226,6 +233,7 @@
     <message>
         <location line="+17"/>
         <source> and </source>
+        <translatorcomment>pofilter-ignore: short: a word for a word, &quot;i&quot; is Russian &quot;and&quot;</translatorcomment>
         <translation> и </translation>
     </message>
     <message>
@@ -279,6 +287,7 @@
     <message>
         <location line="+8"/>
         <source>About %1...</source>
+        <translatorcomment>pofilter-ignore: endpunc: a window title, which has no ellipsis in GNOME ru</translatorcomment>
         <translation>О программе %1</translation>
     </message>
     <message>
@@ -407,17 +416,17 @@
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation>Начальная строка, от 1 до %1 сверху</translation>
+        <translation>Начальная строка, от&#xa0;1&#xa0;до&#xa0;%1 сверху</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation>Начальный столбец, от 1 до %1, считая от вертикали A</translation>
+        <translation>Начальный столбец, от&#xa0;1&#xa0;до&#xa0;%1, считая от вертикали A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation>Интервал автоматических ходов в миллисекундах, от %1 до %2</translation>
+        <translation>Интервал автоматических ходов в миллисекундах, от&#xa0;%1&#xa0;до&#xa0;%2</translation>
     </message>
 </context>
 </TS>
