@@ -49,7 +49,7 @@
     <message>
         <location filename="../app/commandline.cpp" line="+21"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
-        <translation>Tovrek pokazuje animację trasy skoczka po szachownicy 8x8 według reguły Warnsdorffa.</translation>
+        <translation>Tovrek animuje trasę skoczka po szachownicy 8x8 według reguły Warnsdorffa.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -123,7 +123,7 @@
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation>tovrek: %1; należy ustawić w&#xa0;zmiennej %2 działający ekran lub uruchomić z&#xa0;drzewa źródeł programu Tovrek skrypt script/run, który uruchamia ekran wirtualny</translation>
+        <translation>tovrek: %1; należy ustawić działający ekran w&#xa0;zmiennej %2 albo uruchomić z&#xa0;drzewa źródeł programu Tovrek skrypt script/run, który uruchamia ekran wirtualny</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -157,7 +157,7 @@
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation>skoczek sam wykonuje ruchy w&#xa0;stałym odstępie czasu lub się zatrzymuje</translation>
+        <translation>skoczek rusza się sam w&#xa0;stałym tempie lub staje</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -178,7 +178,7 @@
     <message>
         <location line="+8"/>
         <source>a screen reader says the squares visited, in order</source>
-        <translation>czytnik ekranowy odczytuje po kolei odwiedzone pola</translation>
+        <translation>czytnik ekranowy podaje kolejno odwiedzone pola</translation>
     </message>
 </context>
 <context>

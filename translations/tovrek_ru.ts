@@ -49,7 +49,7 @@
     <message>
         <location filename="../app/commandline.cpp" line="+21"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
-        <translation>Tovrek показывает маршрут коня по шахматной доске 8x8, построенный по правилу Варнсдорфа.</translation>
+        <translation>Tovrek анимирует маршрут коня по шахматной доске 8x8 по правилу Варнсдорфа.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -157,7 +157,7 @@
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation>конь сам ходит через равные промежутки времени или останавливается</translation>
+        <translation>конь ходит сам по таймеру или останавливается</translation>
     </message>
     <message>
         <location line="+7"/>
