@@ -60,8 +60,8 @@ QString ChosenLanguage()
         // A translation for the language and territory ("pt_BR", "zh_CN") first, then one for the
         // language alone ("de"). QLocale fills in a language's likely territory, so that "pt"
         // and "zh" find theirs.
-        const QString name = locale.name();
-        for (const QString& code : {name, name.section(QLatin1Char('_'), 0, 0)}) {
+        const QString localeName = locale.name();
+        for (const QString& code : {localeName, localeName.section(QLatin1Char('_'), 0, 0)}) {
             if (QFile::exists(kProgramTranslations.arg(code)))
                 return code;
         }
