@@ -31,11 +31,13 @@
     <message>
         <location line="+1"/>
         <source>Options...</source>
+        <translatorcomment>pofilter-ignore: endpunc: GNOME&apos;s one-character ellipsis … after a menu item that opens a dialog</translatorcomment>
         <translation>オプション…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
+        <translatorcomment>pofilter-ignore: endpunc: GNOME&apos;s one-character ellipsis … after a menu item that opens a dialog</translatorcomment>
         <translation>Tovrek について…</translation>
     </message>
     <message>
@@ -59,6 +61,7 @@
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
+        <translatorcomment>pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</translatorcomment>
         <translation>詳しくは「tovrek --help」を実行してください。</translation>
     </message>
     <message>
@@ -74,6 +77,8 @@
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
+        <translatorcomment>pofilter-ignore: sentencecount: the language ends a clause with 。 where English has a semicolon
+pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</translatorcomment>
         <translation>Qt は「%1」を受け付けません。「-%2 %3」と書いてください。</translation>
     </message>
     <message>
@@ -89,11 +94,13 @@
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <translatorcomment>pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</translatorcomment>
         <translation>予期しない引数「%1」です。</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Keys of the main window:</source>
+        <translatorcomment>pofilter-ignore: endpunc: the language&apos;s full-width colon ：</translatorcomment>
         <translation>メインウィンドウのキー：</translation>
     </message>
     <message>
@@ -107,26 +114,34 @@
     <message>
         <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
+pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>%1 ディスプレイがありません（%2 が設定されていません）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks 「」
+pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>%1 ディスプレイ「%2」が応答しません</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks 「」
+pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>%1 ディスプレイ「%2」に接続できません</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
+        <translatorcomment>pofilter-ignore: sentencecount: the language ends a clause with 。 where English has a semicolon</translatorcomment>
         <translation>tovrek: %1。%2 に実行中のディスプレイを設定するか、Tovrek のソースツリーから script/run を実行してください（仮想ディスプレイを起動します）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> and </source>
+        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation> と </translation>
     </message>
     <message>
@@ -142,6 +157,9 @@
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
+pofilter-ignore: doublequoting: the language&apos;s own quotation marks 「」
+pofilter-ignore: sentencecount: the language ends a clause with 。 where English has a semicolon</translatorcomment>
         <translation>tovrek: メインウィンドウを表示できません：QT_WAYLAND_SHELL_INTEGRATION が指定するもの（「%1」）の中に、この Wayland コンポジターのための Qt のシェル統合がありません。この変数を解除するか、コンポジターが提供するもの（xdg-shell など）を指定してください</translation>
     </message>
 </context>
@@ -170,6 +188,7 @@
     <message>
         <location line="+7"/>
         <source>the About box</source>
+        <translatorcomment>pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>「Tovrek について」ダイアログ</translation>
     </message>
     <message>
@@ -193,11 +212,13 @@
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
+        <translatorcomment>pofilter-ignore: endpunc: the language ends an exclamation with ！</translatorcomment>
         <translation>おめでとうございます！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
+        <translatorcomment>pofilter-ignore: endpunc: the language ends a question with ？</translatorcomment>
         <translation>さて、これからどうしますか？</translation>
     </message>
 </context>
@@ -226,6 +247,7 @@
     <message>
         <location line="+17"/>
         <source> and </source>
+        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation> と </translation>
     </message>
     <message>
@@ -236,22 +258,26 @@
     <message>
         <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
-        <translation>%1 により%2ウィンドウが盤に対して小さすぎます（スケール %3、%4 未満）</translation>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
+        <translation>%1 により%2、ウィンドウが盤に対して小さすぎます（スケール %3、%4 未満）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
-        <translation>%1 により%2ウィンドウが盤に対して小さすぎます（スケール %3、%4 未満）</translation>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
+        <translation>%1 により%2、ウィンドウが盤に対して小さすぎます（スケール %3、%4 未満）</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
-        <translation>%1 により%2ウィンドウが画面より大きくなります（スケール %3）</translation>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
+        <translation>%1 により%2、ウィンドウが画面より大きくなります（スケール %3）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
-        <translation>%1 により%2ウィンドウが画面より大きくなります（スケール %3）</translation>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
+        <translation>%1 により%2、ウィンドウが画面より大きくなります（スケール %3）</translation>
     </message>
     <message>
         <location line="+20"/>
@@ -274,11 +300,13 @@
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
+        <translatorcomment>pofilter-ignore: endpunc: a label ending in an address: a 。 after it would read as part of the address</translatorcomment>
         <translation>連絡先メール：%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1...</source>
+        <translatorcomment>pofilter-ignore: startpunc: the sentence starts with a placeholder</translatorcomment>
         <translation>%1 について</translation>
     </message>
     <message>
@@ -368,11 +396,13 @@
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
+        <translatorcomment>pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too</translatorcomment>
         <translation>自動再生を停止。 </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
+        <translatorcomment>pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too</translatorcomment>
         <translation>新しいツアー。 </translation>
     </message>
     <message>
@@ -384,6 +414,9 @@
         <location line="+0"/>
         <source>, </source>
         <comment>between the squares of the moves said</comment>
+        <translatorcomment>pofilter-ignore: purepunc: the language&apos;s own comma between the squares said
+pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too
+pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>、 </translation>
     </message>
 </context>

@@ -31,11 +31,13 @@
     <message>
         <location line="+1"/>
         <source>Options...</source>
+        <translatorcomment>pofilter-ignore: endpunc: GNOME&apos;s one-character ellipsis … after a menu item that opens a dialog</translatorcomment>
         <translation>选项…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
+        <translatorcomment>pofilter-ignore: endpunc: GNOME&apos;s one-character ellipsis … after a menu item that opens a dialog</translatorcomment>
         <translation>关于…</translation>
     </message>
     <message>
@@ -59,6 +61,8 @@
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”
+pofilter-ignore: singlequoting: the language&apos;s own quotation marks “”</translatorcomment>
         <translation>请尝试执行“tovrek --help”来获取更多信息。</translation>
     </message>
     <message>
@@ -74,6 +78,8 @@
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”
+pofilter-ignore: singlequoting: the language&apos;s own quotation marks “”</translatorcomment>
         <translation>Qt 不接受“%1”；请写作“-%2 %3”。</translation>
     </message>
     <message>
@@ -89,6 +95,8 @@
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”
+pofilter-ignore: singlequoting: the language&apos;s own quotation marks “”</translatorcomment>
         <translation>意外的参数“%1”。</translation>
     </message>
     <message>
@@ -107,16 +115,20 @@
     <message>
         <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
         <translation>没有 %1 显示（未设置 %2）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”
+pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>%1 显示“%2”没有响应</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”</translatorcomment>
         <translation>无法连接到 %1 显示“%2”</translation>
     </message>
     <message>
@@ -127,11 +139,13 @@
     <message>
         <location line="+3"/>
         <source> and </source>
+        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation> 和 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> or </source>
+        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation> 或 </translation>
     </message>
     <message>
@@ -142,6 +156,8 @@
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
+pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”</translatorcomment>
         <translation>tovrek: 无法显示主窗口：在 QT_WAYLAND_SHELL_INTEGRATION 指定的（“%1”）之中，Qt 没有适用于此 Wayland 合成器的 shell 集成；请取消设置该变量，或者指定一个合成器提供的集成，例如 xdg-shell</translation>
     </message>
 </context>
@@ -170,6 +186,8 @@
     <message>
         <location line="+7"/>
         <source>the About box</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”
+pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>“关于”对话框</translation>
     </message>
     <message>
@@ -193,11 +211,13 @@
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
+        <translatorcomment>pofilter-ignore: endpunc: the language ends an exclamation with ！</translatorcomment>
         <translation>恭喜您！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
+        <translatorcomment>pofilter-ignore: endpunc: the language ends a question with ？</translatorcomment>
         <translation>那么，您现在打算怎么办？</translation>
     </message>
 </context>
@@ -226,6 +246,7 @@
     <message>
         <location line="+17"/>
         <source> and </source>
+        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation> 和 </translation>
     </message>
     <message>
@@ -236,21 +257,29 @@
     <message>
         <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
+pofilter-ignore: printf: %1 and %2 are Qt placeholders side by side, not a printf conversion</translatorcomment>
         <translation>%1%2 使窗口太小，放不下棋盘（缩放比例 %3，低于 %4）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
+pofilter-ignore: printf: %1 and %2 are Qt placeholders side by side, not a printf conversion</translatorcomment>
         <translation>%1%2 使窗口太小，放不下棋盘（缩放比例 %3，低于 %4）</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
+pofilter-ignore: printf: %1 and %2 are Qt placeholders side by side, not a printf conversion</translatorcomment>
         <translation>%1%2 使窗口大于屏幕（缩放比例 %3）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
+pofilter-ignore: printf: %1 and %2 are Qt placeholders side by side, not a printf conversion</translatorcomment>
         <translation>%1%2 使窗口大于屏幕（缩放比例 %3）</translation>
     </message>
     <message>
@@ -274,6 +303,7 @@
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
+        <translatorcomment>pofilter-ignore: endpunc: a label ending in an address: a 。 after it would read as part of the address</translatorcomment>
         <translation>联系邮箱：%1</translation>
     </message>
     <message>
@@ -292,6 +322,7 @@
     <message>
         <location filename="../board/board.cpp" line="+63"/>
         <source>Knight</source>
+        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation>马</translation>
     </message>
     <message>
@@ -368,11 +399,13 @@
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
+        <translatorcomment>pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too</translatorcomment>
         <translation>已停止自动播放。 </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
+        <translatorcomment>pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too</translatorcomment>
         <translation>新的周游。 </translation>
     </message>
     <message>
@@ -384,6 +417,8 @@
         <location line="+0"/>
         <source>, </source>
         <comment>between the squares of the moves said</comment>
+        <translatorcomment>pofilter-ignore: purepunc: the language&apos;s own comma between the squares said
+pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>， </translation>
     </message>
 </context>
