@@ -202,12 +202,12 @@ pofilter-ignore: sentencecount: the language ends a clause with 。 where Englis
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation>座標は 1 から 8 までの数値で指定してください</translation>
+        <translation>座標は 1 から 8 の数値にしてください</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation>間隔は 1 から 10000 までの数値で指定してください</translation>
+        <translation>間隔は 1 から 10000 の数値にしてください</translation>
     </message>
     <message>
         <location filename="../board/captions.h" line="+8"/>
