@@ -116,21 +116,21 @@ pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</
         <source>no %1 display (%2 is not set)</source>
         <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
 pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
-        <translation>%1 ディスプレイがありません（%2 が設定されていません）</translation>
+        <translation>%1 ディスプレイなし（%2 が未設定）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
         <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks 「」
 pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
-        <translation>%1 ディスプレイ「%2」が応答しません</translation>
+        <translation>%1 ディスプレイ「%2」の応答なし</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
         <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks 「」
 pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
-        <translation>%1 ディスプレイ「%2」に接続できません</translation>
+        <translation>%1 ディスプレイ「%2」に接続不可</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -259,35 +259,35 @@ pofilter-ignore: sentencecount: the language ends a clause with 。 where Englis
         <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
         <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
-        <translation>%1 により%2、ウィンドウが盤に対して小さすぎます（スケール %3、%4 未満）</translation>
+        <translation>%1 により%2、ウィンドウが盤に対して小さすぎます（倍率 %3、%4 未満）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
         <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
-        <translation>%1 により%2、ウィンドウが盤に対して小さすぎます（スケール %3、%4 未満）</translation>
+        <translation>%1 により%2、ウィンドウが盤に対して小さすぎます（倍率 %3、%4 未満）</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
         <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
-        <translation>%1 により%2、ウィンドウが画面より大きくなります（スケール %3）</translation>
+        <translation>%1 により%2、ウィンドウが画面より大きくなります（倍率 %3）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
         <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
-        <translation>%1 により%2、ウィンドウが画面より大きくなります（スケール %3）</translation>
+        <translation>%1 により%2、ウィンドウが画面より大きくなります（倍率 %3）</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>running at scale %1</source>
-        <translation>スケール %1 で実行します</translation>
+        <translation>倍率 %1 で実行します</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running at the desktop&apos;s own scale of each screen</source>
-        <translation>各画面でデスクトップ自身のスケールで実行します</translation>
+        <translation>各画面でデスクトップ自身の倍率で実行します</translation>
     </message>
 </context>
 <context>

@@ -140,7 +140,7 @@ pofilter-ignore: startpunc: the sentence starts with a placeholder or the langua
         <location line="+3"/>
         <source> and </source>
         <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
-        <translation> 和 </translation>
+        <translation> 且 </translation>
     </message>
     <message>
         <location line="+0"/>
