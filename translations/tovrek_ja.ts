@@ -430,7 +430,7 @@ pofilter-ignore: startpunc: the sentence starts with a placeholder or the langua
     <message>
         <location line="+11"/>
         <source>Cordinates Of Start</source>
-        <translation>開始位置の座標</translation>
+        <translation>開始マスの座標</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -440,12 +440,12 @@ pofilter-ignore: startpunc: the sentence starts with a placeholder or the langua
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation>開始の行、上から数えて 1 から %1</translation>
+        <translation>開始行、上から数えて 1 から %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation>開始の列、A 列から数えて 1 から %1</translation>
+        <translation>開始列、A 列から数えて 1 から %1</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -432,7 +432,7 @@ pofilter-ignore: startpunc: the sentence starts with a placeholder or the langua
     <message>
         <location line="+11"/>
         <source>Cordinates Of Start</source>
-        <translation>起点坐标</translation>
+        <translation>起始格坐标</translation>
     </message>
     <message>
         <location line="+5"/>
