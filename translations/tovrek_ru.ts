@@ -292,12 +292,12 @@
     <message>
         <location filename="../board/board.cpp" line="+63"/>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>Конь</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Доска</translation>
     </message>
 </context>
 <context>
@@ -331,60 +331,60 @@
     <message>
         <location filename="../board/narration.cpp" line="+34"/>
         <source>The knight stands on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Конь стоит на %1</translation>
     </message>
     <message>
         <location line="+35"/>
         <source>%1, %2, %3</source>
         <comment>a square&apos;s reading: its name, its number, visited or free</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>visited</source>
-        <translation type="unfinished"></translation>
+        <translation>пройдено</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>свободно</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Knight stopped on %1, %2 squares visited</source>
-        <translation type="unfinished"></translation>
+        <translation>Конь остановился на %1, пройдено полей: %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Knight on %1, %2, move %3</source>
         <comment>where the tour stands: the knight&apos;s square, its number, the move</comment>
-        <translation type="unfinished"></translation>
+        <translation>Конь на %1, %2, ход %3</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Auto-play on, every %1 milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоход включён, интервал в миллисекундах: %1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
-        <translation type="unfinished"></translation>
+        <translation>Автоход выключен. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
-        <translation type="unfinished"></translation>
+        <translation>Новый обход. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходы: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between the squares of the moves said</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
