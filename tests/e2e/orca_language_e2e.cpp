@@ -107,7 +107,9 @@ QString HeardPattern(const QString& text, const QStringList& arguments, std::opt
 {
     static const QRegularExpression placeholder(QStringLiteral("%L?(\\d|n)"));
     const auto literal = [](const QString& piece) {
-        QStringList words = piece.split(QRegularExpression(QStringLiteral("\\s+")));
+        // Any white space, a no-break space among it.
+        static const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+        QStringList words = piece.split(space);
         for (QString& word : words)
             word = QRegularExpression::escape(word);
         return words.join(QStringLiteral("\\s+"));
@@ -132,7 +134,8 @@ QString HeardPattern(const QString& text, const QStringList& arguments, std::opt
 // texts (a notification, a frame).
 QRegularExpression HeardAnywhere(const QStringList& patterns)
 {
-    return QRegularExpression(QStringLiteral("(?:^|\\s)(?:%1)(?:\\W|$)").arg(patterns.join(QLatin1Char('|'))));
+    return QRegularExpression(QStringLiteral("(?:^|\\s)(?:%1)(?:\\W|$)").arg(patterns.join(QLatin1Char('|'))),
+                              QRegularExpression::UseUnicodePropertiesOption);
 }
 
 // The title as an extended regular expression that xdotool matches to a whole window title.
