@@ -53,8 +53,8 @@ QString ChosenLanguage()
 {
     if (IsPlainCLocale(MessagesLocale()))
         return {};
-    for (const QString& name : QLocale::system().uiLanguages()) {
-        const QLocale locale(name);
+    for (const QString& wanted : QLocale::system().uiLanguages()) {
+        const QLocale locale(wanted);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return {};
         // A translation for the language and territory ("pt_BR", "zh_CN") first, then one for the
