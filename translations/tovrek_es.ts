@@ -16,12 +16,12 @@
     <message>
         <location line="+1"/>
         <source>Auto Go On</source>
-        <translation>Auto: iniciar</translation>
+        <translation>Iniciar avance automático</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go Off</source>
-        <translation>Auto: parar</translation>
+        <translation>Detener avance automático</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -31,12 +31,12 @@
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation>Opciones...</translation>
+        <translation>Opciones…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation>Acerca de...</translation>
+        <translation>Acerca de…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -54,12 +54,12 @@
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation>También se aceptan las opciones propias de Qt, como -platform NAME, -display HOST:N y -style NAME.</translation>
+        <translation>También se aceptan las opciones propias de Qt, como -platform NOMBRE, -display EQUIPO:N y -style NOMBRE.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation>Pruebe &apos;tovrek --help&apos; para más información.</translation>
+        <translation>Pruebe «tovrek --help» para más información.</translation>
     </message>
     <message>
         <location line="+54"/>
@@ -122,7 +122,7 @@
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation>tovrek: %1; asigne a %2 una pantalla en funcionamiento, o ejecute script/run desde el árbol de fuentes de Tovrek, que inicia una virtual</translation>
+        <translation>tovrek: %1; asigne a %2 una pantalla en funcionamiento o ejecute script/run desde el árbol de fuentes de Tovrek, que inicia una virtual</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -142,7 +142,7 @@
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation>tovrek: no se puede mostrar la ventana principal: Qt no tiene ninguna integración de shell para este compositor de Wayland entre las que nombra QT_WAYLAND_SHELL_INTEGRATION («%1»); elimínela, o nombre una que el compositor ofrezca, como xdg-shell</translation>
+        <translation>tovrek: no se puede mostrar la ventana principal: Qt no tiene ninguna integración de shell para este compositor de Wayland entre las que nombra QT_WAYLAND_SHELL_INTEGRATION («%1»); elimínela o nombre una que el compositor ofrezca, como xdg-shell</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation>el caballo avanza solo con un temporizador, o se detiene</translation>
+        <translation>el caballo avanza solo a intervalos regulares o se detiene</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -165,7 +165,7 @@
     <message>
         <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation>la casilla de inicio y el intervalo del temporizador</translation>
+        <translation>la casilla de inicio y el intervalo del avance automático</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -183,7 +183,7 @@
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
-        <translation>¡Mi enhorabuena!</translation>
+        <translation>¡Enhorabuena!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -193,12 +193,12 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation>Las coordenadas deben ser números del 1 al 8</translation>
+        <translation>Las coordenadas deben ser números del 1 al 8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation>El intervalo debe ser un número del 1 al 10000</translation>
+        <translation>El intervalo debe ser un número del 1 al 10000</translation>
     </message>
 </context>
 <context>
@@ -269,7 +269,7 @@
     <message>
         <location filename="../dialogs/aboutbox.cpp" line="+42"/>
         <source>Built in %1, %2</source>
-        <translation>Creado: %1, %2</translation>
+        <translation>Versión %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -279,7 +279,7 @@
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation>Acerca de %1...</translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -402,7 +402,7 @@
     <message>
         <location line="+5"/>
         <source>Auto Go Timer Interval</source>
-        <translation>Intervalo del modo auto</translation>
+        <translation>Intervalo del avance automático</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -31,12 +31,12 @@
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation>Options...</translation>
+        <translation>Options…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation>À propos...</translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -59,12 +59,12 @@
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation>Essayez &quot;tovrek --help&quot; pour plus d&apos;informations.</translation>
+        <translation>Essayez « tovrek --help » pour plus d&apos;informations.</translation>
     </message>
     <message>
         <location line="+54"/>
         <source>tovrek: cannot write to standard output: %1</source>
-        <translation>tovrek: impossible d&apos;écrire sur la sortie standard : %1</translation>
+        <translation>tovrek: impossible d&apos;écrire sur la sortie standard : %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -74,7 +74,7 @@
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translation>Qt n&apos;accepte pas &quot;%1&quot; ; écrivez &quot;-%2 %3&quot;.</translation>
+        <translation>Qt n&apos;accepte pas « %1 » ; écrivez « -%2 %3 ».</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -89,12 +89,12 @@
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu &quot;%1&quot;.</translation>
+        <translation>Argument inattendu « %1 ».</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Keys of the main window:</source>
-        <translation>Touches de la fenêtre principale :</translation>
+        <translation>Touches de la fenêtre principale :</translation>
     </message>
     <message>
         <location filename="../app/main.cpp" line="+34"/>
@@ -112,17 +112,17 @@
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
-        <translation>l&apos;affichage %1 &quot;%2&quot; ne répond pas</translation>
+        <translation>l&apos;affichage %1 « %2 » ne répond pas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translation>l&apos;affichage %1 &quot;%2&quot; est injoignable</translation>
+        <translation>l&apos;affichage %1 « %2 » est inaccessible</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation>tovrek: %1 ; faites pointer %2 vers un affichage actif, ou lancez script/run depuis l&apos;arborescence des sources de Tovrek, qui en démarre un virtuel</translation>
+        <translation>tovrek: %1 ; faites pointer %2 vers un affichage actif ou lancez script/run depuis l&apos;arborescence des sources de Tovrek, qui en démarre un virtuel</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -137,12 +137,12 @@
     <message>
         <location filename="../app/shellwatch.cpp" line="+79"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
-        <translation>tovrek: la fenêtre principale ne peut pas être affichée : Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland</translation>
+        <translation>tovrek: la fenêtre principale ne peut pas être affichée : Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation>tovrek: la fenêtre principale ne peut pas être affichée : Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland parmi celles que nomme QT_WAYLAND_SHELL_INTEGRATION (&quot;%1&quot;) ; supprimez-la, ou nommez-en une que le compositeur propose, comme xdg-shell</translation>
+        <translation>tovrek: la fenêtre principale ne peut pas être affichée : Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland parmi celles que nomme QT_WAYLAND_SHELL_INTEGRATION (« %1 ») ; supprimez-la ou nommez-en une que le compositeur propose, comme xdg-shell</translation>
     </message>
 </context>
 <context>
@@ -155,7 +155,7 @@
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation>le cavalier avance seul au rythme d&apos;une minuterie, ou s&apos;arrête</translation>
+        <translation>le cavalier avance seul au rythme d&apos;une minuterie ou s&apos;arrête</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -170,7 +170,7 @@
     <message>
         <location line="+7"/>
         <source>the About box</source>
-        <translation>la boîte À propos</translation>
+        <translation>la boîte « À propos »</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -188,17 +188,17 @@
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation>Et maintenant, qu&apos;allez-vous faire&#xa0;?</translation>
+        <translation>Et maintenant, qu&apos;allez-vous faire ?</translation>
     </message>
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation>Les coordonnées doivent être des nombres de 1 à 8</translation>
+        <translation>Les coordonnées doivent être des nombres de 1 à 8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation>L&apos;intervalle de temps doit être un nombre de 1 à 10000</translation>
+        <translation>L&apos;intervalle de temps doit être un nombre de 1 à 10000</translation>
     </message>
 </context>
 <context>
@@ -269,17 +269,17 @@
     <message>
         <location filename="../dialogs/aboutbox.cpp" line="+42"/>
         <source>Built in %1, %2</source>
-        <translation>Créé : %1, %2</translation>
+        <translation>Version %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation>Courriel : %1.</translation>
+        <translation>Courriel : %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation>À propos de %1...</translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -378,7 +378,7 @@
     <message>
         <location line="+5"/>
         <source>Moves: %1</source>
-        <translation>Coups : %1</translation>
+        <translation>Coups : %1</translation>
     </message>
     <message>
         <location line="+0"/>
