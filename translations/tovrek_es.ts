@@ -47,7 +47,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+21"/>
+        <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
         <translation>Tovrek anima un recorrido del caballo en un tablero de ajedrez de 8x8 según la regla de Warnsdorff.</translation>
     </message>
@@ -62,7 +62,7 @@
         <translation>Pruebe «tovrek --help» para más información.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>tovrek: cannot write to standard output: %1</source>
         <translation>tovrek: no se puede escribir en la salida estándar: %1</translation>
     </message>
@@ -92,12 +92,12 @@
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Keys of the main window:</source>
         <translation>Teclas de la ventana principal:</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+34"/>
+        <location filename="../app/main.cpp" line="+41"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
         <translation>tovrek: no se puede abrir /dev/null para sustituir una entrada, salida o error estándar cerrados</translation>
     </message>
@@ -148,7 +148,7 @@
 <context>
     <name>Keys</name>
     <message>
-        <location filename="../board/commands.cpp" line="+19"/>
+        <location filename="../board/commands.cpp" line="+17"/>
         <source>the knight makes one move</source>
         <translation>el caballo hace un movimiento</translation>
     </message>
@@ -177,6 +177,18 @@
         <source>a screen reader says the squares visited, in order</source>
         <translation>un lector de pantalla dice las casillas visitadas, en orden</translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 / %2</source>
+        <extracomment>between a command&apos;s two menu captions, in --help</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <extracomment>a command&apos;s menu caption and what it does, in --help</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -193,18 +205,18 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation>Las coordenadas deben ser números del 1 al 8</translation>
+        <translation>Las coordenadas deben ser números del 1&#xa0;al&#xa0;8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation>El intervalo debe ser un número del 1 al 10000</translation>
+        <translation>El intervalo debe ser un número del 1&#xa0;al&#xa0;10000</translation>
     </message>
 </context>
 <context>
     <name>Scale</name>
     <message>
-        <location filename="../app/scalefactor.cpp" line="+25"/>
+        <location filename="../app/scalefactor.cpp" line="+26"/>
         <source>is not a positive number</source>
         <translation>no es un número positivo</translation>
     </message>
@@ -219,7 +231,12 @@
         <translation>hace la ventana demasiado pequeña para el tablero</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+1"/>
+        <source>is no number to Qt, which reads the factor with a point (%1)</source>
+        <translation>no es un número para Qt, que lee el factor con punto (%1)</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>has %1, which %2</source>
         <translation>tiene %1, que %2</translation>
     </message>
@@ -229,7 +246,19 @@
         <translation> y </translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+12"/>
+        <source>%1; %2</source>
+        <extracomment>between two parts of the line on the scale factors</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %2</source>
+        <extracomment>a scale factor&apos;s variable as it is set, then what is wrong with it</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source> on the screen %1</source>
         <translation> en la pantalla %1</translation>
     </message>

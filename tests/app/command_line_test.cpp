@@ -621,7 +621,9 @@ void CommandLineTest::languageOfTheLocale()
     QCOMPARE(program.exitCode(), 0);
     const QString expected = DescriptionIn(language);
     QVERIFY2(!expected.isEmpty(), qPrintable(language));
-    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 1, 1), expected);
+    // Under the usage line, in lines that a space joins again.
+    const QString said = QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 1);
+    QCOMPARE(said.left(said.indexOf(QLatin1String("\n\n"))).replace(QLatin1Char('\n'), QLatin1Char(' ')), expected);
 }
 
 void CommandLineTest::windowOnTheXDisplay_data()
