@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QTextLayout>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -430,6 +431,32 @@ struct Program {
     }
 };
 
+// Where the label's lines, laid out at its width, break inside a range ("1 bis 8", "1 al 10000"):
+// the ranges broken, each with the line it ends.
+QStringList BrokenRanges(const QLabel* label)
+{
+    static const QRegularExpression range(QStringLiteral("\\d+(?:[\\s\\x{a0}]*[^\\s\\x{a0}\\d.,;:]{1,6}[\\s\\x{a0}]*|["
+                                                         "\\s\\x{a0}]*[-\\x{2013}~\\x{ff5e}][\\s\\x{a0}]*)\\d+"));
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        starts << line.textStart();
+    }
+    layout.endLayout();
+    QStringList broken;
+    for (const QRegularExpressionMatch& match : range.globalMatch(text))
+        for (const int start : starts)
+            if (start > match.capturedStart() && start < match.capturedEnd())
+                broken << QStringLiteral("\"%1\" broken before \"%2\"").arg(match.captured(), text.mid(start));
+    return broken;
+}
+
 QString FromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -811,8 +838,11 @@ void CaptionsFitTest::messageBoxesShowTheirWholeText()
     QString faults;
     QRect frame;
     QRect screen;
+    QStringList broken;
     program.boxes.lookAt = [&](QMessageBox& box) {
         text = box.text();
+        if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            broken = BrokenRanges(label);
         faults = lookAt(&box, name);
         frame = box.frameGeometry();
         screen = box.screen()->availableGeometry();
@@ -821,6 +851,7 @@ void CaptionsFitTest::messageBoxesShowTheirWholeText()
     QCOMPARE(program.boxes.shown, 1);
     QCOMPARE(text, Translated(kMessagesContext, english.toUtf8().constData()));
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QVERIFY2(broken.isEmpty(), qPrintable(m_where + ", " + name + ": " + broken.join(QLatin1String("; "))));
     QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1, %2: the box at %3,%4 %5x%6 leaves the screen")
                                                     .arg(m_where, name)
                                                     .arg(frame.x())
