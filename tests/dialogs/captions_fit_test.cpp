@@ -490,6 +490,8 @@ private slots:
     void initTestCase();
     void findsWhatDoesNotFit_data();
     void findsWhatDoesNotFit();
+    void findsBrokenRanges_data();
+    void findsBrokenRanges();
     void menuBarShowsEveryCommand_data();
     void menuBarShowsEveryCommand();
     void dialogCaptionsFit_data();
@@ -739,6 +741,35 @@ void CaptionsFitTest::findsWhatDoesNotFit()
         QVERIFY(caption != measured.end());
         QCOMPARE(caption->room, room);
     }
+}
+
+void CaptionsFitTest::findsBrokenRanges_data()
+{
+    // A label just too narrow for its text on one line, so that its last words go to a second.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lastWords");  // what the narrow label is too narrow for
+    QTest::addColumn<bool>("broken");
+    const QChar nbsp(0x00A0);
+    QTest::newRow("a range joined by spaces")
+        << QStringLiteral("Zahlen von 1 bis 8 sein") << QStringLiteral("bis 8 sein") << true;
+    QTest::newRow("with a dash") << QStringLiteral("Zahlen 1 - 8 sein") << QStringLiteral("- 8 sein") << true;
+    QTest::newRow("joined by no-break spaces")
+        << QStringLiteral("Zahlen von 1%1bis%18 sein").arg(nbsp) << QStringLiteral("bis 8 sein") << false;
+    QTest::newRow("broken before the range")
+        << QStringLiteral("Koordinaten von 1 bis 8") << QStringLiteral("1 bis 8") << false;
+}
+
+void CaptionsFitTest::findsBrokenRanges()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, lastWords);
+    QFETCH(bool, broken);
+    QLabel label(text);
+    label.setWordWrap(true);
+    const QFontMetrics metrics(label.font());
+    label.resize(metrics.horizontalAdvance(text) - metrics.horizontalAdvance(lastWords) + 1, 100);
+    const QStringList found = BrokenRanges(&label);
+    QVERIFY2(found.isEmpty() != broken, qPrintable(found.join(QLatin1String("; "))));
 }
 
 // --- the program's windows ---------------------------------------------------------------------
