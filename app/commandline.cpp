@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "app/quoting.h"
+#include "app/terminaltext.h"
 #include "board/commands.h"
 #include "program/buildinfo.h"
 #include "program/translations.h"
@@ -23,6 +24,9 @@ const char kAbout[] = QT_TRANSLATE_NOOP("CommandLine",
 const char kQtOptions[] = QT_TRANSLATE_NOOP(
     "CommandLine", "Qt's own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.");
 const char kHint[] = QT_TRANSLATE_NOOP("CommandLine", "Try 'tovrek --help' for more information.");
+
+// The column the keys' texts stand in, however short the key names: the seventh after the key's.
+constexpr int kKeysColumn = 9;
 
 QString Said(const char* text)
 {
@@ -170,17 +174,23 @@ CommandLine ReadCommandLine(const QStringList& arguments)
         return result;
     }
     if (parser.isSet(help)) {
-        // The parser's options, without its usage line and the description it has none of, under its
-        // heading in Qt's words (the parser writes Qt's English).
-        const QString heading = QStringLiteral("Options:");
-        QString options = parser.helpText();
-        options = QtText("QCommandLineParser", "Options:") + options.mid(options.indexOf(heading) + heading.size());
+        // The parser's usage line and option headings in Qt's words (the parser writes Qt's
+        // English), and the options laid out as the keys are, in the terminal's columns.
         const QString usage = QtText("QCommandLineParser", "Usage: %1")
                                   .arg(QStringLiteral("tovrek ") + QtText("QCommandLineParser", "[options]"));
-        result.exitCode = PrintAnswer(QStringLiteral("%1\n%2\n\n%3\n\n%4\n\n%5\n")
-                                          .arg(usage, Said(kAbout), options.trimmed(), Said(kQtOptions),
-                                               Said(QT_TRANSLATE_NOOP("CommandLine", "Keys of the main window:"))) +
-                                      KeysHelp());
+        const QString paragraphs[] = {
+            usage + QLatin1Char('\n') + Wrapped(Said(kAbout)).join(QLatin1Char('\n')),
+            QtText("QCommandLineParser", "Options:") + QLatin1Char('\n') +
+                Table({{QStringLiteral("-h, --help"), help.description()},
+                       {QStringLiteral("-v, --version"), version.description()}}),
+            Wrapped(Said(kQtOptions)).join(QLatin1Char('\n')),
+            Wrapped(Said(QT_TRANSLATE_NOOP("CommandLine", "Keys of the main window:"))).join(QLatin1Char('\n')) +
+                QLatin1Char('\n') + Table(KeysHelp(), kKeysColumn)};
+        QString text;
+        for (const QString& paragraph : paragraphs)
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + paragraph +
+                    (paragraph.endsWith(QLatin1Char('\n')) ? QString() : QStringLiteral("\n"));
+        result.exitCode = PrintAnswer(text);
         return result;
     }
     if (parser.isSet(version)) {

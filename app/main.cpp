@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -30,6 +31,12 @@ void Say(const QString& line)
 
 int main(int argc, char* argv[])
 {
+    // The C library's error texts (strerror) in the user's language and encoding, as every other
+    // program gives them, from the first line on: QCoreApplication takes the whole locale only once
+    // it exists, after --help and --version have answered. The numbers' locale stays C until then,
+    // for the scale factors read as Qt reads them.
+    std::setlocale(LC_CTYPE, "");
+    std::setlocale(LC_MESSAGES, "");
     if (!tovrek::OpenClosedStandardDescriptors()) {
         Say(tovrek::Translated("CommandLine",
                                "tovrek: cannot open /dev/null for a closed standard input, output or error"));

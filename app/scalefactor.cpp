@@ -1,6 +1,7 @@
 #include "app/scalefactor.h"
 
 #include <QGuiApplication>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QScreen>
 #include <cmath>
@@ -25,10 +26,36 @@ constexpr double kSmallestScale = 1;
 const char* const kNotPositive = QT_TRANSLATE_NOOP("Scale", "is not a positive number");
 const char* const kTooLarge = QT_TRANSLATE_NOOP("Scale", "makes the window larger than the screen");
 const char* const kTooSmall = QT_TRANSLATE_NOOP("Scale", "makes the window too small for the board");
+const char* const kDecimalComma = QT_TRANSLATE_NOOP("Scale",
+                                                    "is no number to Qt, which reads the factor with a point (%1)");
 
 QString Said(const char* text)
 {
     return Translated("Scale", text);
+}
+
+// The numbers the lines compute as the chosen language writes them; the C locale's in English.
+QLocale NumberLocale()
+{
+    QLocale locale = TranslationLanguage().isEmpty() ? QLocale::c() : QLocale(TranslationLanguage());
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+// The factor written with a point, where the text is a positive number written with the
+// language's decimal comma ("2,5" in German), which Qt, reading C numbers, takes for no number.
+std::optional<QString> WithPoint(const QString& text)
+{
+    const QString comma = NumberLocale().decimalPoint();
+    if (comma == QLatin1String(".") || text.count(comma) != 1)
+        return std::nullopt;
+    QString point = text.trimmed();
+    point.replace(comma, QLatin1String("."));
+    bool isNumber = false;
+    const double factor = point.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(factor) || factor <= 0)
+        return std::nullopt;
+    return point;
 }
 
 // What is wrong with a factor's text, read as Qt reads it (a C-locale number, white space around it
@@ -42,6 +69,8 @@ std::optional<QString> FaultOf(const QString& text)
         return std::nullopt;
     static const QRegularExpression positive(
         QStringLiteral(R"(^\s*\+?(\d*[1-9]\d*\.?\d*|\d*\.\d*[1-9]\d*)([eE][+-]?\d+)?\s*$)"));
+    if (const auto point = WithPoint(text))
+        return Said(kDecimalComma).arg(*point);
     if (isNumber || !positive.match(text).hasMatch())
         return Said(kNotPositive);  // 0, -1, two, nan, inf
     return Said(std::strtod(text.trimmed().toLatin1().constData(), nullptr) == 0 ? kTooSmall : kTooLarge);
@@ -79,7 +108,21 @@ std::pair<QString, bool> SetVariables()
 
 QString Number(double value)
 {
-    return QString::number(value, 'g', 6);
+    return NumberLocale().toString(value, 'g', 6);
+}
+
+// One text after another in the line, as the language parts them.
+QString Then(const QString& first, const QString& second)
+{
+    //: between two parts of the line on the scale factors
+    return Translated("Scale", "%1; %2").arg(first, second);
+}
+
+// A variable's setting and what is wrong with it.
+QString SettingFault(const char* variable, const QString& fault)
+{
+    //: a scale factor's variable as it is set, then what is wrong with it
+    return Translated("Scale", "%1 %2").arg(Setting(variable), fault);
 }
 
 }  // namespace
@@ -89,13 +132,13 @@ QStringList DropUnreadableScaleFactors()
     QStringList faults;
     if (!qEnvironmentVariableIsEmpty(kGlobal)) {
         if (const auto fault = FaultOf(qEnvironmentVariable(kGlobal))) {
-            faults << QStringLiteral("%1 %2").arg(Setting(kGlobal), *fault);
+            faults << SettingFault(kGlobal, *fault);
             qunsetenv(kGlobal);
         }
     }
     if (!qEnvironmentVariableIsEmpty(kPerScreen)) {
         if (const auto fault = ListFaultOf(qEnvironmentVariable(kPerScreen))) {
-            faults << QStringLiteral("%1 %2").arg(Setting(kPerScreen), *fault);
+            faults << SettingFault(kPerScreen, *fault);
             qunsetenv(kPerScreen);
         }
     }
@@ -145,7 +188,10 @@ QString ScaleFaultLine(const QStringList& faults)
     const QString running = scales.size() == 1
                                 ? Translated("Scale", "running at scale %1").arg(scales.constFirst())
                                 : Translated("Scale", "running at the desktop's own scale of each screen");
-    return QStringLiteral("tovrek: %1; %2").arg(faults.join(QLatin1String("; ")), running);
+    QString line;
+    for (const QString& fault : faults)
+        line = line.isEmpty() ? fault : Then(line, fault);
+    return QStringLiteral("tovrek: ") + Then(line, running);
 }
 
 }  // namespace tovrek

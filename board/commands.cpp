@@ -1,7 +1,5 @@
 #include "board/commands.h"
 
-#include <algorithm>
-
 #include "board/captions.h"
 #include "program/translations.h"
 
@@ -69,22 +67,19 @@ QString KeyName(const Command& command)
     return QtText("QShortcut", command.keyName);
 }
 
-QString KeysHelp()
+std::vector<std::pair<QString, QString>> KeysHelp()
 {
-    // The keys stand in a column as wide as the longest key name, and never narrower than six.
-    qsizetype keyWidth = 6;
-    for (const Command& command : kCommands)
-        keyWidth = std::max(keyWidth, KeyName(command).size());
-    QString text;
+    std::vector<std::pair<QString, QString>> rows;
     for (const Command& command : kCommands) {
         QString captions = captions::Caption(command.caption);
         if (command.otherCaption)
-            captions += QStringLiteral(" / ") + captions::Caption(command.otherCaption);
-        text += QStringLiteral("  %1 %2: %3\n")
-                    .arg(KeyName(command), -int(keyWidth))
-                    .arg(captions, Translated("Keys", command.help));
+            //: between a command's two menu captions, in --help
+            captions = Translated("Keys", "%1 / %2").arg(captions, captions::Caption(command.otherCaption));
+        //: a command's menu caption and what it does, in --help
+        const QString help = Translated("Keys", "%1: %2");
+        rows.emplace_back(KeyName(command), help.arg(captions, Translated("Keys", command.help)));
     }
-    return text;
+    return rows;
 }
 
 }  // namespace tovrek

@@ -6,6 +6,8 @@
 #include <Qt>
 #include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace tovrek {
 
@@ -42,7 +44,8 @@ std::span<const Command> Commands();
 // The key as a person says it in the user's language, in the words Qt's key names use there.
 QString KeyName(const Command& command);
 
-// The keys and their commands, a line each, as --help shows them.
-QString KeysHelp();
+// The keys and their commands as --help shows them: each key's name and its command's caption and
+// what it does.
+std::vector<std::pair<QString, QString>> KeysHelp();
 
 }  // namespace tovrek

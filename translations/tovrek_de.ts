@@ -31,12 +31,12 @@
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation>Optionen...</translation>
+        <translation>Optionen…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation>Über...</translation>
+        <translation>Über…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -47,22 +47,22 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+21"/>
+        <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
         <translation>Tovrek zeigt einen Springerrundgang auf einem 8x8-Schachbrett nach der Regel von Warnsdorff.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation>Auch Qts eigene Optionen wie -platform NAME, -display HOST:N und -style NAME werden angenommen.</translation>
+        <translation>Auch die Qt-eigenen Optionen wie -platform NAME, -display RECHNER:N und -style NAME werden angenommen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation>Weitere Informationen mit &apos;tovrek --help&apos;.</translation>
+        <translation>Weitere Informationen mit »tovrek --help«.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>tovrek: cannot write to standard output: %1</source>
         <translation>tovrek: Schreiben in die Standardausgabe nicht möglich: %1</translation>
     </message>
@@ -74,30 +74,30 @@
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translation>Qt nimmt &apos;%1&apos; nicht an; schreiben Sie &apos;-%2 %3&apos;.</translation>
+        <translation>Qt nimmt »%1« nicht an; schreiben Sie »-%2 %3«.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Shows this help and ends.</source>
-        <translation>Zeigt diese Hilfe an und endet.</translation>
+        <translation>Zeigt diese Hilfe an und beendet sich.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shows the program&apos;s name and version and ends.</source>
-        <translation>Zeigt Namen und Version des Programms an und endet.</translation>
+        <translation>Zeigt Namen und Version des Programms an und beendet sich.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument &apos;%1&apos;.</translation>
+        <translation>Unerwartetes Argument »%1«.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Keys of the main window:</source>
         <translation>Tasten des Hauptfensters:</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+34"/>
+        <location filename="../app/main.cpp" line="+41"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
         <translation>tovrek: /dev/null kann für eine geschlossene Standardeingabe, -ausgabe oder -fehlerausgabe nicht geöffnet werden</translation>
     </message>
@@ -112,17 +112,17 @@
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
-        <translation>die %1-Anzeige &quot;%2&quot; antwortet nicht</translation>
+        <translation>die %1-Anzeige »%2« antwortet nicht</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translation>die %1-Anzeige &quot;%2&quot; ist nicht erreichbar</translation>
+        <translation>die %1-Anzeige »%2« ist nicht erreichbar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation>tovrek: %1; setzen Sie %2 auf eine laufende Anzeige, oder starten Sie script/run aus Tovreks Quellbaum, das eine virtuelle startet</translation>
+        <translation>tovrek: %1; setzen Sie %2 auf eine laufende Anzeige oder starten Sie script/run aus Tovreks Quellbaum, das eine virtuelle startet</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -142,20 +142,20 @@
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation>tovrek: das Hauptfenster kann nicht gezeigt werden: Qt hat keine Shell-Integration für diesen Wayland-Compositor unter denen, die QT_WAYLAND_SHELL_INTEGRATION nennt (&quot;%1&quot;); entfernen Sie die Variable, oder nennen Sie eine, die der Compositor anbietet, etwa xdg-shell</translation>
+        <translation>tovrek: das Hauptfenster kann nicht gezeigt werden: Qt hat keine Shell-Integration für diesen Wayland-Compositor unter denen, die QT_WAYLAND_SHELL_INTEGRATION nennt (»%1«); entfernen Sie die Variable oder nennen Sie eine, die der Compositor anbietet, etwa xdg-shell</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
-        <location filename="../board/commands.cpp" line="+19"/>
+        <location filename="../board/commands.cpp" line="+17"/>
         <source>the knight makes one move</source>
         <translation>der Springer macht einen Zug</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation>der Springer zieht im Takt von selbst, oder hält an</translation>
+        <translation>der Springer zieht im eingestellten Intervall von selbst oder hält an</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -165,7 +165,7 @@
     <message>
         <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation>das Startfeld und der Takt der Automatik</translation>
+        <translation>das Startfeld und das Intervall der Automatik</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -176,6 +176,18 @@
         <location line="+8"/>
         <source>a screen reader says the squares visited, in order</source>
         <translation>ein Bildschirmleser sagt die besuchten Felder der Reihe nach an</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 / %2</source>
+        <extracomment>between a command&apos;s two menu captions, in --help</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <extracomment>a command&apos;s menu caption and what it does, in --help</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -193,18 +205,18 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation>Koordinaten müssen Zahlen von 1 bis 8 sein</translation>
+        <translation>Koordinaten müssen Zahlen von 1&#xa0;bis&#xa0;8 sein</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation>Das Intervall muss eine Zahl von 1 bis 10000 sein</translation>
+        <translation>Das Intervall muss eine Zahl von 1&#xa0;bis&#xa0;10000 sein</translation>
     </message>
 </context>
 <context>
     <name>Scale</name>
     <message>
-        <location filename="../app/scalefactor.cpp" line="+25"/>
+        <location filename="../app/scalefactor.cpp" line="+26"/>
         <source>is not a positive number</source>
         <translation>ist keine positive Zahl</translation>
     </message>
@@ -219,7 +231,12 @@
         <translation>macht das Fenster zu klein für das Brett</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+1"/>
+        <source>is no number to Qt, which reads the factor with a point (%1)</source>
+        <translation>ist für Qt keine Zahl: Qt liest den Faktor mit Punkt (%1)</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>has %1, which %2</source>
         <translation>enthält %1, und das %2</translation>
     </message>
@@ -229,7 +246,19 @@
         <translation> und </translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+12"/>
+        <source>%1; %2</source>
+        <extracomment>between two parts of the line on the scale factors</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %2</source>
+        <extracomment>a scale factor&apos;s variable as it is set, then what is wrong with it</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source> on the screen %1</source>
         <translation> auf dem Bildschirm %1</translation>
     </message>
@@ -269,7 +298,7 @@
     <message>
         <location filename="../dialogs/aboutbox.cpp" line="+42"/>
         <source>Built in %1, %2</source>
-        <translation>Erstellt: %1, %2</translation>
+        <translation>%1-Build, %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -279,7 +308,7 @@
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation>Über %1...</translation>
+        <translation>Über %1</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -408,7 +437,7 @@
     <message>
         <location line="+5"/>
         <source>Auto Go Timer Interval</source>
-        <translation>Takt der Automatik</translation>
+        <translation>Intervall der Automatik</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -423,7 +452,7 @@
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation>Takt der Automatik in Millisekunden, %1 bis %2</translation>
+        <translation>Intervall der Automatik in Millisekunden, %1 bis %2</translation>
     </message>
 </context>
 </TS>

@@ -16,12 +16,12 @@
     <message>
         <location line="+1"/>
         <source>Auto Go On</source>
-        <translation>Auto: iniciar</translation>
+        <translation>Iniciar avance automático</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go Off</source>
-        <translation>Auto: parar</translation>
+        <translation>Detener avance automático</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -31,12 +31,12 @@
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation>Opciones...</translation>
+        <translation>Opciones…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation>Acerca de...</translation>
+        <translation>Acerca de…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -47,22 +47,22 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+21"/>
+        <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
         <translation>Tovrek anima un recorrido del caballo en un tablero de ajedrez de 8x8 según la regla de Warnsdorff.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation>También se aceptan las opciones propias de Qt, como -platform NAME, -display HOST:N y -style NAME.</translation>
+        <translation>También se aceptan las opciones propias de Qt, como -platform NOMBRE, -display EQUIPO:N y -style NOMBRE.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation>Pruebe &apos;tovrek --help&apos; para más información.</translation>
+        <translation>Pruebe «tovrek --help» para más información.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>tovrek: cannot write to standard output: %1</source>
         <translation>tovrek: no se puede escribir en la salida estándar: %1</translation>
     </message>
@@ -92,12 +92,12 @@
         <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Keys of the main window:</source>
         <translation>Teclas de la ventana principal:</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+34"/>
+        <location filename="../app/main.cpp" line="+41"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
         <translation>tovrek: no se puede abrir /dev/null para sustituir una entrada, salida o error estándar cerrados</translation>
     </message>
@@ -122,7 +122,7 @@
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation>tovrek: %1; asigne a %2 una pantalla en funcionamiento, o ejecute script/run desde el árbol de fuentes de Tovrek, que inicia una virtual</translation>
+        <translation>tovrek: %1; asigne a %2 una pantalla en funcionamiento o ejecute script/run desde el árbol de fuentes de Tovrek, que inicia una virtual</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -142,20 +142,20 @@
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation>tovrek: no se puede mostrar la ventana principal: Qt no tiene ninguna integración de shell para este compositor de Wayland entre las que nombra QT_WAYLAND_SHELL_INTEGRATION («%1»); elimínela, o nombre una que el compositor ofrezca, como xdg-shell</translation>
+        <translation>tovrek: no se puede mostrar la ventana principal: Qt no tiene ninguna integración de shell para este compositor de Wayland entre las que nombra QT_WAYLAND_SHELL_INTEGRATION («%1»); elimínela o nombre una que el compositor ofrezca, como xdg-shell</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
-        <location filename="../board/commands.cpp" line="+19"/>
+        <location filename="../board/commands.cpp" line="+17"/>
         <source>the knight makes one move</source>
         <translation>el caballo hace un movimiento</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation>el caballo avanza solo con un temporizador, o se detiene</translation>
+        <translation>el caballo avanza solo a intervalos regulares o se detiene</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -165,7 +165,7 @@
     <message>
         <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation>la casilla de inicio y el intervalo del temporizador</translation>
+        <translation>la casilla de inicio y el intervalo del avance automático</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -177,13 +177,25 @@
         <source>a screen reader says the squares visited, in order</source>
         <translation>un lector de pantalla dice las casillas visitadas, en orden</translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 / %2</source>
+        <extracomment>between a command&apos;s two menu captions, in --help</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <extracomment>a command&apos;s menu caption and what it does, in --help</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
-        <translation>¡Mi enhorabuena!</translation>
+        <translation>¡Enhorabuena!</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -193,18 +205,18 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation>Las coordenadas deben ser números del 1 al 8</translation>
+        <translation>Las coordenadas deben ser números del 1&#xa0;al&#xa0;8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation>El intervalo debe ser un número del 1 al 10000</translation>
+        <translation>El intervalo debe ser un número del 1&#xa0;al&#xa0;10000</translation>
     </message>
 </context>
 <context>
     <name>Scale</name>
     <message>
-        <location filename="../app/scalefactor.cpp" line="+25"/>
+        <location filename="../app/scalefactor.cpp" line="+26"/>
         <source>is not a positive number</source>
         <translation>no es un número positivo</translation>
     </message>
@@ -219,7 +231,12 @@
         <translation>hace la ventana demasiado pequeña para el tablero</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+1"/>
+        <source>is no number to Qt, which reads the factor with a point (%1)</source>
+        <translation>no es un número para Qt, que lee el factor con punto (%1)</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>has %1, which %2</source>
         <translation>tiene %1, que %2</translation>
     </message>
@@ -229,7 +246,19 @@
         <translation> y </translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+12"/>
+        <source>%1; %2</source>
+        <extracomment>between two parts of the line on the scale factors</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %2</source>
+        <extracomment>a scale factor&apos;s variable as it is set, then what is wrong with it</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source> on the screen %1</source>
         <translation> en la pantalla %1</translation>
     </message>
@@ -269,7 +298,7 @@
     <message>
         <location filename="../dialogs/aboutbox.cpp" line="+42"/>
         <source>Built in %1, %2</source>
-        <translation>Creado: %1, %2</translation>
+        <translation>Versión %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -279,7 +308,7 @@
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation>Acerca de %1...</translation>
+        <translation>Acerca de %1</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -408,7 +437,7 @@
     <message>
         <location line="+5"/>
         <source>Auto Go Timer Interval</source>
-        <translation>Intervalo del modo auto</translation>
+        <translation>Intervalo del avance automático</translation>
     </message>
     <message>
         <location line="+6"/>

@@ -31,12 +31,12 @@
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation>Options...</translation>
+        <translation>Options…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation>À propos...</translation>
+        <translation>À propos…</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -47,7 +47,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+21"/>
+        <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
         <translation>Tovrek anime un parcours du cavalier sur un échiquier 8x8 selon la règle de Warnsdorff.</translation>
     </message>
@@ -59,12 +59,12 @@
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation>Essayez &quot;tovrek --help&quot; pour plus d&apos;informations.</translation>
+        <translation>Essayez «&#xa0;tovrek --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>tovrek: cannot write to standard output: %1</source>
-        <translation>tovrek: impossible d&apos;écrire sur la sortie standard : %1</translation>
+        <translation>tovrek: impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -74,7 +74,7 @@
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translation>Qt n&apos;accepte pas &quot;%1&quot; ; écrivez &quot;-%2 %3&quot;.</translation>
+        <translation>Qt n&apos;accepte pas «&#xa0;%1&#xa0;»&#xa0;; écrivez «&#xa0;-%2 %3&#xa0;».</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -89,15 +89,15 @@
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu &quot;%1&quot;.</translation>
+        <translation>Argument inattendu «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Keys of the main window:</source>
-        <translation>Touches de la fenêtre principale :</translation>
+        <translation>Touches de la fenêtre principale&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+34"/>
+        <location filename="../app/main.cpp" line="+41"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
         <translation>tovrek: impossible d&apos;ouvrir /dev/null à la place d&apos;une entrée, d&apos;une sortie ou d&apos;une sortie d&apos;erreur standard fermée</translation>
     </message>
@@ -112,17 +112,17 @@
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
-        <translation>l&apos;affichage %1 &quot;%2&quot; ne répond pas</translation>
+        <translation>l&apos;affichage %1 «&#xa0;%2&#xa0;» ne répond pas</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translation>l&apos;affichage %1 &quot;%2&quot; est injoignable</translation>
+        <translation>l&apos;affichage %1 «&#xa0;%2&#xa0;» est inaccessible</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation>tovrek: %1 ; faites pointer %2 vers un affichage actif, ou lancez script/run depuis l&apos;arborescence des sources de Tovrek, qui en démarre un virtuel</translation>
+        <translation>tovrek: %1&#xa0;; faites pointer %2 vers un affichage actif ou lancez script/run depuis l&apos;arborescence des sources de Tovrek, qui en démarre un virtuel</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -137,25 +137,25 @@
     <message>
         <location filename="../app/shellwatch.cpp" line="+79"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
-        <translation>tovrek: la fenêtre principale ne peut pas être affichée : Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland</translation>
+        <translation>tovrek: la fenêtre principale ne peut pas être affichée&#xa0;: Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation>tovrek: la fenêtre principale ne peut pas être affichée : Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland parmi celles que nomme QT_WAYLAND_SHELL_INTEGRATION (&quot;%1&quot;) ; supprimez-la, ou nommez-en une que le compositeur propose, comme xdg-shell</translation>
+        <translation>tovrek: la fenêtre principale ne peut pas être affichée&#xa0;: Qt n&apos;a aucune intégration de shell pour ce compositeur Wayland parmi celles que nomme QT_WAYLAND_SHELL_INTEGRATION («&#xa0;%1&#xa0;»)&#xa0;; supprimez-la ou nommez-en une que le compositeur propose, comme xdg-shell</translation>
     </message>
 </context>
 <context>
     <name>Keys</name>
     <message>
-        <location filename="../board/commands.cpp" line="+19"/>
+        <location filename="../board/commands.cpp" line="+17"/>
         <source>the knight makes one move</source>
         <translation>le cavalier joue un coup</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation>le cavalier avance seul au rythme d&apos;une minuterie, ou s&apos;arrête</translation>
+        <translation>le cavalier avance seul au rythme d&apos;une minuterie ou s&apos;arrête</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -170,12 +170,24 @@
     <message>
         <location line="+7"/>
         <source>the About box</source>
-        <translation>la boîte À propos</translation>
+        <translation>la boîte «&#xa0;À propos&#xa0;»</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a screen reader says the squares visited, in order</source>
         <translation>un lecteur d&apos;écran énonce les cases visitées, dans l&apos;ordre</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 / %2</source>
+        <extracomment>between a command&apos;s two menu captions, in --help</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <extracomment>a command&apos;s menu caption and what it does, in --help</extracomment>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -193,18 +205,18 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation>Les coordonnées doivent être des nombres de 1 à 8</translation>
+        <translation>Les coordonnées doivent être des nombres de 1&#xa0;à&#xa0;8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation>L&apos;intervalle de temps doit être un nombre de 1 à 10000</translation>
+        <translation>L&apos;intervalle de temps doit être un nombre de 1&#xa0;à&#xa0;10000</translation>
     </message>
 </context>
 <context>
     <name>Scale</name>
     <message>
-        <location filename="../app/scalefactor.cpp" line="+25"/>
+        <location filename="../app/scalefactor.cpp" line="+26"/>
         <source>is not a positive number</source>
         <translation>n&apos;est pas un nombre positif</translation>
     </message>
@@ -219,7 +231,12 @@
         <translation>rend la fenêtre trop petite pour l&apos;échiquier</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+1"/>
+        <source>is no number to Qt, which reads the factor with a point (%1)</source>
+        <translation>n&apos;est pas un nombre pour Qt, qui lit le facteur avec un point (%1)</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>has %1, which %2</source>
         <translation>contient %1, qui %2</translation>
     </message>
@@ -229,7 +246,19 @@
         <translation> et </translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+12"/>
+        <source>%1; %2</source>
+        <extracomment>between two parts of the line on the scale factors</extracomment>
+        <translation>%1 ; %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %2</source>
+        <extracomment>a scale factor&apos;s variable as it is set, then what is wrong with it</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source> on the screen %1</source>
         <translation> sur l&apos;écran %1</translation>
     </message>
@@ -269,17 +298,17 @@
     <message>
         <location filename="../dialogs/aboutbox.cpp" line="+42"/>
         <source>Built in %1, %2</source>
-        <translation>Créé : %1, %2</translation>
+        <translation>Version %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation>Courriel : %1.</translation>
+        <translation>Courriel&#xa0;: %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation>À propos de %1...</translation>
+        <translation>À propos de %1</translation>
     </message>
     <message>
         <location line="+23"/>
@@ -384,7 +413,7 @@
     <message>
         <location line="+5"/>
         <source>Moves: %1</source>
-        <translation>Coups : %1</translation>
+        <translation>Coups&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+0"/>

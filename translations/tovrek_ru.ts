@@ -47,7 +47,7 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../app/commandline.cpp" line="+21"/>
+        <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -62,7 +62,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>tovrek: cannot write to standard output: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -92,12 +92,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Keys of the main window:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../app/main.cpp" line="+34"/>
+        <location filename="../app/main.cpp" line="+41"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
         <translation type="unfinished"></translation>
     </message>
@@ -148,7 +148,7 @@
 <context>
     <name>Keys</name>
     <message>
-        <location filename="../board/commands.cpp" line="+19"/>
+        <location filename="../board/commands.cpp" line="+17"/>
         <source>the knight makes one move</source>
         <translation type="unfinished"></translation>
     </message>
@@ -177,6 +177,18 @@
         <source>a screen reader says the squares visited, in order</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>%1 / %2</source>
+        <extracomment>between a command&apos;s two menu captions, in --help</extracomment>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <extracomment>a command&apos;s menu caption and what it does, in --help</extracomment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -204,7 +216,7 @@
 <context>
     <name>Scale</name>
     <message>
-        <location filename="../app/scalefactor.cpp" line="+25"/>
+        <location filename="../app/scalefactor.cpp" line="+26"/>
         <source>is not a positive number</source>
         <translation type="unfinished"></translation>
     </message>
@@ -219,7 +231,12 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+1"/>
+        <source>is no number to Qt, which reads the factor with a point (%1)</source>
+        <translation>не является числом для Qt, который читает коэффициент с точкой (%1)</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>has %1, which %2</source>
         <translation type="unfinished"></translation>
     </message>
@@ -229,7 +246,19 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+12"/>
+        <source>%1; %2</source>
+        <extracomment>between two parts of the line on the scale factors</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 %2</source>
+        <extracomment>a scale factor&apos;s variable as it is set, then what is wrong with it</extracomment>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+33"/>
         <source> on the screen %1</source>
         <translation type="unfinished"></translation>
     </message>

@@ -15,8 +15,10 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <cstddef>
 #include <cstring>
+#include <cwchar>
 #include <optional>
 
 namespace {
@@ -232,6 +234,10 @@ private slots:
     void silentDisplays();
     void languageOfTheLocale_data();
     void languageOfTheLocale();
+    void helpFitsTheTerminal_data();
+    void helpFitsTheTerminal();
+    void sayItInTheLanguage_data();
+    void sayItInTheLanguage();
     void windowOnTheXDisplay_data();
     void windowOnTheXDisplay();
     void optionsOnTheDisplayOfMinusDisplay();
@@ -621,7 +627,208 @@ void CommandLineTest::languageOfTheLocale()
     QCOMPARE(program.exitCode(), 0);
     const QString expected = DescriptionIn(language);
     QVERIFY2(!expected.isEmpty(), qPrintable(language));
-    QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 1, 1), expected);
+    // Under the usage line, in lines that a space joins again.
+    const QString said = QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 1);
+    QCOMPARE(said.left(said.indexOf(QLatin1String("\n\n"))).replace(QLatin1Char('\n'), QLatin1Char(' ')), expected);
+}
+
+// How many cells the terminal gives the line, as the C library counts them in a UTF-8 locale.
+int Columns(const QString& line)
+{
+    static const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
+    if (!utf8)
+        return -1;
+    const std::wstring wide = line.toStdWString();
+    return ::wcswidth(wide.c_str(), wide.size());
+}
+
+// The words of the language's translation file, sources and translations: every word --help says
+// in that language, whatever the translation.
+QSet<QString> WordsOf(const QString& language)
+{
+    QFile file(QStringLiteral(TOVREK_TRANSLATIONS "/tovrek_%1.ts").arg(language.isEmpty() ? "de" : language));
+    QSet<QString> words;
+    if (!file.open(QIODevice::ReadOnly))
+        return words;
+    QXmlStreamReader ts(&file);
+    static const QRegularExpression word(QStringLiteral("\\w+"), QRegularExpression::UseUnicodePropertiesOption);
+    while (!ts.atEnd()) {
+        ts.readNext();
+        if (ts.isCharacters())
+            for (const auto& match : word.globalMatch(ts.text().toString()))
+                words << match.captured();
+    }
+    return words;
+}
+
+bool Ideographic(QChar c)
+{
+    const QChar::Script script = c.script();
+    return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana ||
+           (c.unicode() >= 0x3000 && c.unicode() < 0x3100) || (c.unicode() >= 0xFF00 && c.unicode() < 0xFFF0);
+}
+
+void CommandLineTest::helpFitsTheTerminal_data()
+{
+    QTest::addColumn<QString>("language");  // empty: English
+    QTest::newRow("en") << QString();
+    for (const QString& language : QStringLiteral(TOVREK_TEST_LANGUAGES).split(QLatin1Char(' ')))
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void CommandLineTest::helpFitsTheTerminal()
+{
+    // In an 80-column terminal: no line of 80 columns or more, which the terminal would break
+    // wherever it fills; a line broken only where the language breaks it, with its continuation
+    // under its text; the keys' texts in one column, two spaces or more after the widest key.
+    QFETCH(QString, language);
+    QTemporaryDir runtime;
+    QProcess program;
+    const QString locale = language.contains(QLatin1Char('_')) ? language : language + "_" + language.toUpper();
+    program.setProcessEnvironment(CaseEnvironment(
+        runtime,
+        language.isEmpty() ? QStringList{} : QStringList{"LANGUAGE=" + language, "LANG=" + locale + ".UTF-8"}));
+    program.start(QStringLiteral(TOVREK_PROGRAM), {QStringLiteral("--help")});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const QSet<QString> words = WordsOf(language);
+    QVERIFY(!words.isEmpty());
+    static const QRegularExpression lastWord(QStringLiteral("(\\w+)$"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression firstWord(QStringLiteral("^(\\w+)"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression row(QStringLiteral("^  (\\S.*?)  +(\\S)"));
+    const QString closing = QStringLiteral("、。，．）」』：；！？)");
+    int textColumn = -1;  // of the rows in the table now read
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        const QString where = QStringLiteral("line %1: \"%2\"").arg(i + 1).arg(line);
+        QVERIFY2(Columns(line) >= 0 && Columns(line) <= 79, qPrintable(where));
+        if (line.isEmpty() || line.endsWith(QLatin1Char(':')) || line.endsWith(QChar(0xFF1A))) {
+            textColumn = -1;  // a heading, or the space after a paragraph
+            continue;
+        }
+        const bool continued = i > 1 && !lines.at(i - 1).isEmpty() &&
+                               (line.startsWith(QLatin1String("   ")) || !line.startsWith(QLatin1Char(' ')));
+        if (line.startsWith(QLatin1String("  ")) && !line.startsWith(QLatin1String("   "))) {
+            // A row: its text two spaces or more after its name, in the table's column.
+            const QRegularExpressionMatch match = row.match(line);
+            QVERIFY2(match.hasMatch(), qPrintable(where + " has no two spaces after its name"));
+            const int column = Columns(line.left(match.capturedStart(2)));
+            if (textColumn < 0)
+                textColumn = column;
+            QVERIFY2(
+                column == textColumn,
+                qPrintable(
+                    QStringLiteral("%1: text at column %2, the others' at %3").arg(where).arg(column).arg(textColumn)));
+        } else if (continued) {
+            const QString before = lines.at(i - 1);
+            const QString after = line.trimmed();
+            if (line.startsWith(QLatin1Char(' ')) && textColumn >= 0)
+                QVERIFY2(Columns(line.left(line.size() - after.size())) == textColumn,
+                         qPrintable(where + " does not stand under its row's text"));
+            QVERIFY2(!closing.contains(after.at(0)), qPrintable(where + " begins with closing punctuation"));
+            QVERIFY2(!before.endsWith(QLatin1String(" -")) && !before.endsWith(QLatin1String(" --")),
+                     qPrintable(where + ": an option's dashes stand apart from its name"));
+            const QChar end = before.back();
+            const QChar start = after.front();
+            if (end.isLetterOrNumber() && start.isLetterOrNumber() && !Ideographic(end) && !Ideographic(start)) {
+                // Broken where a space was: both sides are words of the language.
+                const QString left = lastWord.match(before).captured(1);
+                const QString right = firstWord.match(after).captured(1);
+                QVERIFY2(
+                    words.contains(left) && words.contains(right),
+                    qPrintable(QStringLiteral("%1: \"%2\" and \"%3\" are parts of a word").arg(where, left, right)));
+            }
+        }
+    }
+}
+
+void CommandLineTest::sayItInTheLanguage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");
+    QTest::addColumn<bool>("full");  // standard output into /dev/full
+    QTest::addColumn<QString>("firstLine");
+
+    const QStringList help{"--help"};
+    const QStringList none;
+    // The C library's own text, as cat gives it.
+    QTest::newRow("write error, German") << "de_DE" << help << none << true
+                                         << QStringLiteral("tovrek: Schreiben in die Standardausgabe nicht möglich: "
+                                                           "Auf dem Gerät ist kein Speicherplatz mehr verfügbar");
+    QTest::newRow("write error, C") << "C" << help << none << true
+                                    << QStringLiteral(
+                                           "tovrek: cannot write to standard output: No space left on device");
+    // A factor written with the language's decimal comma, and the numbers the line computes.
+    const QStringList offscreen{"QT_QPA_PLATFORM=offscreen"};
+    QTest::newRow("decimal comma, German")
+        << "de_DE" << none << offscreen + QStringList{"QT_SCALE_FACTOR=2,5"} << false
+        << QStringLiteral("tovrek: QT_SCALE_FACTOR=2,5 ist für Qt keine Zahl: Qt liest den Faktor mit Punkt (2.5); "
+                          "läuft mit Skalierung 1");
+    QTest::newRow("decimal comma, French")
+        << "fr_FR" << none << offscreen + QStringList{"QT_SCALE_FACTOR= 2,5 "} << false
+        << QStringLiteral("tovrek: QT_SCALE_FACTOR= 2,5  n'est pas un nombre pour Qt, qui lit le facteur avec un point "
+                          "(2.5)\u00a0; exécution à l'échelle 1");
+    QTest::newRow("decimal comma, C")
+        << "C" << none << offscreen + QStringList{"QT_SCALE_FACTOR=2,5"} << false
+        << QStringLiteral("tovrek: QT_SCALE_FACTOR=2,5 is not a positive number; running at scale 1");
+    QTest::newRow("not a number, German")
+        << "de_DE" << none << offscreen + QStringList{"QT_SCALE_FACTOR=2,5,1"} << false
+        << QStringLiteral("tovrek: QT_SCALE_FACTOR=2,5,1 ist keine positive Zahl; läuft mit Skalierung 1");
+    QTest::newRow("scale computed, German")
+        << "de_DE" << none << offscreen + QStringList{"QT_SCALE_FACTOR=2.5"} << false
+        << QStringLiteral("tovrek: QT_SCALE_FACTOR=2.5 macht das Fenster größer als den Bildschirm (Skalierung 2,5); "
+                          "läuft mit Skalierung 1");
+    QTest::newRow("scale computed, C")
+        << "C" << none << offscreen + QStringList{"QT_SCALE_FACTOR=2.5"} << false
+        << QStringLiteral("tovrek: QT_SCALE_FACTOR=2.5 makes the window larger than the screen (scale 2.5); "
+                          "running at scale 1");
+}
+
+void CommandLineTest::sayItInTheLanguage()
+{
+    // In a locale the test makes from the locales package's definitions, in a folder of its own
+    // (LOCPATH): a fresh Debian has C.UTF-8 alone.
+    QFETCH(QString, locale);
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(bool, full);
+    QFETCH(QString, firstLine);
+    static QTemporaryDir locales;
+    QTemporaryDir runtime;
+    QStringList settings = environment;
+    if (locale != QLatin1String("C")) {
+        const QString name = locale + ".UTF-8";
+        if (!QFileInfo::exists(locales.filePath(name))) {
+            QProcess localedef;
+            localedef.setProcessChannelMode(QProcess::MergedChannels);
+            localedef.start(QStringLiteral("localedef"), {"-i", locale, "-f", "UTF-8", locales.filePath(name)});
+            // Warnings about the definitions end it with 1, and it writes the locale all the same.
+            QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() <= 1 &&
+                         QFileInfo::exists(locales.filePath(name)),
+                     qPrintable("localedef could not make " + name +
+                                " (script/bootstrap installs the locales "
+                                "package): " +
+                                QString::fromLocal8Bit(localedef.readAll()).right(2000)));
+        }
+        settings << "LOCPATH=" + locales.path() << "LANG=" + name;
+    }
+    QProcess program;
+    program.setProcessEnvironment(CaseEnvironment(runtime, settings));
+    program.setProcessChannelMode(full ? QProcess::SeparateChannels : QProcess::MergedChannels);
+    if (full)
+        program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(TOVREK_PROGRAM), arguments);
+    QVERIFY(program.waitForStarted());
+    if (!full) {
+        program.waitForFinished(1000);  // the window opens: the line is said by then
+        program.kill();
+    }
+    QVERIFY(program.waitForFinished(30000));
+    const QString said = QString::fromUtf8(full ? program.readAllStandardError() : program.readAll());
+    QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), firstLine);
 }
 
 void CommandLineTest::windowOnTheXDisplay_data()

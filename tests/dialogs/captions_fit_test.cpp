@@ -490,6 +490,32 @@ struct Program {
     }
 };
 
+// Where the label's lines, laid out at its width, break inside a range ("1 bis 8", "1 al 10000"):
+// the ranges broken, each with the line it ends.
+QStringList BrokenRanges(const QLabel* label)
+{
+    static const QRegularExpression range(QStringLiteral("\\d+(?:[\\s\\x{a0}]*[^\\s\\x{a0}\\d.,;:]{1,6}[\\s\\x{a0}]*|["
+                                                         "\\s\\x{a0}]*[-\\x{2013}~\\x{ff5e}][\\s\\x{a0}]*)\\d+"));
+    const QString text = label->text();
+    QTextLayout layout(text, label->font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    QList<int> starts;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->contentsRect().width());
+        starts << line.textStart();
+    }
+    layout.endLayout();
+    QStringList broken;
+    for (const QRegularExpressionMatch& match : range.globalMatch(text))
+        for (const int start : starts)
+            if (start > match.capturedStart() && start < match.capturedEnd())
+                broken << QStringLiteral("\"%1\" broken before \"%2\"").arg(match.captured(), text.mid(start));
+    return broken;
+}
+
 QString FromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -538,6 +564,8 @@ private slots:
     void initTestCase();
     void findsWhatDoesNotFit_data();
     void findsWhatDoesNotFit();
+    void findsBrokenRanges_data();
+    void findsBrokenRanges();
     void menuBarShowsEveryCommand_data();
     void menuBarShowsEveryCommand();
     void dialogCaptionsFit_data();
@@ -822,6 +850,35 @@ void CaptionsFitTest::findsWhatDoesNotFit()
     }
 }
 
+void CaptionsFitTest::findsBrokenRanges_data()
+{
+    // A label just too narrow for its text on one line, so that its last words go to a second.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("lastWords");  // what the narrow label is too narrow for
+    QTest::addColumn<bool>("broken");
+    const QChar nbsp(0x00A0);
+    QTest::newRow("a range joined by spaces")
+        << QStringLiteral("Zahlen von 1 bis 8 sein") << QStringLiteral("bis 8 sein") << true;
+    QTest::newRow("with a dash") << QStringLiteral("Zahlen 1 - 8 sein") << QStringLiteral("- 8 sein") << true;
+    QTest::newRow("joined by no-break spaces")
+        << QStringLiteral("Zahlen von 1%1bis%18 sein").arg(nbsp) << QStringLiteral("bis 8 sein") << false;
+    QTest::newRow("broken before the range")
+        << QStringLiteral("Koordinaten von 1 bis 8") << QStringLiteral("1 bis 8") << false;
+}
+
+void CaptionsFitTest::findsBrokenRanges()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, lastWords);
+    QFETCH(bool, broken);
+    QLabel label(text);
+    label.setWordWrap(true);
+    const QFontMetrics metrics(label.font());
+    label.resize(metrics.horizontalAdvance(text) - metrics.horizontalAdvance(lastWords) + 1, 100);
+    const QStringList found = BrokenRanges(&label);
+    QVERIFY2(found.isEmpty() != broken, qPrintable(found.join(QLatin1String("; "))));
+}
+
 // --- the program's windows ---------------------------------------------------------------------
 
 void CaptionsFitTest::menuBarShowsEveryCommand_data()
@@ -919,8 +976,11 @@ void CaptionsFitTest::messageBoxesShowTheirWholeText()
     QString faults;
     QRect frame;
     QRect screen;
+    QStringList broken;
     program.boxes.lookAt = [&](QMessageBox& box) {
         text = box.text();
+        if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+            broken = BrokenRanges(label);
         faults = lookAt(&box, name);
         frame = box.frameGeometry();
         screen = box.screen()->availableGeometry();
@@ -929,6 +989,7 @@ void CaptionsFitTest::messageBoxesShowTheirWholeText()
     QCOMPARE(program.boxes.shown, 1);
     QCOMPARE(text, Translated(kMessagesContext, english.toUtf8().constData()));
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
+    QVERIFY2(broken.isEmpty(), qPrintable(m_where + ", " + name + ": " + broken.join(QLatin1String("; "))));
     QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1, %2: the box at %3,%4 %5x%6 leaves the screen")
                                                     .arg(m_where, name)
                                                     .arg(frame.x())
