@@ -34,19 +34,11 @@ QString Said(const char* text)
     return Translated("Scale", text);
 }
 
-// The numbers the lines compute as the chosen language writes them; the C locale's in English.
-QLocale NumberLocale()
-{
-    QLocale locale = TranslationLanguage().isEmpty() ? QLocale::c() : QLocale(TranslationLanguage());
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale;
-}
-
 // The factor written with a point, where the text is a positive number written with the
 // language's decimal comma ("2,5" in German), which Qt, reading C numbers, takes for no number.
 std::optional<QString> WithPoint(const QString& text)
 {
-    const QString comma = NumberLocale().decimalPoint();
+    const QString comma = TranslationLocale().decimalPoint();
     if (comma == QLatin1String(".") || text.count(comma) != 1)
         return std::nullopt;
     QString point = text.trimmed();
@@ -108,7 +100,7 @@ std::pair<QString, bool> SetVariables()
 
 QString Number(double value)
 {
-    return NumberLocale().toString(value, 'g', 6);
+    return TranslationLocale().toString(value, 'g', 6);
 }
 
 // One text after another in the line, as the language parts them.

@@ -236,7 +236,7 @@
         <translation>ist für Qt keine Zahl: Qt liest den Faktor mit Punkt (%1)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+52"/>
         <source>has %1, which %2</source>
         <translation>enthält %1, und das %2</translation>
     </message>
@@ -296,7 +296,7 @@
 <context>
     <name>tovrek::AboutBox</name>
     <message>
-        <location filename="../dialogs/aboutbox.cpp" line="+42"/>
+        <location filename="../dialogs/aboutbox.cpp" line="+43"/>
         <source>Built in %1, %2</source>
         <translation>%1-Build, %2</translation>
     </message>
@@ -425,7 +425,7 @@
 <context>
     <name>tovrek::OptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialog.cpp" line="+67"/>
+        <location filename="../dialogs/optionsdialog.cpp" line="+68"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>

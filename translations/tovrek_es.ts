@@ -236,7 +236,7 @@
         <translation>no es un número para Qt, que lee el factor con punto (%1)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+52"/>
         <source>has %1, which %2</source>
         <translation>tiene %1, que %2</translation>
     </message>
@@ -296,7 +296,7 @@
 <context>
     <name>tovrek::AboutBox</name>
     <message>
-        <location filename="../dialogs/aboutbox.cpp" line="+42"/>
+        <location filename="../dialogs/aboutbox.cpp" line="+43"/>
         <source>Built in %1, %2</source>
         <translation>Versión %1, %2</translation>
     </message>
@@ -425,7 +425,7 @@
 <context>
     <name>tovrek::OptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialog.cpp" line="+67"/>
+        <location filename="../dialogs/optionsdialog.cpp" line="+68"/>
         <source>Options</source>
         <translation>Opciones</translation>
     </message>

@@ -187,7 +187,7 @@
         <location line="+2"/>
         <source>%1: %2</source>
         <extracomment>a command&apos;s menu caption and what it does, in --help</extracomment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -236,7 +236,7 @@
         <translation>n&apos;est pas un nombre pour Qt, qui lit le facteur avec un point (%1)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+52"/>
         <source>has %1, which %2</source>
         <translation>contient %1, qui %2</translation>
     </message>
@@ -249,7 +249,7 @@
         <location line="+12"/>
         <source>%1; %2</source>
         <extracomment>between two parts of the line on the scale factors</extracomment>
-        <translation>%1 ; %2</translation>
+        <translation>%1&#xa0;; %2</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -296,7 +296,7 @@
 <context>
     <name>tovrek::AboutBox</name>
     <message>
-        <location filename="../dialogs/aboutbox.cpp" line="+42"/>
+        <location filename="../dialogs/aboutbox.cpp" line="+43"/>
         <source>Built in %1, %2</source>
         <translation>Version %1, %2</translation>
     </message>
@@ -425,7 +425,7 @@
 <context>
     <name>tovrek::OptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialog.cpp" line="+67"/>
+        <location filename="../dialogs/optionsdialog.cpp" line="+68"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>

@@ -6,42 +6,42 @@
     <message>
         <location filename="../board/captions.h" line="+13"/>
         <source>One Of Velnor&apos;s Programs </source>
-        <translation type="unfinished"></translation>
+        <translation>אחת התוכנות של Velnor </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One Step</source>
-        <translation type="unfinished"></translation>
+        <translation>מהלך אחד</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go On</source>
-        <translation type="unfinished"></translation>
+        <translation>מהלכים אוטומטיים</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go Off</source>
-        <translation type="unfinished"></translation>
+        <translation>עצירה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>חדש</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>אפשרויות…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>על אודות…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moves so far</source>
-        <translation type="unfinished"></translation>
+        <translation>המהלכים עד כה</translation>
     </message>
 </context>
 <context>
@@ -49,57 +49,57 @@
     <message>
         <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>התוכנה Tovrek מציגה בהנפשה מסע פרש על לוח שחמט 8x8 לפי הכלל של Warnsdorff.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>גם האפשרויות של Qt עצמה מתקבלות, כגון ‎-platform NAME, -display HOST:N וכן ‎-style NAME.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>למידע נוסף יש להריץ „tovrek --help”.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>tovrek: cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: לא ניתן לכתוב לפלט התקני: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>שגיאת כתיבה</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ספריית Qt אינה מקבלת את „‎%1”; יש לכתוב „‎-%2 %3”.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת עזרה זו ויציאה.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shows the program&apos;s name and version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>הצגת שם התוכנה וגרסתה ויציאה.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>ארגומנט לא צפוי: „%1”.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keys of the main window:</source>
-        <translation type="unfinished"></translation>
+        <translation>מקשי החלון הראשי:</translation>
     </message>
     <message>
         <location filename="../app/main.cpp" line="+41"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: לא ניתן לפתוח את ‎/dev/null במקום קלט, פלט או פלט שגיאות תקני שנסגר</translation>
     </message>
 </context>
 <context>
@@ -107,42 +107,42 @@
     <message>
         <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>אין תצוגת %1 (המשתנה %2 אינו מוגדר)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>תצוגת %1 „‎%2” אינה עונה</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>תצוגת %1 „‎%2” אינה זמינה</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: %1; יש להגדיר ב־%2 תצוגה פעילה או להריץ את script/run מעץ קוד המקור של Tovrek, שמפעיל תצוגה וירטואלית</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> וגם </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> או </translation>
     </message>
     <message>
         <location filename="../app/shellwatch.cpp" line="+79"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: לא ניתן להציג את החלון הראשי: לספריית Qt אין שילוב מעטפת עבור שרת ה־Wayland הזה</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: לא ניתן להציג את החלון הראשי: לספריית Qt אין שילוב מעטפת עבור שרת ה־Wayland הזה מבין אלה ש־QT_WAYLAND_SHELL_INTEGRATION מציין („%1”); יש להסיר את המשתנה או לציין בו שילוב ששרת ה־Wayland מציע, כגון xdg-shell</translation>
     </message>
 </context>
 <context>
@@ -150,32 +150,32 @@
     <message>
         <location filename="../board/commands.cpp" line="+17"/>
         <source>the knight makes one move</source>
-        <translation type="unfinished"></translation>
+        <translation>הפרש מבצע מהלך אחד</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation type="unfinished"></translation>
+        <translation>הפרש נע מעצמו במרווחי זמן קבועים או נעצר</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>starts the tour again</source>
-        <translation type="unfinished"></translation>
+        <translation>מתחיל את המסע מחדש</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>משבצת ההתחלה והמרווח בין המהלכים</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>חלון „על אודות”</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a screen reader says the squares visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>מקריא המסך מונה את המשבצות שבהן ביקר הפרש, לפי הסדר</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -195,22 +195,24 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation type="unfinished"></translation>
+        <translation>הקואורדינטות חייבות להיות מספרים מ־1&#xa0;עד&#xa0;8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation type="unfinished"></translation>
+        <translation>המרווח חייב להיות מספר מ־1&#xa0;עד&#xa0;10000</translation>
     </message>
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: the English caption has no mark; Hebrew says it with one</translatorcomment>
+        <translation>כל הכבוד!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: a question, which Hebrew ends with its mark</translatorcomment>
+        <translation>ומה עושים עכשיו?</translation>
     </message>
 </context>
 <context>
@@ -218,17 +220,17 @@
     <message>
         <location filename="../app/scalefactor.cpp" line="+26"/>
         <source>is not a positive number</source>
-        <translation type="unfinished"></translation>
+        <translation>אינו מספר חיובי</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window larger than the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>הופך את החלון לגדול מהמסך</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window too small for the board</source>
-        <translation type="unfinished"></translation>
+        <translation>הופך את החלון לקטן מדי עבור הלוח</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -236,14 +238,14 @@
         <translation>אינו מספר עבור Qt, שקורא את המקדם עם נקודה (%1)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+52"/>
         <source>has %1, which %2</source>
-        <translation type="unfinished"></translation>
+        <translation>מכיל את הערך %1, אשר %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> וגם </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -260,60 +262,61 @@
     <message>
         <location line="+33"/>
         <source> on the screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation> במסך %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 הופכים את החלון לקטן מדי עבור הלוח%2 (קנה מידה %3, מתחת ל־%4)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 הופך את החלון לקטן מדי עבור הלוח%2 (קנה מידה %3, מתחת ל־%4)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 הופכים את החלון לגדול מהמסך%2 (קנה מידה %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 הופך את החלון לגדול מהמסך%2 (קנה מידה %3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>running at scale %1</source>
-        <translation type="unfinished"></translation>
+        <translation>פועל בקנה מידה %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running at the desktop&apos;s own scale of each screen</source>
-        <translation type="unfinished"></translation>
+        <translation>פועל בקנה המידה שסביבת שולחן העבודה קובעת לכל מסך</translation>
     </message>
 </context>
 <context>
     <name>tovrek::AboutBox</name>
     <message>
-        <location filename="../dialogs/aboutbox.cpp" line="+42"/>
+        <location filename="../dialogs/aboutbox.cpp" line="+43"/>
         <source>Built in %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>נבנה ב־%1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>יצירת קשר: %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: a window title, which has no ellipsis in GNOME he</translatorcomment>
+        <translation>על אודות %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Product Of Velnor and Dorimel.</source>
-        <translation type="unfinished"></translation>
+        <translation>מאת Velnor ו־Dorimel.</translation>
     </message>
 </context>
 <context>
@@ -321,12 +324,12 @@
     <message>
         <location filename="../board/board.cpp" line="+78"/>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>פרש</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>לוח</translation>
     </message>
 </context>
 <context>
@@ -334,12 +337,12 @@
     <message>
         <location filename="../board/mainwindow.cpp" line="+44"/>
         <source>Knight&apos;s tour</source>
-        <translation type="unfinished"></translation>
+        <translation>מסע הפרש</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>פקודות</translation>
     </message>
 </context>
 <context>
@@ -347,12 +350,12 @@
     <message>
         <location filename="../controls/movelist.cpp" line="+27"/>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>רשימת מהלכים</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The squares the knight has visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>המשבצות שבהן ביקר הפרש, לפי הסדר</translation>
     </message>
 </context>
 <context>
@@ -360,17 +363,17 @@
     <message>
         <location filename="../board/narration.cpp" line="+34"/>
         <source>The knight stands on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>הפרש נמצא ב־%1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>visited</source>
-        <translation type="unfinished"></translation>
+        <translation>בוקרה</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>פנויה</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -403,56 +406,56 @@
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
-        <translation type="unfinished"></translation>
+        <translation>המהלכים האוטומטיים הופסקו. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
-        <translation type="unfinished"></translation>
+        <translation>מסע חדש. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>מהלכים: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between the squares of the moves said</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>tovrek::OptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialog.cpp" line="+67"/>
+        <location filename="../dialogs/optionsdialog.cpp" line="+68"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>אפשרויות</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cordinates Of Start</source>
-        <translation type="unfinished"></translation>
+        <translation>קואורדינטות ההתחלה</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto Go Timer Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>מרווח בין מהלכים</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation type="unfinished"></translation>
+        <translation>שורת ההתחלה, מ־1&#xa0;עד&#xa0;%1 מלמעלה</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation type="unfinished"></translation>
+        <translation>עמודת ההתחלה, מ־1&#xa0;עד&#xa0;%1 החל מטור A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>מרווח המהלכים האוטומטיים באלפיות שנייה, מ־%1&#xa0;עד&#xa0;%2</translation>
     </message>
 </context>
 </TS>

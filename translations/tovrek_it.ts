@@ -6,42 +6,42 @@
     <message>
         <location filename="../board/captions.h" line="+13"/>
         <source>One Of Velnor&apos;s Programs </source>
-        <translation type="unfinished"></translation>
+        <translation>Uno dei programmi di Velnor </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Una mossa</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go On</source>
-        <translation type="unfinished"></translation>
+        <translation>Avvia avanzamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Ferma avanzamento</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moves so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosse finora</translation>
     </message>
 </context>
 <context>
@@ -49,57 +49,58 @@
     <message>
         <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrek anima un giro del cavallo su una scacchiera 8x8 secondo la regola di Warnsdorff.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: acronyms: NAME is a value&apos;s name, and Italian help writes it NOME as coreutils does</translatorcomment>
+        <translation>Sono accettate anche le opzioni proprie di Qt, come -platform NOME, -display HOST:N e -style NOME.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provare «tovrek --help» per maggiori informazioni.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>tovrek: cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: impossibile scrivere sullo standard output: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>errore di scrittura</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt non accetta «%1»; scrivere «-%2 %3».</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questo aiuto ed esce.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shows the program&apos;s name and version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra il nome e la versione del programma ed esce.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Argomento non previsto «%1».</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keys of the main window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasti della finestra principale:</translation>
     </message>
     <message>
         <location filename="../app/main.cpp" line="+41"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: impossibile aprire /dev/null al posto di uno standard input, output o error chiuso</translation>
     </message>
 </context>
 <context>
@@ -107,42 +108,44 @@
     <message>
         <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>nessun display %1 (la variabile %2 non è impostata)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>il display %1 «%2» non risponde</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>il display %1 «%2» non è raggiungibile</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: %1; impostare %2 su un display attivo, oppure eseguire script/run dall&apos;albero dei sorgenti di Tovrek, che ne avvia uno virtuale</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: short: Italian says &apos;and&apos; in one letter</translatorcomment>
+        <translation> e </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: short: Italian says &apos;or&apos; in one letter</translatorcomment>
+        <translation> o </translation>
     </message>
     <message>
         <location filename="../app/shellwatch.cpp" line="+79"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: impossibile mostrare la finestra principale: Qt non ha alcuna integrazione della shell per questo compositor Wayland</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: impossibile mostrare la finestra principale: Qt non ha alcuna integrazione della shell per questo compositor Wayland tra quelle indicate da QT_WAYLAND_SHELL_INTEGRATION («%1»); rimuovere la variabile, oppure indicarne una offerta dal compositor, come xdg-shell</translation>
     </message>
 </context>
 <context>
@@ -150,32 +153,33 @@
     <message>
         <location filename="../board/commands.cpp" line="+17"/>
         <source>the knight makes one move</source>
-        <translation type="unfinished"></translation>
+        <translation>il cavallo fa una mossa</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation type="unfinished"></translation>
+        <translation>il cavallo avanza da solo a intervalli regolari, o si ferma</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>starts the tour again</source>
-        <translation type="unfinished"></translation>
+        <translation>ricomincia il giro</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>la casella di partenza e l&apos;intervallo del timer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the About box</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: simplecaps: Italian names the window by what it holds, the English by its caption</translatorcomment>
+        <translation>la finestra delle informazioni</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a screen reader says the squares visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>un lettore schermo legge in ordine le caselle visitate</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -195,22 +199,24 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Le coordinate devono essere numeri da&#xa0;1&#xa0;a&#xa0;8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;intervallo deve essere un numero da&#xa0;1&#xa0;a&#xa0;10000</translation>
     </message>
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: the message box says it as an exclamation, as Italian writes one</translatorcomment>
+        <translation>Congratulazioni!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: a question in Italian ends with its question mark</translatorcomment>
+        <translation>E ora che cosa farai?</translation>
     </message>
 </context>
 <context>
@@ -218,17 +224,17 @@
     <message>
         <location filename="../app/scalefactor.cpp" line="+26"/>
         <source>is not a positive number</source>
-        <translation type="unfinished"></translation>
+        <translation>non è un numero positivo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window larger than the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>rende la finestra più grande dello schermo</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window too small for the board</source>
-        <translation type="unfinished"></translation>
+        <translation>rende la finestra troppo piccola per la scacchiera</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -236,14 +242,15 @@
         <translation>non è un numero per Qt, che legge il fattore con il punto (%1)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+52"/>
         <source>has %1, which %2</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1, che %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: short: Italian says &apos;and&apos; in one letter</translatorcomment>
+        <translation> e </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -260,60 +267,61 @@
     <message>
         <location line="+33"/>
         <source> on the screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation> sullo schermo %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rendono la finestra troppo piccola per la scacchiera%2 (scala %3, inferiore a %4)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rende la finestra troppo piccola per la scacchiera%2 (scala %3, inferiore a %4)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rendono la finestra più grande dello schermo%2 (scala %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 rende la finestra più grande dello schermo%2 (scala %3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>running at scale %1</source>
-        <translation type="unfinished"></translation>
+        <translation>in esecuzione con scala %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running at the desktop&apos;s own scale of each screen</source>
-        <translation type="unfinished"></translation>
+        <translation>in esecuzione con la scala che il desktop dà a ciascuno schermo</translation>
     </message>
 </context>
 <context>
     <name>tovrek::AboutBox</name>
     <message>
-        <location filename="../dialogs/aboutbox.cpp" line="+42"/>
+        <location filename="../dialogs/aboutbox.cpp" line="+43"/>
         <source>Built in %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fatto su %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Per contatti: %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: a window title has no ellipsis</translatorcomment>
+        <translation>Informazioni su %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Product Of Velnor and Dorimel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un prodotto di Velnor e Dorimel.</translation>
     </message>
 </context>
 <context>
@@ -321,12 +329,12 @@
     <message>
         <location filename="../board/board.cpp" line="+78"/>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>Cavallo</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Scacchiera</translation>
     </message>
 </context>
 <context>
@@ -334,12 +342,12 @@
     <message>
         <location filename="../board/mainwindow.cpp" line="+44"/>
         <source>Knight&apos;s tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Giro del cavallo</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Comandi</translation>
     </message>
 </context>
 <context>
@@ -347,12 +355,12 @@
     <message>
         <location filename="../controls/movelist.cpp" line="+27"/>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Elenco delle mosse</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The squares the knight has visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Le caselle visitate dal cavallo, in ordine</translation>
     </message>
 </context>
 <context>
@@ -360,17 +368,17 @@
     <message>
         <location filename="../board/narration.cpp" line="+34"/>
         <source>The knight stands on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il cavallo si trova in %1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>visited</source>
-        <translation type="unfinished"></translation>
+        <translation>visitata</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>libera</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -403,56 +411,56 @@
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
-        <translation type="unfinished"></translation>
+        <translation>Avanzamento automatico disattivato. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo giro. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mosse: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between the squares of the moves said</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>tovrek::OptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialog.cpp" line="+67"/>
+        <location filename="../dialogs/optionsdialog.cpp" line="+68"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opzioni</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cordinates Of Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Coordinate di partenza</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto Go Timer Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo di avanzamento</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Riga di partenza, da 1 a %1 dall&apos;alto</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonna di partenza, da 1 a %1 dalla colonna A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervallo dell&apos;avanzamento automatico in millisecondi, da %1 a %2</translation>
     </message>
 </context>
 </TS>

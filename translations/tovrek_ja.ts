@@ -6,42 +6,44 @@
     <message>
         <location filename="../board/captions.h" line="+13"/>
         <source>One Of Velnor&apos;s Programs </source>
-        <translation type="unfinished"></translation>
+        <translation>Velnor のプログラムのひとつ </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One Step</source>
-        <translation type="unfinished"></translation>
+        <translation>1 手進む</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go On</source>
-        <translation type="unfinished"></translation>
+        <translation>自動再生を開始</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go Off</source>
-        <translation type="unfinished"></translation>
+        <translation>自動再生を停止</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>新規</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: GNOME&apos;s one-character ellipsis … after a menu item that opens a dialog</translatorcomment>
+        <translation>オプション…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: GNOME&apos;s one-character ellipsis … after a menu item that opens a dialog</translatorcomment>
+        <translation>Tovrek について…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moves so far</source>
-        <translation type="unfinished"></translation>
+        <translation>これまでの手順</translation>
     </message>
 </context>
 <context>
@@ -49,57 +51,62 @@
     <message>
         <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrek は Warnsdorff の規則に従って、8x8 のチェス盤の上でナイト・ツアーをアニメーションで表示します。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt 自身のオプション（-platform NAME、-display HOST:N、-style NAME など）も使用できます。</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</translatorcomment>
+        <translation>詳しくは「tovrek --help」を実行してください。</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>tovrek: cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: 標準出力に書き込めません：%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>書き込みエラー</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: sentencecount: the language ends a clause with 。 where English has a semicolon
+pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</translatorcomment>
+        <translation>Qt は「%1」を受け付けません。「-%2 %3」と書いてください。</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>このヘルプを表示して終了します。</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shows the program&apos;s name and version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムの名前とバージョンを表示して終了します。</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</translatorcomment>
+        <translation>予期しない引数「%1」です。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keys of the main window:</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: the language&apos;s full-width colon ：</translatorcomment>
+        <translation>メインウィンドウのキー：</translation>
     </message>
     <message>
         <location filename="../app/main.cpp" line="+41"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: 閉じられた標準入力、標準出力または標準エラー出力の代わりに /dev/null を開けません</translation>
     </message>
 </context>
 <context>
@@ -107,42 +114,53 @@
     <message>
         <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
+pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
+        <translation>%1 ディスプレイなし（%2 が未設定）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks 「」
+pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
+        <translation>%1 ディスプレイ「%2」の応答なし</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks 「」
+pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
+        <translation>%1 ディスプレイ「%2」に接続不可</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: sentencecount: the language ends a clause with 。 where English has a semicolon</translatorcomment>
+        <translation>tovrek: %1。%2 に実行中のディスプレイを設定するか、Tovrek のソースツリーから script/run を実行してください（仮想ディスプレイを起動します）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
+        <translation> と </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> または </translation>
     </message>
     <message>
         <location filename="../app/shellwatch.cpp" line="+79"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: メインウィンドウを表示できません：Qt にはこの Wayland コンポジターのためのシェル統合がありません</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
+pofilter-ignore: doublequoting: the language&apos;s own quotation marks 「」
+pofilter-ignore: sentencecount: the language ends a clause with 。 where English has a semicolon</translatorcomment>
+        <translation>tovrek: メインウィンドウを表示できません：QT_WAYLAND_SHELL_INTEGRATION が指定するもの（「%1」）の中に、この Wayland コンポジターのための Qt のシェル統合がありません。この変数を解除するか、コンポジターが提供するもの（xdg-shell など）を指定してください</translation>
     </message>
 </context>
 <context>
@@ -150,32 +168,33 @@
     <message>
         <location filename="../board/commands.cpp" line="+17"/>
         <source>the knight makes one move</source>
-        <translation type="unfinished"></translation>
+        <translation>ナイトが 1 手進む</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation type="unfinished"></translation>
+        <translation>ナイトが一定の間隔で自動的に進む、または止まる</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>starts the tour again</source>
-        <translation type="unfinished"></translation>
+        <translation>ツアーを最初からやり直す</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>開始マスと自動再生の間隔</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the About box</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
+        <translation>「Tovrek について」ダイアログ</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a screen reader says the squares visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンリーダーが訪問済みのマスを順に読み上げる</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -195,22 +214,24 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation type="unfinished"></translation>
+        <translation>座標は 1&#xa0;から&#xa0;8 の数値にしてください</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation type="unfinished"></translation>
+        <translation>間隔は 1&#xa0;から&#xa0;10000 の数値にしてください</translation>
     </message>
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: the language ends an exclamation with ！</translatorcomment>
+        <translation>おめでとうございます！</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: the language ends a question with ？</translatorcomment>
+        <translation>さて、これからどうしますか？</translation>
     </message>
 </context>
 <context>
@@ -218,17 +239,17 @@
     <message>
         <location filename="../app/scalefactor.cpp" line="+26"/>
         <source>is not a positive number</source>
-        <translation type="unfinished"></translation>
+        <translation>は正の数ではありません</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window larger than the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>ではウィンドウが画面より大きくなります</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window too small for the board</source>
-        <translation type="unfinished"></translation>
+        <translation>ではウィンドウが盤に対して小さすぎます</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -236,14 +257,15 @@
         <translation>は Qt では数値になりません。Qt は係数を小数点で読みます（%1）</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+52"/>
         <source>has %1, which %2</source>
-        <translation type="unfinished"></translation>
+        <translation>に含まれる %1 %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
+        <translation> と </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -260,60 +282,66 @@
     <message>
         <location line="+33"/>
         <source> on the screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation> 画面 %1 で</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
+        <translation>%1 により%2、ウィンドウが盤に対して小さすぎます（倍率 %3、%4 未満）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
+        <translation>%1 により%2、ウィンドウが盤に対して小さすぎます（倍率 %3、%4 未満）</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
+        <translation>%1 により%2、ウィンドウが画面より大きくなります（倍率 %3）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
+        <translation>%1 により%2、ウィンドウが画面より大きくなります（倍率 %3）</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>running at scale %1</source>
-        <translation type="unfinished"></translation>
+        <translation>倍率 %1 で実行します</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running at the desktop&apos;s own scale of each screen</source>
-        <translation type="unfinished"></translation>
+        <translation>各画面でデスクトップ自身の倍率で実行します</translation>
     </message>
 </context>
 <context>
     <name>tovrek::AboutBox</name>
     <message>
-        <location filename="../dialogs/aboutbox.cpp" line="+42"/>
+        <location filename="../dialogs/aboutbox.cpp" line="+43"/>
         <source>Built in %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルド：%1 %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: a label ending in an address: a 。 after it would read as part of the address</translatorcomment>
+        <translation>連絡先メール：%1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: startpunc: the sentence starts with a placeholder</translatorcomment>
+        <translation>%1 について</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Product Of Velnor and Dorimel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velnor と Dorimel の作品です。</translation>
     </message>
 </context>
 <context>
@@ -321,12 +349,12 @@
     <message>
         <location filename="../board/board.cpp" line="+78"/>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>ナイト</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>チェス盤</translation>
     </message>
 </context>
 <context>
@@ -334,12 +362,12 @@
     <message>
         <location filename="../board/mainwindow.cpp" line="+44"/>
         <source>Knight&apos;s tour</source>
-        <translation type="unfinished"></translation>
+        <translation>ナイト・ツアー</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>コマンド</translation>
     </message>
 </context>
 <context>
@@ -347,12 +375,12 @@
     <message>
         <location filename="../controls/movelist.cpp" line="+27"/>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>手順の一覧</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The squares the knight has visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>ナイトが訪問したマス（訪問した順）</translation>
     </message>
 </context>
 <context>
@@ -360,17 +388,17 @@
     <message>
         <location filename="../board/narration.cpp" line="+34"/>
         <source>The knight stands on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ナイトは %1 にいます</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>visited</source>
-        <translation type="unfinished"></translation>
+        <translation>訪問済み</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>未訪問</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -401,56 +429,61 @@
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too</translatorcomment>
+        <translation>自動再生を停止。 </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too</translatorcomment>
+        <translation>新しいツアー。 </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>手順：%1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between the squares of the moves said</comment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: purepunc: the language&apos;s own comma between the squares said
+pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too
+pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
+        <translation>、 </translation>
     </message>
 </context>
 <context>
     <name>tovrek::OptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialog.cpp" line="+67"/>
+        <location filename="../dialogs/optionsdialog.cpp" line="+68"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cordinates Of Start</source>
-        <translation type="unfinished"></translation>
+        <translation>開始マスの座標</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto Go Timer Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>自動再生の間隔</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation type="unfinished"></translation>
+        <translation>開始行、上から数えて 1&#xa0;から&#xa0;%1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation type="unfinished"></translation>
+        <translation>開始列、A 列から数えて 1&#xa0;から&#xa0;%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>自動再生の間隔（ミリ秒）、%1&#xa0;から&#xa0;%2</translation>
     </message>
 </context>
 </TS>

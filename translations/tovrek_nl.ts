@@ -6,42 +6,42 @@
     <message>
         <location filename="../board/captions.h" line="+13"/>
         <source>One Of Velnor&apos;s Programs </source>
-        <translation type="unfinished"></translation>
+        <translation>Een van de programma&apos;s van Velnor </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Eén zet</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go On</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch aan</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch uit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Over…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moves so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeelde zetten</translation>
     </message>
 </context>
 <context>
@@ -49,57 +49,59 @@
     <message>
         <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrek toont een paardensprong op een 8x8-schaakbord volgens Warnsdorffs regel.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: acronyms: NAME is a value&apos;s name, which Dutch help writes NAAM as coreutils does</translatorcomment>
+        <translation>Ook de eigen opties van Qt, zoals -platform NAAM, -display HOST:N en -style NAAM, worden aanvaard.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ ‘tovrek --help’ voor meer informatie.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>tovrek: cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: kan niet naar de standaarduitvoer schrijven: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>fout bij schrijven</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: puncspacing: Dutch says niet after the quoted argument, so a word follows its closing quote</translatorcomment>
+        <translation>Qt aanvaardt ‘%1’ niet; schrijf ‘-%2 %3’.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont deze hulptekst en stopt.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shows the program&apos;s name and version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toont de naam en versie van het programma en stopt.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Onverwacht argument ‘%1’.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keys of the main window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen van het hoofdvenster:</translation>
     </message>
     <message>
         <location filename="../app/main.cpp" line="+41"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: kan /dev/null niet openen in plaats van een gesloten standaardinvoer, -uitvoer of -foutuitvoer</translation>
     </message>
 </context>
 <context>
@@ -107,42 +109,42 @@
     <message>
         <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>geen %1-scherm (%2 is niet ingesteld)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>het %1-scherm ‘%2’ antwoordt niet</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>het %1-scherm ‘%2’ is onbereikbaar</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: %1; stel %2 in op een actief scherm, of voer script/run uit vanuit de broncodemap van Tovrek, dat een virtueel scherm start</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> en </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> of </translation>
     </message>
     <message>
         <location filename="../app/shellwatch.cpp" line="+79"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: het hoofdvenster kan niet getoond worden: Qt heeft geen shell-integratie voor deze Wayland-compositor</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: het hoofdvenster kan niet getoond worden: Qt heeft geen shell-integratie voor deze Wayland-compositor onder die welke QT_WAYLAND_SHELL_INTEGRATION noemt (‘%1’); verwijder de variabele, of noem er een die de compositor aanbiedt, zoals xdg-shell</translation>
     </message>
 </context>
 <context>
@@ -150,32 +152,32 @@
     <message>
         <location filename="../board/commands.cpp" line="+17"/>
         <source>the knight makes one move</source>
-        <translation type="unfinished"></translation>
+        <translation>het paard doet één zet</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation type="unfinished"></translation>
+        <translation>het paard speelt vanzelf door op een timer, of stopt</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>starts the tour again</source>
-        <translation type="unfinished"></translation>
+        <translation>begint de paardensprong opnieuw</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>het beginveld en het interval van de timer</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the About box</source>
-        <translation type="unfinished"></translation>
+        <translation>het venster Over</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a screen reader says the squares visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>een schermlezer noemt de bezochte velden op volgorde</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -195,22 +197,24 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation type="unfinished"></translation>
+        <translation>De coördinaten moeten getallen van&#xa0;1&#xa0;tot&#xa0;8&#xa0;zijn</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation type="unfinished"></translation>
+        <translation>Het interval moet een getal van&#xa0;1&#xa0;tot&#xa0;10000&#xa0;zijn</translation>
     </message>
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: the message box says it as an exclamation, as Dutch writes one</translatorcomment>
+        <translation>Hartelijk gefeliciteerd!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: a question in Dutch ends with its question mark</translatorcomment>
+        <translation>En wat gaat u nu doen?</translation>
     </message>
 </context>
 <context>
@@ -218,17 +222,17 @@
     <message>
         <location filename="../app/scalefactor.cpp" line="+26"/>
         <source>is not a positive number</source>
-        <translation type="unfinished"></translation>
+        <translation>is geen positief getal</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window larger than the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>maakt het venster groter dan het scherm</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window too small for the board</source>
-        <translation type="unfinished"></translation>
+        <translation>maakt het venster te klein voor het schaakbord</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -236,14 +240,14 @@
         <translation>is voor Qt geen getal: Qt leest de factor met een punt (%1)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+52"/>
         <source>has %1, which %2</source>
-        <translation type="unfinished"></translation>
+        <translation>bevat %1, en dat %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translation> en </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -260,60 +264,61 @@
     <message>
         <location line="+33"/>
         <source> on the screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation> op het scherm %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 maken het venster te klein voor het schaakbord%2 (schaal %3, kleiner dan %4)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 maakt het venster te klein voor het schaakbord%2 (schaal %3, kleiner dan %4)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 maken het venster groter dan het scherm%2 (schaal %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 maakt het venster groter dan het scherm%2 (schaal %3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>running at scale %1</source>
-        <translation type="unfinished"></translation>
+        <translation>draait op schaal %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running at the desktop&apos;s own scale of each screen</source>
-        <translation type="unfinished"></translation>
+        <translation>draait op de schaal die het bureaublad elk scherm geeft</translation>
     </message>
 </context>
 <context>
     <name>tovrek::AboutBox</name>
     <message>
-        <location filename="../dialogs/aboutbox.cpp" line="+42"/>
+        <location filename="../dialogs/aboutbox.cpp" line="+43"/>
         <source>Built in %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Build op %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Contact: %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: a window title has no ellipsis</translatorcomment>
+        <translation>Over %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Product Of Velnor and Dorimel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een product van Velnor en Dorimel.</translation>
     </message>
 </context>
 <context>
@@ -321,12 +326,12 @@
     <message>
         <location filename="../board/board.cpp" line="+78"/>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>Paard</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Schaakbord</translation>
     </message>
 </context>
 <context>
@@ -334,12 +339,12 @@
     <message>
         <location filename="../board/mainwindow.cpp" line="+44"/>
         <source>Knight&apos;s tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Paardensprong</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Opdrachten</translation>
     </message>
 </context>
 <context>
@@ -347,12 +352,12 @@
     <message>
         <location filename="../controls/movelist.cpp" line="+27"/>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst van zetten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The squares the knight has visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>De velden die het paard heeft bezocht, op volgorde</translation>
     </message>
 </context>
 <context>
@@ -360,17 +365,17 @@
     <message>
         <location filename="../board/narration.cpp" line="+34"/>
         <source>The knight stands on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het paard staat op %1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>visited</source>
-        <translation type="unfinished"></translation>
+        <translation>bezocht</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>vrij</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -403,56 +408,56 @@
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
-        <translation type="unfinished"></translation>
+        <translation>Automatisch spelen uit. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe paardensprong. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zetten: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between the squares of the moves said</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>tovrek::OptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialog.cpp" line="+67"/>
+        <location filename="../dialogs/optionsdialog.cpp" line="+68"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opties</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cordinates Of Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Coördinaten van het beginveld</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto Go Timer Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval voor automatisch spelen</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginrij, 1 tot %1 vanaf boven</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Beginkolom, 1 tot %1 vanaf lijn A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Interval voor automatisch spelen in milliseconden, %1 tot %2</translation>
     </message>
 </context>
 </TS>

@@ -6,42 +6,42 @@
     <message>
         <location filename="../board/captions.h" line="+13"/>
         <source>One Of Velnor&apos;s Programs </source>
-        <translation type="unfinished"></translation>
+        <translation>Одна из программ Velnor </translation>
     </message>
     <message>
         <location line="+1"/>
         <source>One Step</source>
-        <translation type="unfinished"></translation>
+        <translation>Один ход</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go On</source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматически</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Auto Go Off</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе…</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Moves so far</source>
-        <translation type="unfinished"></translation>
+        <translation>Сделанные ходы</translation>
     </message>
 </context>
 <context>
@@ -49,57 +49,58 @@
     <message>
         <location filename="../app/commandline.cpp" line="+22"/>
         <source>Tovrek animates a knight&apos;s tour on an 8x8 chessboard by Warnsdorff&apos;s rule.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tovrek анимирует маршрут коня по шахматной доске 8x8 по правилу Варнсдорфа.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: acronyms: NAME is a placeholder for the user&apos;s value, in Russian as coreutils ru writes them (ФАЙЛ)</translatorcomment>
+        <translation>Принимаются и собственные параметры Qt, например -platform ИМЯ, -display УЗЕЛ:N и -style ИМЯ.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>По команде «tovrek --help» можно получить дополнительную информацию.</translation>
     </message>
     <message>
         <location line="+57"/>
         <source>tovrek: cannot write to standard output: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: не удаётся записать в стандартный вывод: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>write error</source>
-        <translation type="unfinished"></translation>
+        <translation>ошибка записи</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qt не принимает «%1»; пишите «-%2 %3».</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Shows this help and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать эту справку и выйти.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Shows the program&apos;s name and version and ends.</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать название и версию программы и выйти.</translation>
     </message>
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Непредвиденный аргумент «%1».</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keys of the main window:</source>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши главного окна:</translation>
     </message>
     <message>
         <location filename="../app/main.cpp" line="+41"/>
         <source>tovrek: cannot open /dev/null for a closed standard input, output or error</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: не удаётся открыть /dev/null вместо закрытого стандартного ввода, вывода или вывода ошибок</translation>
     </message>
 </context>
 <context>
@@ -107,42 +108,43 @@
     <message>
         <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
-        <translation type="unfinished"></translation>
+        <translation>нет дисплея %1 (переменная %2 не задана)</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
-        <translation type="unfinished"></translation>
+        <translation>дисплей %1 «%2» не отвечает</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translation type="unfinished"></translation>
+        <translation>дисплей %1 «%2» недоступен</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: %1; укажите в %2 работающий дисплей или запустите script/run из дерева исходного кода Tovrek: он запустит виртуальный дисплей</translation>
     </message>
     <message>
         <location line="+3"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: short: a word for a word, &quot;i&quot; is Russian &quot;and&quot;</translatorcomment>
+        <translation> и </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> или </translation>
     </message>
     <message>
         <location filename="../app/shellwatch.cpp" line="+79"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: не удаётся показать главное окно: в Qt нет интеграции оболочки для этого композитора Wayland</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translation type="unfinished"></translation>
+        <translation>tovrek: не удаётся показать главное окно: в Qt нет интеграции оболочки для этого композитора Wayland среди тех, что названы в QT_WAYLAND_SHELL_INTEGRATION («%1»); удалите эту переменную или назовите в ней интеграцию, которую предлагает композитор, например xdg-shell</translation>
     </message>
 </context>
 <context>
@@ -150,32 +152,33 @@
     <message>
         <location filename="../board/commands.cpp" line="+17"/>
         <source>the knight makes one move</source>
-        <translation type="unfinished"></translation>
+        <translation>конь делает один ход</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the knight moves by itself on a timer, or stops</source>
-        <translation type="unfinished"></translation>
+        <translation>конь ходит сам по таймеру или останавливается</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>starts the tour again</source>
-        <translation type="unfinished"></translation>
+        <translation>начинает маршрут заново</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the start square and the timer&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>начальное поле и интервал автоматических ходов</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>the About box</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: doublequoting: the quotes name the window by its title, as the German does</translatorcomment>
+        <translation>окно «О программе»</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>a screen reader says the squares visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>экранный диктор называет пройденные поля по порядку</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -195,22 +198,24 @@
     <message>
         <location filename="../engine/options.h" line="+18"/>
         <source>Cordinates must be numbers 1-8</source>
-        <translation type="unfinished"></translation>
+        <translation>Координаты должны быть числами от&#xa0;1&#xa0;до&#xa0;8</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Time interval must be number 1-10000</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал должен быть числом от&#xa0;1&#xa0;до&#xa0;10000</translation>
     </message>
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: the English caption has no mark; Russian says it with one</translatorcomment>
+        <translation>Поздравляем!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: a question, which Russian ends with its mark</translatorcomment>
+        <translation>И что вы будете делать теперь?</translation>
     </message>
 </context>
 <context>
@@ -218,17 +223,19 @@
     <message>
         <location filename="../app/scalefactor.cpp" line="+26"/>
         <source>is not a positive number</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: brackets: says in brackets that Qt reads 2,5 as no number, since Russian writes a decimal comma
+pofilter-ignore: simplecaps: &quot;Qt&quot; is a name, in the bracket added for the decimal comma</translatorcomment>
+        <translation>не является положительным числом (дробную часть Qt отделяет точкой)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window larger than the screen</source>
-        <translation type="unfinished"></translation>
+        <translation>делает окно больше экрана</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>makes the window too small for the board</source>
-        <translation type="unfinished"></translation>
+        <translation>делает окно слишком маленьким для доски</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -236,14 +243,15 @@
         <translation>не является числом для Qt, который читает коэффициент с точкой (%1)</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+52"/>
         <source>has %1, which %2</source>
-        <translation type="unfinished"></translation>
+        <translation>содержит значение %1, которое %2</translation>
     </message>
     <message>
         <location line="+17"/>
         <source> and </source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: short: a word for a word, &quot;i&quot; is Russian &quot;and&quot;</translatorcomment>
+        <translation> и </translation>
     </message>
     <message>
         <location line="+12"/>
@@ -260,60 +268,61 @@
     <message>
         <location line="+33"/>
         <source> on the screen %1</source>
-        <translation type="unfinished"></translation>
+        <translation> на экране %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 делают окно слишком маленьким для доски%2 (масштаб %3, меньше %4)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 делает окно слишком маленьким для доски%2 (масштаб %3, меньше %4)</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 делают окно больше экрана%2 (масштаб %3)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 делает окно больше экрана%2 (масштаб %3)</translation>
     </message>
     <message>
         <location line="+20"/>
         <source>running at scale %1</source>
-        <translation type="unfinished"></translation>
+        <translation>используется масштаб %1</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>running at the desktop&apos;s own scale of each screen</source>
-        <translation type="unfinished"></translation>
+        <translation>используется масштаб, который рабочий стол задаёт каждому экрану</translation>
     </message>
 </context>
 <context>
     <name>tovrek::AboutBox</name>
     <message>
-        <location filename="../dialogs/aboutbox.cpp" line="+42"/>
+        <location filename="../dialogs/aboutbox.cpp" line="+43"/>
         <source>Built in %1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Сборка: %1, %2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Contact E-mail: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пишите на %1.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>pofilter-ignore: endpunc: a window title, which has no ellipsis in GNOME ru</translatorcomment>
+        <translation>О программе %1</translation>
     </message>
     <message>
         <location line="+23"/>
         <source>Product Of Velnor and Dorimel.</source>
-        <translation type="unfinished"></translation>
+        <translation>Авторы: Velnor и Dorimel.</translation>
     </message>
 </context>
 <context>
@@ -321,12 +330,12 @@
     <message>
         <location filename="../board/board.cpp" line="+78"/>
         <source>Knight</source>
-        <translation type="unfinished"></translation>
+        <translation>Конь</translation>
     </message>
     <message>
         <location line="+63"/>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>Доска</translation>
     </message>
 </context>
 <context>
@@ -334,12 +343,12 @@
     <message>
         <location filename="../board/mainwindow.cpp" line="+44"/>
         <source>Knight&apos;s tour</source>
-        <translation type="unfinished"></translation>
+        <translation>Маршрут коня</translation>
     </message>
     <message>
         <location line="+33"/>
         <source>Commands</source>
-        <translation type="unfinished"></translation>
+        <translation>Команды</translation>
     </message>
 </context>
 <context>
@@ -347,12 +356,12 @@
     <message>
         <location filename="../controls/movelist.cpp" line="+27"/>
         <source>Move list</source>
-        <translation type="unfinished"></translation>
+        <translation>Список ходов</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The squares the knight has visited, in order</source>
-        <translation type="unfinished"></translation>
+        <translation>Поля, пройденные конём, по порядку</translation>
     </message>
 </context>
 <context>
@@ -360,17 +369,17 @@
     <message>
         <location filename="../board/narration.cpp" line="+34"/>
         <source>The knight stands on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Конь стоит на %1</translation>
     </message>
     <message>
         <location line="+40"/>
         <source>visited</source>
-        <translation type="unfinished"></translation>
+        <translation>пройдено</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>free</source>
-        <translation type="unfinished"></translation>
+        <translation>свободно</translation>
     </message>
     <message>
         <location line="-3"/>
@@ -405,56 +414,56 @@
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
-        <translation type="unfinished"></translation>
+        <translation>Автоматические ходы выключены. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
-        <translation type="unfinished"></translation>
+        <translation>Новый маршрут. </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Moves: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходы: %1</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>, </source>
         <comment>between the squares of the moves said</comment>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>tovrek::OptionsDialog</name>
     <message>
-        <location filename="../dialogs/optionsdialog.cpp" line="+67"/>
+        <location filename="../dialogs/optionsdialog.cpp" line="+68"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Cordinates Of Start</source>
-        <translation type="unfinished"></translation>
+        <translation>Координаты начального поля</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Auto Go Timer Interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал между ходами</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Start row, 1 to %1 from the top</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальная строка, от&#xa0;1&#xa0;до&#xa0;%1 сверху</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Start column, 1 to %1 from file A</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальный столбец, от&#xa0;1&#xa0;до&#xa0;%1, считая от вертикали A</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Auto-play interval in milliseconds, %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Интервал автоматических ходов в миллисекундах, от&#xa0;%1&#xa0;до&#xa0;%2</translation>
     </message>
 </context>
 </TS>
