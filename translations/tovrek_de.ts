@@ -54,11 +54,13 @@
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
+        <translatorcomment>pofilter-ignore: acronyms: NAME and RECHNER are the options&apos; placeholders, in capitals as --help writes them</translatorcomment>
         <translation>Auch die Qt-eigenen Optionen wie -platform NAME, -display RECHNER:N und -style NAME werden angenommen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
+        <translatorcomment>pofilter-ignore: puncspacing: German closing guillemets » stand right before the full stop</translatorcomment>
         <translation>Weitere Informationen mit »tovrek --help«.</translation>
     </message>
     <message>
@@ -69,11 +71,13 @@
     <message>
         <location line="+2"/>
         <source>write error</source>
+        <translatorcomment>pofilter-ignore: startcaps: German writes every noun with a capital</translatorcomment>
         <translation>Schreibfehler</translation>
     </message>
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
+        <translatorcomment>pofilter-ignore: puncspacing: German closing guillemets » stand right before the punctuation</translatorcomment>
         <translation>Qt nimmt »%1« nicht an; schreiben Sie »-%2 %3«.</translation>
     </message>
     <message>
@@ -122,7 +126,7 @@
     <message>
         <location line="+9"/>
         <source>tovrek: %1; set %2 to a running display, or run script/run from Tovrek&apos;s source tree, which starts a virtual one</source>
-        <translation>tovrek: %1; setzen Sie %2 auf eine laufende Anzeige oder starten Sie script/run aus Tovreks Quellbaum, das eine virtuelle startet</translation>
+        <translation>tovrek: %1; setzen Sie %2 auf eine laufende Anzeige oder starten Sie script/run aus dem Quellbaum von Tovrek, das eine virtuelle startet</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -170,6 +174,7 @@
     <message>
         <location line="+7"/>
         <source>the About box</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the box is named by its menu item, in German quotes</translatorcomment>
         <translation>das Fenster »Über«</translation>
     </message>
     <message>
@@ -200,6 +205,7 @@
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
+        <translatorcomment>pofilter-ignore: endpunc: a German question ends with a question mark</translatorcomment>
         <translation>Und was machen Sie jetzt?</translation>
     </message>
     <message>
@@ -290,6 +296,7 @@
     <message>
         <location line="+1"/>
         <source>running at the desktop&apos;s own scale of each screen</source>
+        <translatorcomment>pofilter-ignore: doublewords: article then relative pronoun: die Skalierung, die die Arbeitsumgebung gibt</translatorcomment>
         <translation>läuft mit der Skalierung, die die Arbeitsumgebung jedem Bildschirm gibt</translation>
     </message>
 </context>
@@ -308,6 +315,7 @@
     <message>
         <location line="+8"/>
         <source>About %1...</source>
+        <translatorcomment>pofilter-ignore: endpunc: a window title has no ellipsis, as GNOME writes it</translatorcomment>
         <translation>Über %1</translation>
     </message>
     <message>

@@ -54,6 +54,7 @@
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
+        <translatorcomment>pofilter-ignore: acronyms: NOMBRE and EQUIPO are the options&apos; placeholders, in capitals as --help writes them</translatorcomment>
         <translation>También se aceptan las opciones propias de Qt, como -platform NOMBRE, -display EQUIPO:N y -style NOMBRE.</translation>
     </message>
     <message>
@@ -127,11 +128,13 @@
     <message>
         <location line="+3"/>
         <source> and </source>
+        <translatorcomment>pofilter-ignore: short: one word joins two reasons: y</translatorcomment>
         <translation> y </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> or </source>
+        <translatorcomment>pofilter-ignore: short: one word joins two variables: o</translatorcomment>
         <translation> o </translation>
     </message>
     <message>
@@ -170,6 +173,7 @@
     <message>
         <location line="+7"/>
         <source>the About box</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the box is named by its menu item, in Spanish quotes</translatorcomment>
         <translation>la ventana «Acerca de»</translation>
     </message>
     <message>
@@ -195,11 +199,15 @@
     <message>
         <location filename="../board/captions.h" line="+8"/>
         <source>My Congratulations</source>
+        <translatorcomment>pofilter-ignore: endpunc: Spanish writes an exclamation between ¡ and !
+pofilter-ignore: startpunc: Spanish writes an exclamation between ¡ and !</translatorcomment>
         <translation>¡Enhorabuena!</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
+        <translatorcomment>pofilter-ignore: endpunc: Spanish writes a question between ¿ and ?
+pofilter-ignore: startpunc: Spanish writes a question between ¿ and ?</translatorcomment>
         <translation>¿Y ahora qué va a hacer?</translation>
     </message>
     <message>
@@ -243,6 +251,7 @@
     <message>
         <location line="+17"/>
         <source> and </source>
+        <translatorcomment>pofilter-ignore: short: one word joins two variables: y</translatorcomment>
         <translation> y </translation>
     </message>
     <message>
@@ -308,6 +317,7 @@
     <message>
         <location line="+8"/>
         <source>About %1...</source>
+        <translatorcomment>pofilter-ignore: endpunc: a window title has no ellipsis, as GNOME writes it</translatorcomment>
         <translation>Acerca de %1</translation>
     </message>
     <message>

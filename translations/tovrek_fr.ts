@@ -31,6 +31,7 @@
     <message>
         <location line="+1"/>
         <source>Options...</source>
+        <translatorcomment>pofilter-ignore: unchanged: the French word is the English one; the ellipsis is GNOME&apos;s one character</translatorcomment>
         <translation>Options…</translation>
     </message>
     <message>
@@ -54,6 +55,7 @@
     <message>
         <location line="+2"/>
         <source>Qt&apos;s own options, such as -platform NAME, -display HOST:N and -style NAME, are taken as well.</source>
+        <translatorcomment>pofilter-ignore: acronyms: NOM and HÔTE are the options&apos; placeholders, in capitals as --help writes them</translatorcomment>
         <translation>Les options propres à Qt, comme -platform NOM, -display HÔTE:N et -style NOM, sont également acceptées.</translation>
     </message>
     <message>
@@ -170,6 +172,7 @@
     <message>
         <location line="+7"/>
         <source>the About box</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the box is named by its menu item, in French quotes</translatorcomment>
         <translation>la boîte «&#xa0;À propos&#xa0;»</translation>
     </message>
     <message>
@@ -200,6 +203,7 @@
     <message>
         <location line="+1"/>
         <source>And What Will You Do Now</source>
+        <translatorcomment>pofilter-ignore: endpunc: a French question ends with a question mark</translatorcomment>
         <translation>Et maintenant, qu&apos;allez-vous faire&#xa0;?</translation>
     </message>
     <message>
@@ -308,6 +312,7 @@
     <message>
         <location line="+8"/>
         <source>About %1...</source>
+        <translatorcomment>pofilter-ignore: endpunc: a window title has no ellipsis, as GNOME writes it</translatorcomment>
         <translation>À propos de %1</translation>
     </message>
     <message>
@@ -427,6 +432,7 @@
     <message>
         <location filename="../dialogs/optionsdialog.cpp" line="+68"/>
         <source>Options</source>
+        <translatorcomment>pofilter-ignore: unchanged: the French word is the English one</translatorcomment>
         <translation>Options</translation>
     </message>
     <message>

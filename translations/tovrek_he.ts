@@ -59,6 +59,7 @@
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
+        <translatorcomment>pofilter-ignore: puncspacing: the closing quote ” stands right before the full stop, as GNOME he writes it</translatorcomment>
         <translation>למידע נוסף יש להריץ „tovrek --help”.</translation>
     </message>
     <message>
@@ -170,6 +171,7 @@
     <message>
         <location line="+7"/>
         <source>the About box</source>
+        <translatorcomment>pofilter-ignore: doublequoting: the box is named by its menu item, in Hebrew quotes „…”</translatorcomment>
         <translation>חלון „על אודות”</translation>
     </message>
     <message>

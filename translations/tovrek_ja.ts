@@ -31,13 +31,11 @@
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translatorcomment>pofilter-ignore: endpunc: GNOME&apos;s one-character ellipsis … after a menu item that opens a dialog</translatorcomment>
         <translation>オプション…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translatorcomment>pofilter-ignore: endpunc: GNOME&apos;s one-character ellipsis … after a menu item that opens a dialog</translatorcomment>
         <translation>Tovrek について…</translation>
     </message>
     <message>
@@ -61,7 +59,6 @@
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translatorcomment>pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</translatorcomment>
         <translation>詳しくは「tovrek --help」を実行してください。</translation>
     </message>
     <message>
@@ -77,8 +74,7 @@
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translatorcomment>pofilter-ignore: sentencecount: the language ends a clause with 。 where English has a semicolon
-pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</translatorcomment>
+        <translatorcomment>pofilter-ignore: sentencecount: the language ends a clause with 。 where English has a semicolon</translatorcomment>
         <translation>Qt は「%1」を受け付けません。「-%2 %3」と書いてください。</translation>
     </message>
     <message>
@@ -94,13 +90,11 @@ pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translatorcomment>pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</translatorcomment>
         <translation>予期しない引数「%1」です。</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Keys of the main window:</source>
-        <translatorcomment>pofilter-ignore: endpunc: the language&apos;s full-width colon ：</translatorcomment>
         <translation>メインウィンドウのキー：</translation>
     </message>
     <message>
@@ -114,22 +108,16 @@ pofilter-ignore: singlequoting: the language&apos;s own quotation marks 「」</
     <message>
         <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
-pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>%1 ディスプレイなし（%2 が未設定）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
-        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks 「」
-pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>%1 ディスプレイ「%2」の応答なし</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks 「」
-pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>%1 ディスプレイ「%2」に接続不可</translation>
     </message>
     <message>
@@ -141,7 +129,6 @@ pofilter-ignore: startpunc: the sentence starts with a placeholder or the langua
     <message>
         <location line="+3"/>
         <source> and </source>
-        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation> と </translation>
     </message>
     <message>
@@ -157,9 +144,7 @@ pofilter-ignore: startpunc: the sentence starts with a placeholder or the langua
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
-pofilter-ignore: doublequoting: the language&apos;s own quotation marks 「」
-pofilter-ignore: sentencecount: the language ends a clause with 。 where English has a semicolon</translatorcomment>
+        <translatorcomment>pofilter-ignore: sentencecount: the language ends a clause with 。 where English has a semicolon</translatorcomment>
         <translation>tovrek: メインウィンドウを表示できません：QT_WAYLAND_SHELL_INTEGRATION が指定するもの（「%1」）の中に、この Wayland コンポジターのための Qt のシェル統合がありません。この変数を解除するか、コンポジターが提供するもの（xdg-shell など）を指定してください</translation>
     </message>
 </context>
@@ -200,6 +185,7 @@ pofilter-ignore: sentencecount: the language ends a clause with 。 where Englis
         <location line="+24"/>
         <source>%1 / %2</source>
         <extracomment>between a command&apos;s two menu captions, in --help</extracomment>
+        <translatorcomment>pofilter-ignore: filepaths: a full-width slash between two captions, not a path</translatorcomment>
         <translation>%1／%2</translation>
     </message>
     <message>
@@ -254,6 +240,7 @@ pofilter-ignore: sentencecount: the language ends a clause with 。 where Englis
     <message>
         <location line="+1"/>
         <source>is no number to Qt, which reads the factor with a point (%1)</source>
+        <translatorcomment>pofilter-ignore: sentencecount: Japanese closes the first clause with 。 where English has a comma</translatorcomment>
         <translation>は Qt では数値になりません。Qt は係数を小数点で読みます（%1）</translation>
     </message>
     <message>
@@ -264,13 +251,13 @@ pofilter-ignore: sentencecount: the language ends a clause with 。 where Englis
     <message>
         <location line="+17"/>
         <source> and </source>
-        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation> と </translation>
     </message>
     <message>
         <location line="+12"/>
         <source>%1; %2</source>
         <extracomment>between two parts of the line on the scale factors</extracomment>
+        <translatorcomment>pofilter-ignore: sentencecount: Japanese closes the first clause with 。 where English has a semicolon</translatorcomment>
         <translation>%1。%2</translation>
     </message>
     <message>
@@ -287,25 +274,21 @@ pofilter-ignore: sentencecount: the language ends a clause with 。 where Englis
     <message>
         <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
         <translation>%1 により%2、ウィンドウが盤に対して小さすぎます（倍率 %3、%4 未満）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
         <translation>%1 により%2、ウィンドウが盤に対して小さすぎます（倍率 %3、%4 未満）</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
         <translation>%1 により%2、ウィンドウが画面より大きくなります（倍率 %3）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
         <translation>%1 により%2、ウィンドウが画面より大きくなります（倍率 %3）</translation>
     </message>
     <message>
@@ -335,7 +318,7 @@ pofilter-ignore: sentencecount: the language ends a clause with 。 where Englis
     <message>
         <location line="+8"/>
         <source>About %1...</source>
-        <translatorcomment>pofilter-ignore: startpunc: the sentence starts with a placeholder</translatorcomment>
+        <translatorcomment>pofilter-ignore: endpunc: a window title has no ellipsis, as GNOME writes it</translatorcomment>
         <translation>%1 について</translation>
     </message>
     <message>
@@ -429,13 +412,11 @@ pofilter-ignore: sentencecount: the language ends a clause with 。 where Englis
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
-        <translatorcomment>pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too</translatorcomment>
         <translation>自動再生を停止。 </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
-        <translatorcomment>pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too</translatorcomment>
         <translation>新しいツアー。 </translation>
     </message>
     <message>
@@ -448,7 +429,6 @@ pofilter-ignore: sentencecount: the language ends a clause with 。 where Englis
         <source>, </source>
         <comment>between the squares of the moves said</comment>
         <translatorcomment>pofilter-ignore: purepunc: the language&apos;s own comma between the squares said
-pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too
 pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>、 </translation>
     </message>

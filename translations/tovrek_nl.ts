@@ -237,6 +237,7 @@
     <message>
         <location line="+1"/>
         <source>is no number to Qt, which reads the factor with a point (%1)</source>
+        <translatorcomment>pofilter-ignore: simplecaps: Qt is a name, and the sentence goes on after the colon</translatorcomment>
         <translation>is voor Qt geen getal: Qt leest de factor met een punt (%1)</translation>
     </message>
     <message>

@@ -31,13 +31,11 @@
     <message>
         <location line="+1"/>
         <source>Options...</source>
-        <translatorcomment>pofilter-ignore: endpunc: GNOME&apos;s one-character ellipsis … after a menu item that opens a dialog</translatorcomment>
         <translation>选项…</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>About...</source>
-        <translatorcomment>pofilter-ignore: endpunc: GNOME&apos;s one-character ellipsis … after a menu item that opens a dialog</translatorcomment>
         <translation>关于…</translation>
     </message>
     <message>
@@ -61,8 +59,6 @@
     <message>
         <location line="+2"/>
         <source>Try &apos;tovrek --help&apos; for more information.</source>
-        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”
-pofilter-ignore: singlequoting: the language&apos;s own quotation marks “”</translatorcomment>
         <translation>请尝试执行“tovrek --help”来获取更多信息。</translation>
     </message>
     <message>
@@ -78,8 +74,6 @@ pofilter-ignore: singlequoting: the language&apos;s own quotation marks “”</
     <message>
         <location line="+47"/>
         <source>Qt does not take &apos;%1&apos;; write &apos;-%2 %3&apos;.</source>
-        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”
-pofilter-ignore: singlequoting: the language&apos;s own quotation marks “”</translatorcomment>
         <translation>Qt 不接受“%1”；请写作“-%2 %3”。</translation>
     </message>
     <message>
@@ -95,8 +89,6 @@ pofilter-ignore: singlequoting: the language&apos;s own quotation marks “”</
     <message>
         <location line="+21"/>
         <source>Unexpected argument &apos;%1&apos;.</source>
-        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”
-pofilter-ignore: singlequoting: the language&apos;s own quotation marks “”</translatorcomment>
         <translation>意外的参数“%1”。</translation>
     </message>
     <message>
@@ -115,20 +107,16 @@ pofilter-ignore: singlequoting: the language&apos;s own quotation marks “”</
     <message>
         <location filename="../app/display.cpp" line="+190"/>
         <source>no %1 display (%2 is not set)</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences</translatorcomment>
         <translation>没有 %1 显示（未设置 %2）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the %1 display &quot;%2&quot; does not answer</source>
-        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”
-pofilter-ignore: startpunc: the sentence starts with a placeholder or the language&apos;s own quotation mark</translatorcomment>
         <translation>%1 显示“%2”没有响应</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>the %1 display &quot;%2&quot; cannot be reached</source>
-        <translatorcomment>pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”</translatorcomment>
         <translation>无法连接到 %1 显示“%2”</translation>
     </message>
     <message>
@@ -139,13 +127,11 @@ pofilter-ignore: startpunc: the sentence starts with a placeholder or the langua
     <message>
         <location line="+3"/>
         <source> and </source>
-        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation> 且 </translation>
     </message>
     <message>
         <location line="+0"/>
         <source> or </source>
-        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation> 或 </translation>
     </message>
     <message>
@@ -156,8 +142,6 @@ pofilter-ignore: startpunc: the sentence starts with a placeholder or the langua
     <message>
         <location line="+3"/>
         <source>tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland compositor among those QT_WAYLAND_SHELL_INTEGRATION names (&quot;%1&quot;); unset it, or name one that the compositor offers, such as xdg-shell</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
-pofilter-ignore: doublequoting: the language&apos;s own quotation marks “”</translatorcomment>
         <translation>tovrek: 无法显示主窗口：在 QT_WAYLAND_SHELL_INTEGRATION 指定的（“%1”）之中，Qt 没有适用于此 Wayland 合成器的 shell 集成；请取消设置该变量，或者指定一个合成器提供的集成，例如 xdg-shell</translation>
     </message>
 </context>
@@ -199,6 +183,7 @@ pofilter-ignore: startpunc: the sentence starts with a placeholder or the langua
         <location line="+24"/>
         <source>%1 / %2</source>
         <extracomment>between a command&apos;s two menu captions, in --help</extracomment>
+        <translatorcomment>pofilter-ignore: filepaths: a full-width slash between two captions, not a path</translatorcomment>
         <translation>%1／%2</translation>
     </message>
     <message>
@@ -263,7 +248,6 @@ pofilter-ignore: startpunc: the sentence starts with a placeholder or the langua
     <message>
         <location line="+17"/>
         <source> and </source>
-        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation> 和 </translation>
     </message>
     <message>
@@ -286,29 +270,21 @@ pofilter-ignore: startpunc: the sentence starts with a placeholder or the langua
     <message>
         <location line="+3"/>
         <source>%1 make the window too small for the board%2 (scale %3, below %4)</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
-pofilter-ignore: printf: %1 and %2 are Qt placeholders side by side, not a printf conversion</translatorcomment>
         <translation>%1%2 使窗口太小，放不下棋盘（缩放比例 %3，低于 %4）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window too small for the board%2 (scale %3, below %4)</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
-pofilter-ignore: printf: %1 and %2 are Qt placeholders side by side, not a printf conversion</translatorcomment>
         <translation>%1%2 使窗口太小，放不下棋盘（缩放比例 %3，低于 %4）</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 make the window larger than the screen%2 (scale %3)</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
-pofilter-ignore: printf: %1 and %2 are Qt placeholders side by side, not a printf conversion</translatorcomment>
         <translation>%1%2 使窗口大于屏幕（缩放比例 %3）</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 makes the window larger than the screen%2 (scale %3)</source>
-        <translatorcomment>pofilter-ignore: brackets: the language writes full-width （） in its sentences
-pofilter-ignore: printf: %1 and %2 are Qt placeholders side by side, not a printf conversion</translatorcomment>
         <translation>%1%2 使窗口大于屏幕（缩放比例 %3）</translation>
     </message>
     <message>
@@ -338,6 +314,7 @@ pofilter-ignore: printf: %1 and %2 are Qt placeholders side by side, not a print
     <message>
         <location line="+8"/>
         <source>About %1...</source>
+        <translatorcomment>pofilter-ignore: endpunc: a window title has no ellipsis, as GNOME writes it</translatorcomment>
         <translation>关于 %1</translation>
     </message>
     <message>
@@ -351,7 +328,6 @@ pofilter-ignore: printf: %1 and %2 are Qt placeholders side by side, not a print
     <message>
         <location filename="../board/board.cpp" line="+78"/>
         <source>Knight</source>
-        <translatorcomment>pofilter-ignore: short: the language says it in one or two characters</translatorcomment>
         <translation>马</translation>
     </message>
     <message>
@@ -432,13 +408,11 @@ pofilter-ignore: printf: %1 and %2 are Qt placeholders side by side, not a print
     <message>
         <location line="+5"/>
         <source>Auto-play off. </source>
-        <translatorcomment>pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too</translatorcomment>
         <translation>已停止自动播放。 </translation>
     </message>
     <message>
         <location line="+5"/>
         <source>New tour. </source>
-        <translatorcomment>pofilter-ignore: endwhitespace: the program joins texts at this space, which the source has too</translatorcomment>
         <translation>新的周游。 </translation>
     </message>
     <message>
