@@ -129,10 +129,12 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 {
     if (type != QtFatalMsg)
         return g_previousHandler(type, context, message);
-    std::fprintf(stderr,
-                 "tovrek: Qt could not start the window system \"%s\" (see above); check -platform, "
-                 "QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek's source tree\n",
-                 g_requestedPlatform.constData());
+    const QString line = Translated("Display",
+                                    "tovrek: Qt could not start the window system \"%1\" (see above); check -platform, "
+                                    "QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek's "
+                                    "source tree")
+                             .arg(QString::fromLocal8Bit(g_requestedPlatform));
+    std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
     std::_Exit(1);
 }
 

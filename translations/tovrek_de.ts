@@ -109,7 +109,12 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+190"/>
+        <location filename="../app/display.cpp" line="+132"/>
+        <source>tovrek: Qt could not start the window system &quot;%1&quot; (see above); check -platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek&apos;s source tree</source>
+        <translation>tovrek: Qt konnte das Fenstersystem »%1« nicht starten (siehe oben); prüfen Sie -platform, QT_QPA_PLATFORM, DISPLAY und WAYLAND_DISPLAY oder starten Sie script/run aus dem Quellbaum von Tovrek</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>keine %1-Anzeige (%2 ist nicht gesetzt)</translation>
     </message>

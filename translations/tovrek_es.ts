@@ -106,7 +106,12 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+190"/>
+        <location filename="../app/display.cpp" line="+132"/>
+        <source>tovrek: Qt could not start the window system &quot;%1&quot; (see above); check -platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek&apos;s source tree</source>
+        <translation>tovrek: Qt no pudo iniciar el sistema de ventanas «%1» (véase arriba); compruebe -platform, QT_QPA_PLATFORM, DISPLAY y WAYLAND_DISPLAY o ejecute script/run desde el árbol de fuentes de Tovrek</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>no hay pantalla %1 (%2 no está definida)</translation>
     </message>

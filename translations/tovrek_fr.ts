@@ -107,7 +107,12 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+190"/>
+        <location filename="../app/display.cpp" line="+132"/>
+        <source>tovrek: Qt could not start the window system &quot;%1&quot; (see above); check -platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek&apos;s source tree</source>
+        <translation>tovrek: Qt n&apos;a pas pu démarrer le système de fenêtrage «&#xa0;%1&#xa0;» (voir ci-dessus)&#xa0;; vérifiez -platform, QT_QPA_PLATFORM, DISPLAY et WAYLAND_DISPLAY ou lancez script/run depuis l&apos;arborescence des sources de Tovrek</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>aucun affichage %1 (%2 n&apos;est pas défini)</translation>
     </message>

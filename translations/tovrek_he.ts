@@ -106,7 +106,12 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+190"/>
+        <location filename="../app/display.cpp" line="+132"/>
+        <source>tovrek: Qt could not start the window system &quot;%1&quot; (see above); check -platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek&apos;s source tree</source>
+        <translation>tovrek: Qt לא הצליח להפעיל את מערכת החלונות „‎%1” (ראו לעיל); יש לבדוק את ‎-platform, QT_QPA_PLATFORM, DISPLAY ו־WAYLAND_DISPLAY או להריץ את script/run מעץ קוד המקור של Tovrek</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>אין תצוגת %1 (המשתנה %2 אינו מוגדר)</translation>
     </message>

@@ -106,7 +106,12 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+190"/>
+        <location filename="../app/display.cpp" line="+132"/>
+        <source>tovrek: Qt could not start the window system &quot;%1&quot; (see above); check -platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek&apos;s source tree</source>
+        <translation>tovrek: Qt non è riuscito ad avviare il sistema di finestre «%1» (vedere sopra); controllare -platform, QT_QPA_PLATFORM, DISPLAY e WAYLAND_DISPLAY, oppure eseguire script/run dall&apos;albero dei sorgenti di Tovrek</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>nessun display %1 (la variabile %2 non è impostata)</translation>
     </message>

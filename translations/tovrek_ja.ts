@@ -106,7 +106,13 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+190"/>
+        <location filename="../app/display.cpp" line="+132"/>
+        <source>tovrek: Qt could not start the window system &quot;%1&quot; (see above); check -platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek&apos;s source tree</source>
+        <translatorcomment>pofilter-ignore: sentencecount: Japanese closes the first clause with 。 where English has a semicolon</translatorcomment>
+        <translation>tovrek: Qt はウィンドウシステム「%1」を起動できませんでした（上記参照）。-platform、QT_QPA_PLATFORM、DISPLAY、WAYLAND_DISPLAY を確認するか、Tovrek のソースツリーから script/run を実行してください</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>%1 ディスプレイなし（%2 が未設定）</translation>
     </message>

@@ -107,7 +107,12 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+190"/>
+        <location filename="../app/display.cpp" line="+132"/>
+        <source>tovrek: Qt could not start the window system &quot;%1&quot; (see above); check -platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek&apos;s source tree</source>
+        <translation>tovrek: Qt kon het venstersysteem ‘%1’ niet starten (zie hierboven); controleer -platform, QT_QPA_PLATFORM, DISPLAY en WAYLAND_DISPLAY, of voer script/run uit vanuit de broncodemap van Tovrek</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>geen %1-scherm (%2 is niet ingesteld)</translation>
     </message>

@@ -106,7 +106,12 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+190"/>
+        <location filename="../app/display.cpp" line="+132"/>
+        <source>tovrek: Qt could not start the window system &quot;%1&quot; (see above); check -platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek&apos;s source tree</source>
+        <translation>tovrek: Qt nie może uruchomić systemu okien „%1” (patrz wyżej); należy sprawdzić -platform, QT_QPA_PLATFORM, DISPLAY i&#xa0;WAYLAND_DISPLAY albo uruchomić z&#xa0;drzewa źródeł programu Tovrek skrypt script/run</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>brak ekranu %1 (zmienna %2 nie jest ustawiona)</translation>
     </message>

@@ -107,7 +107,12 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+190"/>
+        <location filename="../app/display.cpp" line="+132"/>
+        <source>tovrek: Qt could not start the window system &quot;%1&quot; (see above); check -platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek&apos;s source tree</source>
+        <translation>tovrek: o Qt não conseguiu iniciar o sistema de janelas “%1” (veja acima); verifique -platform, QT_QPA_PLATFORM, DISPLAY e WAYLAND_DISPLAY, ou execute script/run a partir da árvore de código-fonte do Tovrek</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>nenhuma tela %1 (a variável %2 não está definida)</translation>
     </message>

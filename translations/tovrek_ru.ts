@@ -106,7 +106,12 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+190"/>
+        <location filename="../app/display.cpp" line="+132"/>
+        <source>tovrek: Qt could not start the window system &quot;%1&quot; (see above); check -platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek&apos;s source tree</source>
+        <translation>tovrek: Qt не удалось запустить оконную систему «%1» (см. выше); проверьте -platform, QT_QPA_PLATFORM, DISPLAY и WAYLAND_DISPLAY или запустите script/run из дерева исходного кода Tovrek</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>нет дисплея %1 (переменная %2 не задана)</translation>
     </message>

@@ -105,7 +105,12 @@
 <context>
     <name>Display</name>
     <message>
-        <location filename="../app/display.cpp" line="+190"/>
+        <location filename="../app/display.cpp" line="+132"/>
+        <source>tovrek: Qt could not start the window system &quot;%1&quot; (see above); check -platform, QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek&apos;s source tree</source>
+        <translation>tovrek: Qt 无法启动窗口系统“%1”（见上文）；请检查 -platform、QT_QPA_PLATFORM、DISPLAY 和 WAYLAND_DISPLAY，或者在 Tovrek 的源代码树中运行 script/run</translation>
+    </message>
+    <message>
+        <location line="+60"/>
         <source>no %1 display (%2 is not set)</source>
         <translation>没有 %1 显示（未设置 %2）</translation>
     </message>

@@ -781,6 +781,11 @@ void CommandLineTest::sayItInTheLanguage_data()
         << "de_DE" << none << offscreen + QStringList{"QT_SCALE_FACTOR=2.5"} << false
         << QStringLiteral("tovrek: QT_SCALE_FACTOR=2.5 macht das Fenster größer als den Bildschirm (Skalierung 2,5); "
                           "läuft mit Skalierung 1");
+    QTest::newRow("no window system, German")
+        << "de_DE" << QStringList{"-platform", "nosuchplugin"} << none << false
+        << QStringLiteral("tovrek: Qt konnte das Fenstersystem »nosuchplugin« nicht starten (siehe oben); prüfen Sie "
+                          "-platform, QT_QPA_PLATFORM, DISPLAY und WAYLAND_DISPLAY oder starten Sie script/run aus dem "
+                          "Quellbaum von Tovrek");
     QTest::newRow("scale computed, C")
         << "C" << none << offscreen + QStringList{"QT_SCALE_FACTOR=2.5"} << false
         << QStringLiteral("tovrek: QT_SCALE_FACTOR=2.5 makes the window larger than the screen (scale 2.5); "
@@ -822,13 +827,16 @@ void CommandLineTest::sayItInTheLanguage()
         program.setStandardOutputFile(QStringLiteral("/dev/full"));
     program.start(QStringLiteral(TOVREK_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());
-    if (!full) {
-        program.waitForFinished(1000);  // the window opens: the line is said by then
+    // A window that opens has said its line by then; a program that cannot open one has ended.
+    if (!full && !program.waitForFinished(1000))
         program.kill();
-    }
-    QVERIFY(program.waitForFinished(30000));
-    const QString said = QString::fromUtf8(full ? program.readAllStandardError() : program.readAll());
-    QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), firstLine);
+    QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(30000));
+    // The program's own first line, after what Qt says of a plugin it cannot load.
+    const QStringList said = QString::fromUtf8(full ? program.readAllStandardError() : program.readAll())
+                                 .split(QLatin1Char('\n'))
+                                 .filter(QRegularExpression(QStringLiteral("^tovrek: ")));
+    QVERIFY(!said.isEmpty());
+    QCOMPARE(said.first(), firstLine);
 }
 
 void CommandLineTest::windowOnTheXDisplay_data()
