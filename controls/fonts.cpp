@@ -2,7 +2,10 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QHash>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QtCore/qapplicationstatic.h>
 #include <algorithm>
 #include <vector>
@@ -39,11 +42,30 @@ int Advance(const QFont& font, const QString& text)
     return advance;
 }
 
+// The height of the caption's line: the font's own, or more where characters the font does not
+// have come from a fallback font with a taller line (a CJK face beside Liberation Sans).
+int LineHeight(const QFont& font, const QString& caption)
+{
+    const QFontMetrics metrics(font);
+    int height = metrics.height();
+    if (font.styleStrategy() & QFont::NoFontMerging)
+        return height;
+    QTextLayout layout(caption, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QRawFont used = run.rawFont();
+        height = std::max(height, qRound(used.ascent() + used.descent()));
+    }
+    return height;
+}
+
 }  // namespace
 
 QSize FittedSize(const QFont& font, const QString& caption)
 {
-    return {Advance(font, caption) + 1, QFontMetrics(font).height()};
+    return {Advance(font, caption) + 1, LineHeight(font, caption)};
 }
 
 QFont DesignFont(double points, bool bold)

@@ -173,6 +173,19 @@ QStyleOptionGroupBox GroupBoxOption(const QGroupBox* box)
     return option;
 }
 
+// The height of a line of text as drawn: its font's, or a fallback font's where that is taller.
+int LineHeightDrawn(const QFont& font, const QString& text)
+{
+    int height = QFontMetrics(font).height();
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    for (const QGlyphRun& run : layout.glyphRuns())
+        height = qMax(height, qRound(run.rawFont().ascent() + run.rawFont().descent()));
+    return height;
+}
+
 Control MeasureControl(QWidget* widget, const QWidget* window)
 {
     Control c{widget, InWindow(widget, widget->rect(), window), false, false, 0, 0, false, {}};
@@ -197,12 +210,16 @@ Control MeasureControl(QWidget* widget, const QWidget* window)
                                 .arg(needed)
                                 .arg(label->height());
         } else {
-            // As wide as its widest line and as high as its lines, one font height each.
+            // As wide as its widest line and as high as its lines, each as high as the tallest of
+            // the fonts that draw it (a fallback face for characters the label's font lacks).
             const QStringList lines = label->text().split(QLatin1Char('\n'));
             int widest = 0;
-            for (const QString& line : lines)
+            int high = 0;
+            for (const QString& line : lines) {
                 widest = qMax(widest, metrics.horizontalAdvance(line));
-            const QSize text(widest, int(lines.size()) * metrics.height() + int(lines.size() - 1) * metrics.leading());
+                high = qMax(high, LineHeightDrawn(label->font(), line));
+            }
+            const QSize text(widest, int(lines.size()) * high + int(lines.size() - 1) * metrics.leading());
             c.used = text.width();
             // A box fitted to its caption (FittedSize, one pixel wider) grows with it: it is all the
             // caption's, and its room is what lies beside it.
