@@ -79,7 +79,7 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     // label of fewer than three words ("My Congratulations" went unheard), and an accessible
     // description is read twice by Orca 43, once more after the label. In the alert's name the text
     // is heard once by both, which also leave out a label that the name already holds.
-    box.setAccessibleName(QStringLiteral("%1: %2").arg(kProgramTitle, box.text()));
+    box.setAccessibleName(Translated("MessageBoxes", "%1: %2").arg(kProgramTitle, box.text()));
     for (QAbstractButton* button : box.buttons()) {
         if (!button->icon().isNull())
             button->setIcon(KeptButtonIcon(box.standardButton(button)));

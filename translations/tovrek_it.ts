@@ -200,6 +200,14 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <location filename="../desktop/messageboxes.cpp" line="+82"/>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <location filename="../engine/options.h" line="+18"/>
