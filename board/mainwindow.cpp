@@ -13,6 +13,7 @@
 #include "board/layout.h"
 #include "board/narration.h"
 #include "board/walk.h"
+#include "controls/fonts.h"
 #include "controls/graphiccontrol.h"
 #include "controls/twips.h"
 #include "desktop/menubarstyle.h"
@@ -78,6 +79,7 @@ void MainWindow::buildMenu()
     auto* style = new MenuBarStyle;
     style->setParent(bar);
     bar->setStyle(style);
+    NameInheritedFace(bar);
     for (const Command& command : Commands()) {
         if (!command.objectName)
             continue;

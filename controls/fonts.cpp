@@ -1,11 +1,14 @@
 #include "controls/fonts.h"
 
+#include <QEvent>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QHash>
 #include <QRawFont>
 #include <QTextLayout>
+#include <QWidget>
 #include <QtCore/qapplicationstatic.h>
 #include <algorithm>
 #include <vector>
@@ -61,7 +64,48 @@ int LineHeight(const QFont& font, const QString& caption)
     return height;
 }
 
+// Names the face of the widget's inherited font, and again whenever that changes: with an
+// application font change, sent to the windows, or to the widgets of a class whose font is set,
+// or to all; and with a change of the parent's font, whose family the widget's own name would
+// otherwise hide. The parent's font change comes once the parent has handed its font on.
+class FaceNaming : public QObject {
+public:
+    explicit FaceNaming(QWidget* widget) : QObject(widget), m_widget(widget)
+    {
+        name();
+        widget->installEventFilter(this);
+        if (QWidget* parent = widget->parentWidget())
+            parent->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if ((watched == m_widget && event->type() == QEvent::ApplicationFontChange) ||
+            (watched == m_widget->parentWidget() && event->type() == QEvent::FontChange))
+            name();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void name()
+    {
+        m_widget->setFont(QFont());  // the inherited font, as it is now
+        // The family alone: the size, weight and the rest go on following the inherited font.
+        QFont face;
+        face.setFamily(QFontInfo(m_widget->font()).family());
+        m_widget->setFont(face);
+    }
+
+    QWidget* m_widget;
+};
+
 }  // namespace
+
+void NameInheritedFace(QWidget* widget)
+{
+    new FaceNaming(widget);
+}
 
 QSize FittedSize(const QFont& font, const QString& caption)
 {

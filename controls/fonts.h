@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+class QWidget;
+
 namespace tovrek {
 
 // The design face "MS Sans Serif" at a size in points, as it measures on a 96-dpi screen. Where the
@@ -20,5 +22,13 @@ QFont BoardFont(double points, bool bold);
 // The box a one-line caption in this font is fitted to: one pixel wider than the caption's advance,
 // as the design's auto-sized labels measure, and one line high.
 QSize FittedSize(const QFont& font, const QString& caption);
+
+// Has the widget draw its text in the font it inherits from the desktop, with that font's family
+// named as the face it is drawn in, now and whenever the desktop's font changes. A generic family
+// ("Sans Serif", Qt's default where the desktop names none) has no face of its own: Qt 6 (6.4 and
+// later alike, in QFontDatabasePrivate::findFont) asks fontconfig for its stand-ins afresh for
+// each script a text is in, each time sorting every installed font, and a Japanese caption is in
+// four (Han, Hiragana, Katakana and the rest). A named face is found at once.
+void NameInheritedFace(QWidget* widget);
 
 }  // namespace tovrek

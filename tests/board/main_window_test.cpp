@@ -1,6 +1,8 @@
 // The main window as a person sees it: places, colours, captions, stacking and set-up.
 
+#include <QFontInfo>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "controls/linecontrol.h"
@@ -19,6 +21,8 @@ private slots:
     void labelsAreCentredOnTheirColumnsAndRows();
     void colours();
     void menuHasFiveCommandsInOrder();
+    void menuBarDrawsInTheDesktopsFont_data();
+    void menuBarDrawsInTheDesktopsFont();
     void stackingPutsFillsUnderMarkerUnderLinesAndLabels();
     void setUpShowsTheStartSquare();
     void laterSetUpMovesNoLabel();
@@ -134,6 +138,43 @@ void MainWindowTest::menuHasFiveCommandsInOrder()
     }
     QCOMPARE(names, QStringList({"One_Step", "Goo", "New", "Options", "About"}));
     QCOMPARE(captions, QStringList({"One Step", "Auto Go On", "New", "Options...", "About..."}));
+}
+
+void MainWindowTest::menuBarDrawsInTheDesktopsFont_data()
+{
+    // The desktop's font for the menu bar: as Qt starts with it, or changed while the window is
+    // open, for every widget (no class) or for menu bars alone. The bar's font names the face it
+    // is drawn in, whatever family the desktop's names.
+    QTest::addColumn<QFont>("changedTo");
+    QTest::addColumn<QString>("forClass");
+    QTest::newRow("as Qt starts") << QFont() << QString();
+    QTest::newRow("application font changed")
+        << QFont(QStringLiteral("Liberation Serif"), 15, QFont::Bold) << QString();
+    QTest::newRow("menu bar font changed") << QFont(QStringLiteral("Cantarell"), 13) << QStringLiteral("QMenuBar");
+    QTest::newRow("changed to a generic family") << QFont(QStringLiteral("Serif"), 12) << QString();
+}
+
+void MainWindowTest::menuBarDrawsInTheDesktopsFont()
+{
+    QFETCH(QFont, changedTo);
+    QFETCH(QString, forClass);
+    const QFont application = QApplication::font();
+    const QFont menuBars = QApplication::font("QMenuBar");
+    const auto restore = qScopeGuard([&] {
+        QApplication::setFont(application);
+        QApplication::setFont(menuBars, "QMenuBar");
+    });
+    MainWindowFixture f;
+    f.window->show();
+    const QMenuBar* bar = f.window->menuBar();
+    if (changedTo.resolveMask() != 0)
+        QApplication::setFont(changedTo, forClass.isEmpty() ? nullptr : qPrintable(forClass));
+    // Qt hands an application font change on to the windows through their event queues.
+    const QFontInfo desktop(QApplication::font("QMenuBar"));
+    QTRY_COMPARE(QFontInfo(bar->font()).family(), desktop.family());
+    QCOMPARE(QFontInfo(bar->font()).pointSizeF(), desktop.pointSizeF());
+    QCOMPARE(QFontInfo(bar->font()).bold(), desktop.bold());
+    QCOMPARE(bar->font().family(), desktop.family());
 }
 
 void MainWindowTest::stackingPutsFillsUnderMarkerUnderLinesAndLabels()
