@@ -42,7 +42,7 @@ public:
     void recount();
 
     // Free squares a knight's move from the square, plus one half if the start square is one.
-    double accessibility(Square square) const;
+    double onwardMoves(Square square) const;
 
     const TourState& state() const { return m_state; }
     bool isVisited(Square square) const { return m_visited[square.index()]; }

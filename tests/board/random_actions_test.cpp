@@ -10,7 +10,7 @@
 //   TOVREK_RANDOM_BASE_SEED=12345  other sequences (default: a fixed base, the same every run)
 //   TOVREK_RANDOM_SEED=12345       replay that one sequence, printing every action
 //
-// What OK makes of the texts typed is DecideOptions' answer; how numbers are read is the engine
+// What OK makes of the texts typed is decideOptions' answer; how numbers are read is the engine
 // tests' concern. Here the dialog must act on that answer: warn and keep, or write and close.
 
 #include <QApplication>
@@ -70,7 +70,7 @@ QString Repeat(const char* piece, int times)
 }
 
 // Texts a person might type into a box: a square or an interval, just outside, or no number at all.
-// Which of them OK accepts is DecideOptions' answer.
+// Which of them OK accepts is decideOptions' answer.
 const std::vector<QString>& TypedTexts()
 {
     static const std::vector<QString> texts = [] {
@@ -107,9 +107,9 @@ std::optional<int> EntrySquare(const QString& entry)
         return std::nullopt;
     const int col = entry[0].unicode() - 'A';
     const int rank = entry[1].unicode() - '0';
-    if (!OnBoard(col) || rank < 1 || rank > kBoardSize)
+    if (!onBoard(col) || rank < 1 || rank > kBoardSize)
         return std::nullopt;
-    return SquareIndex(kBoardSize - rank, col);
+    return squareIndex(kBoardSize - rank, col);
 }
 
 // The accessibility number of a square counted from scratch: the free squares a knight's move
@@ -335,7 +335,7 @@ private:
             break;
         case Command::autoPlayCommand:
             expect(now.sameTourAs(m_before), "switching auto-play changed the tour");
-            m_interval = m_interval == 0 ? IntervalMilliseconds(m_window->settings().autoInterval) : 0;
+            m_interval = m_interval == 0 ? intervalMilliseconds(m_window->settings().autoInterval) : 0;
             break;
         case Command::New:
             expect(now.state.moveCount == 1, "New left more than the start square");
@@ -422,7 +422,7 @@ private:
 
     void loadedDialog()
     {
-        const OptionsBoxes shown = LoadOptions(m_window->settings().start, m_window->settings().autoInterval);
+        const OptionsBoxes shown = loadOptions(m_window->settings().start, m_window->settings().autoInterval);
         m_boxText[0] = QString::fromStdString(shown.row);
         m_boxText[1] = QString::fromStdString(shown.column);
         m_boxText[2] = QString::fromStdString(shown.interval);
@@ -514,7 +514,7 @@ private:
     // What OK must make of the boxes as they were typed.
     OptionsDecision expectedDecision() const
     {
-        return DecideOptions({m_boxText[0].toStdString(), m_boxText[1].toStdString(), m_boxText[2].toStdString()});
+        return decideOptions({m_boxText[0].toStdString(), m_boxText[1].toStdString(), m_boxText[2].toStdString()});
     }
 
     void pressOk()
@@ -538,7 +538,7 @@ private:
             expect(warned, "OK neither accepted nor warned");
             const std::string text = warningText(shownBefore, d.data());
             expect(expected.outcome != OptionsDecision::Outcome::Accepted, "OK refused what it must accept");
-            expect(text == expected.Warning(), "OK warned with another text than what was typed calls for");
+            expect(text == expected.warning(), "OK warned with another text than what was typed calls for");
             expect(after.start == before.start && after.restartPending == before.restartPending &&
                        after.autoInterval == before.autoInterval,
                    "a refused OK wrote a setting");
@@ -727,7 +727,7 @@ private:
                "the restart began elsewhere than the chosen square");
         expect(!after.restartPending && after.start == before.start, "the restart did not clear the flag");
         if (m_interval != 0)
-            m_interval = IntervalMilliseconds(after.autoInterval);
+            m_interval = intervalMilliseconds(after.autoInterval);
     }
 
     // --- message boxes -------------------------------------------------------------------------
@@ -782,8 +782,8 @@ private:
         const Tour& t = m_window->tour();
         s.state = t.state();
         for (int i = 0; i < kSquareCount; ++i) {
-            s.visited[i] = t.isVisited(SquareAt(i));
-            s.numbers[i] = t.number(SquareAt(i));
+            s.visited[i] = t.isVisited(squareAt(i));
+            s.numbers[i] = t.number(squareAt(i));
         }
         s.start = m_window->settings().start;
         s.restartPending = m_window->restartPending();
@@ -817,11 +817,11 @@ private:
         const Tour& t = m_window->tour();
         const TourState& s = t.state();
         expect(s.moveCount >= 1 && s.moveCount <= kSquareCount, "the move count is out of 1..64");
-        expect(OnBoard(s.knight.row) && OnBoard(s.knight.col), "the knight is off the board");
-        expect(OnBoard(s.start.row) && OnBoard(s.start.col), "the start square is off the board");
+        expect(onBoard(s.knight.row) && onBoard(s.knight.col), "the knight is off the board");
+        expect(onBoard(s.start.row) && onBoard(s.start.col), "the start square is off the board");
         int visited = 0;
         for (int i = 0; i < kSquareCount; ++i) {
-            visited += t.isVisited(SquareAt(i));
+            visited += t.isVisited(squareAt(i));
         }
         expect(visited == s.moveCount, "the move count differs from the visited marks");
 
@@ -834,13 +834,13 @@ private:
             expect(square.has_value(), "a move-list entry names no square");
             expect(!listed[*square], "a square is twice in the move list");
             listed[*square] = true;
-            expect(t.isVisited(SquareAt(*square)), "a listed square is not marked visited");
+            expect(t.isVisited(squareAt(*square)), "a listed square is not marked visited");
             if (k == 0)
                 expect(*square == s.start.index(), "the move list does not begin at the start");
             else
                 expect(IsKnightMove(previous, *square), "the move list holds a move that is no knight's move");
             const ShapeControl* fill = m_window->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(*square));
-            expect(fill->fillColour() == QColor(kFillRed, FillGreen(k + 1), kFillBlue),
+            expect(fill->fillColour() == QColor(kFillRed, fillGreen(k + 1), kFillBlue),
                    "a fill has another colour than its move number gives");
             previous = *square;
         }
@@ -857,7 +857,7 @@ private:
             const ShapeControl* fill = m_window->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(i));
             const bool shown = fill->isVisible();
             fills += shown;
-            expect(shown == t.isVisited(SquareAt(i)), "a fill is shown on a free square or hidden on a visited one");
+            expect(shown == t.isVisited(squareAt(i)), "a fill is shown on a free square or hidden on a visited one");
         }
         expect(fills == s.moveCount, "the visible fills differ from the move count");
 
@@ -870,16 +870,16 @@ private:
         // jump (the recount comes before the move); a complete tour is recounted once more.
         std::array<bool, kSquareCount> free{};
         for (int i = 0; i < kSquareCount; ++i)
-            free[i] = !t.isVisited(SquareAt(i)) || (i == knight && s.moveCount < kSquareCount);
+            free[i] = !t.isVisited(squareAt(i)) || (i == knight && s.moveCount < kSquareCount);
         const int start = s.start.index();
         for (int i = 0; i < kSquareCount; ++i) {
             const QString caption = m_window->findChild<LabelControl*>(QStringLiteral("Label1(%1)").arg(i))->text();
-            const std::optional<double> shown = ReadNumber(caption.toStdString());
+            const std::optional<double> shown = readNumber(caption.toStdString());
             expect(shown.has_value(), "a number label shows no number");
             expect(*shown >= 0 && *shown <= 8.5 && 2 * *shown == std::floor(2 * *shown),
                    "a number label shows something other than a multiple of one half in 0..8.5");
-            expect(caption.toStdString() == NumberText(*shown), "a number is not written in its shortest form");
-            expect(*shown == t.number(SquareAt(i)), "a number label differs from the square's number");
+            expect(caption.toStdString() == numberText(*shown), "a number is not written in its shortest form");
+            expect(*shown == t.number(squareAt(i)), "a number label differs from the square's number");
             expect(*shown == Recount(i, free, start), "a number differs from a recount by the rules");
         }
     }
@@ -890,14 +890,14 @@ private:
         const Settings& settings = m_window->settings();
         const auto [row, col] = settings.start;
         const bool pending = m_window->restartPending();
-        expect(OnBoard(row) && OnBoard(col), "the start square is off the board");
+        expect(onBoard(row) && onBoard(col), "the start square is off the board");
         if (!pending)
             expect(settings.start == t.state().start,
                    "with no restart pending the tour's start differs from the settings' start square");
         if (pending)
             expect(m_active != Active::MainWindow, "a restart is pending while the main window is active");
 
-        const int ms = IntervalMilliseconds(settings.autoInterval);
+        const int ms = intervalMilliseconds(settings.autoInterval);
         expect(ms >= 1 && ms <= 10000, "the interval is not 1..10000 ms");
 
         const QTimer& timer = m_window->autoPlayTimer();
