@@ -43,14 +43,14 @@ std::string_view OptionsDecision::warning() const
 
 OptionsDecision decideOptions(const OptionsBoxes& boxes)
 {
-    const std::optional<double> a = readNumber(boxes.row);
-    const std::optional<double> b = readNumber(boxes.column);
-    const std::optional<double> c = readNumber(boxes.interval);
-    if (!isCoordinate(a) || !isCoordinate(b))
+    const std::optional<double> row = readNumber(boxes.row);
+    const std::optional<double> column = readNumber(boxes.column);
+    const std::optional<double> interval = readNumber(boxes.interval);
+    if (!isCoordinate(row) || !isCoordinate(column))
         return {OptionsDecision::Outcome::BadCoordinates, {}, {}};
-    if (!isInterval(c))
+    if (!isInterval(interval))
         return {OptionsDecision::Outcome::BadInterval, {}, {}};
-    return {OptionsDecision::Outcome::Accepted, Square{static_cast<int>(*a) - 1, static_cast<int>(*b) - 1},
+    return {OptionsDecision::Outcome::Accepted, Square{static_cast<int>(*row) - 1, static_cast<int>(*column) - 1},
             boxes.interval};
 }
 
