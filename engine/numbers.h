@@ -1,7 +1,7 @@
 #pragma once
-// How the program writes and reads numbers held as text: accessibility numbers (3, 6.5), the two
-// settings, and the boxes of the Options dialog. Every part of the program goes through these, so the
-// board, the dialog and the tests read a number the same way.
+// How the program writes and reads numbers held as text: the squares' counts of onward moves
+// (3, 6.5), the two settings, and the boxes of the Options dialog. Every part of the program goes
+// through these, so the board, the dialog and the tests read a number the same way.
 
 #include <optional>
 #include <string>
@@ -18,7 +18,7 @@ std::string numberText(double x);
 // NaN, values beyond double range) is not a number.
 std::optional<double> readNumber(std::string_view text);
 
-// The greatest whole number not above x.
+// The greatest whole number not above x: -0.49 -> -1.
 double roundDown(double x);
 
 // The nearest whole number, an exact half going to the even neighbour (2.5 -> 2, 3.5 -> 4).

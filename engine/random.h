@@ -9,6 +9,7 @@ namespace tovrek {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
+    // Called at the start of every step.
     virtual void reseed() = 0;
     // Uniform in [0, 1), never 1.
     virtual float next() = 0;
@@ -23,9 +24,8 @@ public:
     float next() override;
 
 private:
-    // SplitMix64: every output is a strong mix of the seed, which is all a generator re-seeded for
-    // each draw needs, and seeding it costs nothing; seeding a Mersenne twister took three times as
-    // long as the rest of the engine's step.
+    // SplitMix64: its first output after a re-seed is already a full mix of the seed, and seeding
+    // is a single store, so it suits a source that is re-seeded before every draw.
     std::uint64_t m_state = 0;
 };
 

@@ -17,6 +17,7 @@ using testing::boardText;
 using testing::SeededRandom;
 using testing::TourFixture;
 
+// The index of a square named in chess notation ("C2").
 int indexOf(const std::string& name)
 {
     return squareIndex(kBoardSize - (name[1] - '0'), name[0] - 'A');
@@ -30,10 +31,10 @@ void setPosition(TourFixture& f, const std::vector<std::string>& rows)
     int knight = -1;
     int visited = 0;
     for (int i = 0; i < kSquareCount; ++i) {
-        const char c = rows[rowOf(i)][colOf(i)];
-        f.tour.setVisited(squareAt(i), c == 'x');
-        visited += c != '.';
-        if (c == 'N')
+        const char mark = rows[rowOf(i)][colOf(i)];
+        f.tour.setVisited(squareAt(i), mark == 'x');
+        visited += mark != '.';
+        if (mark == 'N')
             knight = i;
     }
     f.tour.recount();
@@ -244,7 +245,8 @@ TEST(Step, TiesAreBrokenUniformlyAndNearlyEveryTourIsComplete)
     }
     // A fair coin stays within five standard deviations (about 158 of 4000) with overwhelming odds.
     EXPECT_NEAR(toB3, tours / 2, 158);
-    EXPECT_GE(complete, tours * 96 / 100);  // 97.9 % with this seed
+    // Warnsdorff's rule with random tie-breaks leaves only a few tours stuck.
+    EXPECT_GE(complete, tours * 96 / 100);
     std::printf("complete tours: %d of %d; first move to B3: %d\n", complete, tours, toB3);
 }
 

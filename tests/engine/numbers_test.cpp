@@ -21,7 +21,7 @@ TEST(NumberText, WritesTheShortestDecimalFormWithAPoint)
         EXPECT_EQ(numberText(c.value), c.text) << c.value;
 }
 
-TEST(NumberText, EveryAccessibilityNumberReadsBackAsItself)
+TEST(NumberText, EveryCountOfOnwardMovesReadsBackAsItself)
 {
     for (int halves = 0; halves <= 17; ++halves) {
         const double value = halves / 2.0;
@@ -81,7 +81,7 @@ TEST(ReadNumber, ReadsAVeryLongRunOfDigits)
     EXPECT_EQ(readNumber("0." + std::string(5000, '0') + "1"), std::nullopt);  // below it
 }
 
-TEST(RoundDown, RoundsDownwards)
+TEST(RoundDown, RoundsTowardsMinusInfinity)
 {
     EXPECT_EQ(roundDown(7.9), 7);
     EXPECT_EQ(roundDown(7), 7);

@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{" 7 ", "+3", "1e3", Outcome::Accepted, "C2"}, OkCase{"8.0", "1e0", "300", Outcome::Accepted, "A1"},
         OkCase{"00000000000000000000000000000000000000000000000000000008", "1", "300", Outcome::Accepted, "A1"},
         OkCase{"99999999999999999999999999999999999999999999999999999999", "1", "300", Outcome::BadCoordinates, ""},
-        // The kinds of text the random-action test and the fuzzer type into the boxes. Neither found
-        // a text that breaks the rules above; these rows keep the edges they reach.
+        // Texts of the kinds the random-action test and the fuzzer type into the boxes, at the edges
+        // they reach.
         OkCase{"\t5\t", "5.", ".5e1", Outcome::Accepted, "E4"}, OkCase{"+0", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"-0", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"+", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"1", "-", "300", Outcome::BadCoordinates, ""}, OkCase{".", "1", "300", Outcome::BadCoordinates, ""},
