@@ -1,6 +1,14 @@
 // Long random sequences of whatever a user can do, on the real main window, Options dialog and About
 // box, with the whole state checked after every action.
 //
+// A check from outside: the test drives the windows only through keys, menu actions, timer ticks
+// and window activation, reads back the widgets and the tour, and judges them against a model of
+// its own rather than against the program's code. The model holds which window is active, the
+// interval the commands have given the auto-play timer, the text typed into each box of the Options
+// dialog, and the tour before each command; each square's number is recounted from the rules
+// (recount() below: free squares a knight's move away, one half more next to the start), and each
+// step is checked against the step rule shared with the engine tests (tests/support/step_rule.h).
+//
 // Each sequence is drawn from its own seed and is replayed exactly by that seed: the tour's random
 // numbers come from the same seed, ticks are delivered by the test, and between actions the test
 // hands the event loop only the work that does not depend on the clock (deferred deletes, painting).
@@ -57,21 +65,21 @@ constexpr int kDefaultSequences = 24;
 constexpr std::size_t kActionsKeptForReport = 40;
 constexpr quint64 kDefaultBaseSeed = 20261222;
 
-quint64 EnvNumber(const char* name, quint64 fallback)
+quint64 envNumber(const char* name, quint64 fallback)
 {
     bool ok = false;
     const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
 }
 
-QString Repeat(const char* piece, int times)
+QString repeat(const char* piece, int times)
 {
     return QString(QLatin1String(piece)).repeated(times);
 }
 
 // Texts a person might type into a box: a square or an interval, just outside, or no number at all.
 // Which of them OK accepts is decideOptions' answer.
-const std::vector<QString>& TypedTexts()
+const std::vector<QString>& typedTexts()
 {
     static const std::vector<QString> texts = [] {
         std::vector<QString> t;
@@ -80,15 +88,15 @@ const std::vector<QString>& TypedTexts()
                               "inf",   "nan",  "0x5", "5,0",   "five",  "\u0665", "5\u00a0", "5\n",  "300", "10000",
                               "10001", "1e4",  "0.5", "0.999", "500.4", "2.5",    "1 000",   "300ms"})
             t.push_back(QString::fromUtf8(s));
-        t.push_back(Repeat("0", 3000) + "3");
-        t.push_back(Repeat("9", 400));
+        t.push_back(repeat("0", 3000) + "3");
+        t.push_back(repeat("9", 400));
         return t;
     }();
     return texts;
 }
 
 // A random soup of what numbers are made of and what they are not.
-QString Soup(std::mt19937_64& rng)
+QString soup(std::mt19937_64& rng)
 {
     static const QString pieces[] = {"0",   "1",      "5",      "8",      "9",        ".",         "e", "E",
                                      "+",   "-",      " ",      "\t",     ",",        "x",         "a", "inf",
@@ -101,7 +109,7 @@ QString Soup(std::mt19937_64& rng)
 }
 
 // The square a move-list entry names, or nothing.
-std::optional<int> EntrySquare(const QString& entry)
+std::optional<int> entrySquare(const QString& entry)
 {
     if (entry.size() != 4 || entry.mid(2) != QLatin1String("  "))
         return std::nullopt;
@@ -112,9 +120,9 @@ std::optional<int> EntrySquare(const QString& entry)
     return squareIndex(kBoardSize - rank, col);
 }
 
-// The accessibility number of a square counted from scratch: the free squares a knight's move
-// away, and one half more when the start square is one of them.
-double Recount(int square, const std::array<bool, kSquareCount>& free, int start)
+// The number of a square counted from scratch: the free squares a knight's move away, and one
+// half more when the start square is one of them.
+double recount(int square, const std::array<bool, kSquareCount>& free, int start)
 {
     double n = 0;
     for (int to = 0; to < kSquareCount; ++to) {
@@ -139,10 +147,11 @@ struct Snapshot {
     std::string autoInterval;
     QString moveList;
 
-    bool sameTourAs(const Snapshot& o) const
+    bool sameTourAs(const Snapshot& other) const
     {
-        return state.knight == o.state.knight && state.moveCount == o.state.moveCount && state.start == o.state.start &&
-               visited == o.visited && numbers == o.numbers && moveList == o.moveList;
+        return state.knight == other.state.knight && state.moveCount == other.state.moveCount &&
+               state.start == other.state.start && visited == other.visited && numbers == other.numbers &&
+               moveList == other.moveList;
     }
 };
 
@@ -272,7 +281,7 @@ private:
     }
 
     // The window system delivers the main window's keys and clicks only while it is active.
-    void useForm1()
+    void useMainWindow()
     {
         if (m_active != Active::MainWindow)
             activate(Active::MainWindow, "the main window becomes active");
@@ -280,12 +289,12 @@ private:
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        useForm1();
+        useMainWindow();
         log("key " + keyName(key, modifiers) + " on the main window");
         beforeCommand();
         QTest::keyClick(m_window.get(), key, modifiers);
         afterCommand(key == Qt::Key_Space                            ? Command::OneStep
-                     : key == Qt::Key_Return || key == Qt::Key_Enter ? Command::autoPlayCommand
+                     : key == Qt::Key_Return || key == Qt::Key_Enter ? Command::AutoPlay
                      : key == Qt::Key_F1                             ? Command::About
                      : key == Qt::Key_F2                             ? Command::New
                      : key == Qt::Key_F3                             ? Command::Options
@@ -294,19 +303,19 @@ private:
 
     void menu(const char* name)
     {
-        useForm1();
+        useMainWindow();
         log(std::string("menu ") + name);
         beforeCommand();
         m_window->findChild<QAction*>(QLatin1String(name))->trigger();
         const std::string n = name;
         afterCommand(n == "One_Step"  ? Command::OneStep
-                     : n == "Goo"     ? Command::autoPlayCommand
+                     : n == "Goo"     ? Command::AutoPlay
                      : n == "New"     ? Command::New
                      : n == "Options" ? Command::Options
                                       : Command::About);
     }
 
-    enum class Command { None, OneStep, autoPlayCommand, New, Options, About };
+    enum class Command { None, OneStep, AutoPlay, New, Options, About };
 
     void beforeCommand()
     {
@@ -333,7 +342,7 @@ private:
             else
                 checkStep(m_before, now, ended);
             break;
-        case Command::autoPlayCommand:
+        case Command::AutoPlay:
             expect(now.sameTourAs(m_before), "switching auto-play changed the tour");
             m_interval = m_interval == 0 ? intervalMilliseconds(m_window->settings().autoInterval) : 0;
             break;
@@ -453,7 +462,7 @@ private:
         if (!useDialog())
             return;
         const int n = 1 + int(m_rng() % 3);
-        QString typed = m_rng() % 2 == 0 ? TypedTexts()[m_rng() % TypedTexts().size()] : Soup(m_rng);
+        QString typed = m_rng() % 2 == 0 ? typedTexts()[m_rng() % typedTexts().size()] : soup(m_rng);
         QLineEdit* edit = box(n);
         const bool plain = std::all_of(typed.begin(), typed.end(),
                                        [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
@@ -830,7 +839,7 @@ private:
         std::array<bool, kSquareCount> listed{};
         int previous = -1;
         for (int k = 0; k < s.moveCount; ++k) {
-            const std::optional<int> square = EntrySquare(list.mid(4 * k, 4));
+            const std::optional<int> square = entrySquare(list.mid(4 * k, 4));
             expect(square.has_value(), "a move-list entry names no square");
             expect(!listed[*square], "a square is twice in the move list");
             listed[*square] = true;
@@ -880,7 +889,7 @@ private:
                    "a number label shows something other than a multiple of one half in 0..8.5");
             expect(caption.toStdString() == numberText(*shown), "a number is not written in its shortest form");
             expect(*shown == t.number(squareAt(i)), "a number label differs from the square's number");
-            expect(*shown == Recount(i, free, start), "a number differs from a recount by the rules");
+            expect(*shown == recount(i, free, start), "a number differs from a recount by the rules");
         }
     }
 
@@ -981,9 +990,9 @@ void RandomActionsTest::initTestCase()
 void RandomActionsTest::stateStaysWholeThroughRandomActions()
 {
     const bool replay = qEnvironmentVariableIsSet("TOVREK_RANDOM_SEED");
-    const quint64 base = replay ? EnvNumber("TOVREK_RANDOM_SEED", 0)
-                                : EnvNumber("TOVREK_RANDOM_BASE_SEED", kDefaultBaseSeed);
-    const quint64 count = replay ? 1 : EnvNumber("TOVREK_RANDOM_SEQUENCES", kDefaultSequences);
+    const quint64 base = replay ? envNumber("TOVREK_RANDOM_SEED", 0)
+                                : envNumber("TOVREK_RANDOM_BASE_SEED", kDefaultBaseSeed);
+    const quint64 count = replay ? 1 : envNumber("TOVREK_RANDOM_SEQUENCES", kDefaultSequences);
 
     int sequences = 0;
     long actions = 0, completed = 0, deadEnds = 0, restarts = 0, warnings = 0, accepted = 0;
