@@ -21,7 +21,7 @@ public:
 
     void showNumber(Square square, const std::string& number, bool) override { numbers[square.index()] = number; }
     void clearMoveList() override { moveList.clear(); }
-    void appendMove(Square to, int) override { moveList += MoveEntry(to.row, to.col); }
+    void appendMove(Square to, int) override { moveList += moveEntry(to.row, to.col); }
     void markVisited(Square, int) override {}
     void unmarkVisited(Square) override {}
     void moveKnight(Square) override {}

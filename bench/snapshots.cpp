@@ -23,8 +23,8 @@ namespace {
 class FixedRandom : public tovrek::RandomSource {
 public:
     void restart(std::uint32_t seed) { m_state = seed; }
-    void Reseed() override {}
-    float Next() override
+    void reseed() override {}
+    float next() override
     {
         m_state = m_state * 1664525u + 1013904223u;
         return static_cast<float>(m_state >> 8) / 16777216.0f;

@@ -37,7 +37,7 @@ QString NumberedName(const char* name, int number)
 QString NumberInLanguage(const std::string& number)
 {
     static const QLocale locale = TranslationLocale();
-    const std::optional<double> value = ReadNumber(number);
+    const std::optional<double> value = readNumber(number);
     if (locale.language() == QLocale::C || !value)
         return QString::fromStdString(number);
     return locale.toString(*value, 'g', QLocale::FloatingPointShortest);
@@ -121,7 +121,7 @@ void Board::makeCoordinates(Canvas* canvas)
         return label;
     };
     for (int k = 0; k < kBoardSize; ++k) {
-        const QString letter = QString::fromStdString(FileLetter(k));
+        const QString letter = QString::fromStdString(fileLetter(k));
         const QString digit = QString::number(kBoardSize - k);
         m_coordinates.above[k] = make(layout::kTopLetterLabels[k], letter, 0, layout::kTopLettersTopTwips);
         m_coordinates.below[k] = make(layout::kBottomLetterLabels[k], letter, 0, layout::kBottomLettersTopTwips);
@@ -143,7 +143,7 @@ void Board::makeNumbers(Canvas* canvas)
         auto* label = new LabelControl(canvas, IndexedName("Label1", i), QStringLiteral("0"), font, colour, false);
         MoveTwips(label, layout::kNumberLabelDesignLeftTwips, layout::kNumberLabelDesignTopTwips);
         m_numbers[i] = label;
-        m_squares->setCell(RowOf(i), ColOf(i), label);
+        m_squares->setCell(rowOf(i), colOf(i), label);
     }
     // Each rank's digit on the left heads its row, each file's letter above heads its column.
     for (int k = 0; k < kBoardSize; ++k) {
@@ -233,8 +233,8 @@ void Board::layOut()
                               (m_leftEdge->Y2() - m_leftEdge->Y1()) + 2 * layout::kFrameOutsideYTwips);
     for (int i = 0; i < kSquareCount; ++i) {
         LabelControl* label = m_numbers[i];
-        MoveTwips(label, (pitch - WidthTwips(label)) / 2 + leftTwips() + pitch * ColOf(i),
-                  (pitch - HeightTwips(label)) / 2 + topTwips() + pitch * RowOf(i));
+        MoveTwips(label, (pitch - WidthTwips(label)) / 2 + leftTwips() + pitch * colOf(i),
+                  (pitch - HeightTwips(label)) / 2 + topTwips() + pitch * rowOf(i));
     }
 }
 
@@ -251,7 +251,7 @@ void Board::clearMoveList()
 
 void Board::appendMove(Square to)
 {
-    m_moveList->addEntry(QString::fromStdString(MoveEntry(to.row, to.col)));
+    m_moveList->addEntry(QString::fromStdString(moveEntry(to.row, to.col)));
 }
 
 void Board::markVisited(Square square, int move)
@@ -260,7 +260,7 @@ void Board::markVisited(Square square, int move)
     const double pitch = layout::kSquarePitchTwips;
     fill->moveTwips(leftTwips() + pitch * square.col + layout::kFillInsetTwips,
                     topTwips() + pitch * square.row + layout::kFillInsetTwips);
-    fill->setFillColour(QColor(kFillRed, FillGreen(move), kFillBlue));
+    fill->setFillColour(QColor(kFillRed, fillGreen(move), kFillBlue));
     fill->show();
     if (square.index() == m_walk)
         colourWalkMark();

@@ -169,7 +169,7 @@ void MainWindow::carryOutPendingRestart()
     m_tour.restart(m_settings.start);
     // The interval came with the restart: a running timer takes the new pace, a stopped one stays.
     if (autoPlayRunning())
-        setTimerInterval(IntervalMilliseconds(m_settings.autoInterval));
+        setTimerInterval(intervalMilliseconds(m_settings.autoInterval));
 }
 
 // --- commands, keys and the timer ------------------------------------------------------------
@@ -214,7 +214,7 @@ void MainWindow::toggleAutoPlay()
         m_narration->autoPlayStopped();
         return;
     }
-    setTimerInterval(IntervalMilliseconds(m_settings.autoInterval));
+    setTimerInterval(intervalMilliseconds(m_settings.autoInterval));
     m_autoPlayCommand->setText(captions::Caption(captions::kAutoGoOff));
     m_narration->autoPlayStarted(m_autoPlayTimer.interval());
 }

@@ -31,7 +31,7 @@ void Narration::squareShown(Square square, bool visited)
 void Narration::knightMoved(Square to)
 {
     m_board.knightMarker()->setAccessibleDescription(
-        tr("The knight stands on %1").arg(QString::fromStdString(SquareName(to))));
+        tr("The knight stands on %1").arg(QString::fromStdString(squareName(to))));
     m_knight = to;
     m_behind = true;
 }
@@ -59,7 +59,7 @@ void Narration::describe(int square, bool visited)
 {
     // Every recount asks for all 64; building a name costs more than the recount, and a step
     // changes the number or the state of only a few squares.
-    LabelControl* label = m_board.number(SquareAt(square));
+    LabelControl* label = m_board.number(squareAt(square));
     const QString number = label->text();
     Described& described = m_described[square];
     const bool knight = square == m_toldSquare;
@@ -70,7 +70,7 @@ void Narration::describe(int square, bool visited)
     // take a plural form, which Qt chooses for whole numbers only, and the number may be 6.5.
     const QString reading = tr("%1, onward moves %2, %3",
                                "a square's reading: its name, its count of free onward moves (6.5), visited or free")
-                                .arg(QString::fromStdString(SquareName(SquareAt(square))), number,
+                                .arg(QString::fromStdString(squareName(squareAt(square))), number,
                                      visited ? tr("visited") : tr("free"));
     // Names only: a reader says a new description of the cell it holds as it comes, and Qt 6.4
     // tells a description's change without the description.
@@ -79,7 +79,7 @@ void Narration::describe(int square, bool visited)
 
 QString Narration::tourStatus() const
 {
-    const QString square = QString::fromStdString(SquareName(m_knight));
+    const QString square = QString::fromStdString(squareName(m_knight));
     if (m_tourOver)
         return tr("Knight stopped on %1, %n squares visited", nullptr, m_moveCount).arg(square);
     // With the number the marker shows, in the same place as every square reads its own.

@@ -44,7 +44,7 @@ void BoardWalk::show(GraphicControl* cell)
 {
     // Only where the user sees the board take the keys.
     if (cell && m_window.isActiveWindow() && m_window.hasFocus())
-        m_board.showWalk(SquareAt(cell->cellIndex()));
+        m_board.showWalk(squareAt(cell->cellIndex()));
 }
 
 }  // namespace tovrek

@@ -112,7 +112,7 @@ OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settin
 
 void OptionsDialog::loadBoxes()
 {
-    const OptionsBoxes shown = LoadOptions(m_settings.start, m_settings.autoInterval);
+    const OptionsBoxes shown = loadOptions(m_settings.start, m_settings.autoInterval);
     m_rowBox->setText(QString::fromStdString(shown.row));
     m_columnBox->setText(QString::fromStdString(shown.column));
     m_intervalBox->setText(QString::fromStdString(shown.interval));
@@ -120,10 +120,10 @@ void OptionsDialog::loadBoxes()
 
 void OptionsDialog::pressOk()
 {
-    const OptionsDecision decision = DecideOptions(
+    const OptionsDecision decision = decideOptions(
         {m_rowBox->text().toStdString(), m_columnBox->text().toStdString(), m_intervalBox->text().toStdString()});
     if (decision.outcome != OptionsDecision::Outcome::Accepted) {
-        m_boxes.Show(this, std::string(decision.Warning()), MessageIcon::Exclamation, MessageButtons::OkCancel);
+        m_boxes.Show(this, std::string(decision.warning()), MessageIcon::Exclamation, MessageButtons::OkCancel);
         return;
     }
     m_settings.start = decision.start;

@@ -5,14 +5,14 @@
 
 namespace tovrek {
 
-std::string MoveEntry(int row, int col)
+std::string moveEntry(int row, int col)
 {
-    return SquareName(row, col) + "  ";
+    return squareName(row, col) + "  ";
 }
 
-int FillGreen(int moveCount)
+int fillGreen(int moveCount)
 {
-    return static_cast<int>(RoundHalfEven(255.0 - 255.0 * moveCount / kSquareCount));
+    return static_cast<int>(roundHalfEven(255.0 - 255.0 * moveCount / kSquareCount));
 }
 
 }  // namespace tovrek

@@ -6,11 +6,11 @@
 namespace tovrek {
 
 // The move-list entry of a square: file letter, rank digit and two blanks ("A1  ").
-std::string MoveEntry(int row, int col);
+std::string moveEntry(int row, int col);
 
 // Green of the fill of the square occupied at moveCount (1..64): the fills run from near cyan
 // (0, 251, 255) to pure blue (0, 0, 255).
-int FillGreen(int moveCount);
+int fillGreen(int moveCount);
 
 inline constexpr int kFillRed = 0;
 inline constexpr int kFillBlue = 255;

@@ -6,7 +6,7 @@
 
 namespace tovrek {
 
-std::string NumberText(double x)
+std::string numberText(double x)
 {
     if (x == 0)
         x = 0;  // never write "-0"
@@ -19,32 +19,32 @@ std::string NumberText(double x)
 
 namespace {
 
-bool IsBlank(char c)
+bool isBlank(char c)
 {
     return c == ' ' || c == '\t';
 }
 
-bool IsDigit(char c)
+bool isDigit(char c)
 {
     return c >= '0' && c <= '9';
 }
 
 // Length of the run of ASCII digits at the start of s.
-std::size_t DigitRun(std::string_view s)
+std::size_t digitRun(std::string_view s)
 {
     std::size_t n = 0;
-    while (n < s.size() && IsDigit(s[n]))
+    while (n < s.size() && isDigit(s[n]))
         ++n;
     return n;
 }
 
 }  // namespace
 
-std::optional<double> ReadNumber(std::string_view text)
+std::optional<double> readNumber(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
+    while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
+    while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
 
     bool negative = false;
@@ -56,12 +56,12 @@ std::optional<double> ReadNumber(std::string_view text)
     // Check the whole shape first, so that from_chars sees only a plain decimal number and
     // never one of the forms it would also accept ("inf", "nan").
     std::string_view rest = text;
-    const std::size_t whole = DigitRun(rest);
+    const std::size_t whole = digitRun(rest);
     rest.remove_prefix(whole);
     std::size_t fraction = 0;
     if (!rest.empty() && rest.front() == '.') {
         rest.remove_prefix(1);
-        fraction = DigitRun(rest);
+        fraction = digitRun(rest);
         rest.remove_prefix(fraction);
     }
     if (whole + fraction == 0)
@@ -70,7 +70,7 @@ std::optional<double> ReadNumber(std::string_view text)
         rest.remove_prefix(1);
         if (!rest.empty() && (rest.front() == '+' || rest.front() == '-'))
             rest.remove_prefix(1);
-        const std::size_t exponent = DigitRun(rest);
+        const std::size_t exponent = digitRun(rest);
         if (exponent == 0)
             return std::nullopt;
         rest.remove_prefix(exponent);
@@ -85,12 +85,12 @@ std::optional<double> ReadNumber(std::string_view text)
     return negative ? -value : value;
 }
 
-double Int(double x)
+double roundDown(double x)
 {
     return std::floor(x);
 }
 
-double RoundHalfEven(double x)
+double roundHalfEven(double x)
 {
     const double below = std::floor(x);
     const double rest = x - below;

@@ -11,24 +11,24 @@ namespace {
 
 // A coordinate must be a whole number of a square on the board: a fraction would pass the range
 // test and name no square.
-bool IsCoordinate(const std::optional<double>& value)
+bool isCoordinate(const std::optional<double>& value)
 {
-    return value && *value > 0 && *value <= kBoardSize && *value == Int(*value);
+    return value && *value > 0 && *value <= kBoardSize && *value == roundDown(*value);
 }
 
-bool IsInterval(const std::optional<double>& value)
+bool isInterval(const std::optional<double>& value)
 {
     return value && *value >= kSmallestInterval && *value <= kLargestInterval;
 }
 
 }  // namespace
 
-OptionsBoxes LoadOptions(Square start, std::string_view autoInterval)
+OptionsBoxes loadOptions(Square start, std::string_view autoInterval)
 {
-    return {NumberText(start.row + 1), NumberText(start.col + 1), std::string(autoInterval)};
+    return {numberText(start.row + 1), numberText(start.col + 1), std::string(autoInterval)};
 }
 
-std::string_view OptionsDecision::Warning() const
+std::string_view OptionsDecision::warning() const
 {
     switch (outcome) {
     case Outcome::BadCoordinates:
@@ -41,16 +41,16 @@ std::string_view OptionsDecision::Warning() const
     return {};
 }
 
-OptionsDecision DecideOptions(const OptionsBoxes& boxes)
+OptionsDecision decideOptions(const OptionsBoxes& boxes)
 {
-    const std::optional<double> a = ReadNumber(boxes.row);
-    const std::optional<double> b = ReadNumber(boxes.column);
-    const std::optional<double> c = ReadNumber(boxes.interval);
-    if (!IsCoordinate(a) || !IsCoordinate(b))
+    const std::optional<double> row = readNumber(boxes.row);
+    const std::optional<double> column = readNumber(boxes.column);
+    const std::optional<double> interval = readNumber(boxes.interval);
+    if (!isCoordinate(row) || !isCoordinate(column))
         return {OptionsDecision::Outcome::BadCoordinates, {}, {}};
-    if (!IsInterval(c))
+    if (!isInterval(interval))
         return {OptionsDecision::Outcome::BadInterval, {}, {}};
-    return {OptionsDecision::Outcome::Accepted, Square{static_cast<int>(*a) - 1, static_cast<int>(*b) - 1},
+    return {OptionsDecision::Outcome::Accepted, Square{static_cast<int>(*row) - 1, static_cast<int>(*column) - 1},
             boxes.interval};
 }
 

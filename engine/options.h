@@ -30,7 +30,7 @@ struct OptionsBoxes {
 };
 
 // The boxes as the dialog opens: row + 1, column + 1, and the interval text as stored.
-OptionsBoxes LoadOptions(Square start, std::string_view autoInterval);
+OptionsBoxes loadOptions(Square start, std::string_view autoInterval);
 
 struct OptionsDecision {
     enum class Outcome { Accepted, BadCoordinates, BadInterval };
@@ -38,11 +38,11 @@ struct OptionsDecision {
     Square start;              // when accepted: the new start square
     std::string autoInterval;  // when accepted: the interval box exactly as typed
     // The warning to show when refused.
-    std::string_view Warning() const;
+    std::string_view warning() const;
 };
 
 // OK: the coordinates must name a square (whole numbers 1..8), the interval must lie in 1..10000.
 // Bad coordinates win over a bad interval.
-OptionsDecision DecideOptions(const OptionsBoxes& boxes);
+OptionsDecision decideOptions(const OptionsBoxes& boxes);
 
 }  // namespace tovrek

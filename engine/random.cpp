@@ -5,7 +5,7 @@
 
 namespace tovrek {
 
-void ClockRandom::Reseed()
+void ClockRandom::reseed()
 {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     const auto ticks = static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
@@ -15,17 +15,17 @@ void ClockRandom::Reseed()
     m_state = ticks ^ ((steady << 32) | (steady >> 32));
 }
 
-float ClockRandom::Next()
+float ClockRandom::next()
 {
     m_state += 0x9E3779B97F4A7C15u;
     std::uint64_t z = m_state;
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9u;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBu;
     z ^= z >> 31;
-    return UnitFloat(static_cast<std::uint32_t>(z >> 32));
+    return unitFloat(static_cast<std::uint32_t>(z >> 32));
 }
 
-float UnitFloat(std::uint32_t bits)
+float unitFloat(std::uint32_t bits)
 {
     return static_cast<float>(bits >> 8) * 0x1p-24f;
 }

@@ -9,27 +9,27 @@ namespace tovrek {
 class RandomSource {
 public:
     virtual ~RandomSource() = default;
-    virtual void Reseed() = 0;
+    // Called at the start of every step.
+    virtual void reseed() = 0;
     // Uniform in [0, 1), never 1.
-    virtual float Next() = 0;
+    virtual float next() = 0;
 };
 
 class ClockRandom final : public RandomSource {
 public:
     // Seeds from the system clock's full resolution and the steady clock, so that two re-seeds a
     // millisecond (or a microsecond) apart start different sequences.
-    void Reseed() override;
+    void reseed() override;
     // 24 random bits scaled by 2^-24: every value is exact in single precision and below 1.
-    float Next() override;
+    float next() override;
 
 private:
-    // SplitMix64: every output is a strong mix of the seed, which is all a generator re-seeded for
-    // each draw needs, and seeding it costs nothing; seeding a Mersenne twister took three times as
-    // long as the rest of the engine's step.
+    // SplitMix64: its first output after a re-seed is already a full mix of the seed, and seeding
+    // is a single store, so it suits a source that is re-seeded before every draw.
     std::uint64_t m_state = 0;
 };
 
 // 24 random bits as a float in [0, 1).
-float UnitFloat(std::uint32_t bits);
+float unitFloat(std::uint32_t bits);
 
 }  // namespace tovrek

@@ -7,12 +7,12 @@
 
 namespace tovrek {
 
-int IntervalMilliseconds(std::string_view autoInterval)
+int intervalMilliseconds(std::string_view autoInterval)
 {
-    const std::optional<double> value = ReadNumber(autoInterval);
+    const std::optional<double> value = readNumber(autoInterval);
     if (!value)
         return 0;
-    const double ms = RoundHalfEven(*value);
+    const double ms = roundHalfEven(*value);
     if (ms <= 0)
         return 0;
     if (ms >= std::numeric_limits<int>::max())

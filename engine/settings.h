@@ -22,6 +22,6 @@ struct Settings {
 
 // An interval as typed, in whole milliseconds, rounded half to even; 0 (auto-play stopped) for a
 // text that is not a number or rounds to nothing.
-int IntervalMilliseconds(std::string_view autoInterval);
+int intervalMilliseconds(std::string_view autoInterval);
 
 }  // namespace tovrek

@@ -12,19 +12,19 @@ namespace tovrek {
 inline constexpr int kBoardSize = 8;
 inline constexpr int kSquareCount = kBoardSize * kBoardSize;
 
-constexpr int SquareIndex(int row, int col)
+constexpr int squareIndex(int row, int col)
 {
     return kBoardSize * row + col;
 }
-constexpr int RowOf(int square)
+constexpr int rowOf(int square)
 {
     return square / kBoardSize;
 }
-constexpr int ColOf(int square)
+constexpr int colOf(int square)
 {
-    return square - kBoardSize * RowOf(square);
+    return square - kBoardSize * rowOf(square);
 }
-constexpr bool OnBoard(int coordinate)
+constexpr bool onBoard(int coordinate)
 {
     return coordinate >= 0 && coordinate < kBoardSize;
 }
@@ -34,13 +34,13 @@ struct Square {
     int row = 0;
     int col = 0;
 
-    constexpr int index() const { return SquareIndex(row, col); }
+    constexpr int index() const { return squareIndex(row, col); }
     friend constexpr bool operator==(Square, Square) = default;
 };
 
-constexpr Square SquareAt(int index)
+constexpr Square squareAt(int index)
 {
-    return {RowOf(index), ColOf(index)};
+    return {rowOf(index), colOf(index)};
 }
 
 // One knight's move: the change of row and of column.
@@ -78,13 +78,13 @@ private:
 };
 
 // The squares of the board a knight's move from a square of the board, in the order of kKnightMoves.
-const SquareList& KnightMovesFrom(Square from);
+const SquareList& knightMovesFrom(Square from);
 
 // The file letter of a column, "A" to "H"; no letter for any other column.
-std::string FileLetter(int col);
+std::string fileLetter(int col);
 
 // A square in chess notation, "A1".
-std::string SquareName(int row, int col);
-std::string SquareName(Square square);
+std::string squareName(int row, int col);
+std::string squareName(Square square);
 
 }  // namespace tovrek

@@ -8,10 +8,10 @@ namespace tovrek {
 
 Tour::Tour(TourView& view, RandomSource& random) : m_view(view), m_random(random) {}
 
-double Tour::accessibility(Square square) const
+double Tour::onwardMoves(Square square) const
 {
     double count = 0;
-    for (const Square to : KnightMovesFrom(square)) {
+    for (const Square to : knightMovesFrom(square)) {
         if (!isVisited(to))
             count += 1;
         // Squares next to the start are kept for the end of the tour, so the knight can close it.
@@ -23,14 +23,14 @@ double Tour::accessibility(Square square) const
 
 void Tour::countSquare(Square square)
 {
-    m_number[square.index()] = accessibility(square);
-    m_view.showNumber(square, NumberText(number(square)), isVisited(square));
+    m_number[square.index()] = onwardMoves(square);
+    m_view.showNumber(square, numberText(number(square)), isVisited(square));
 }
 
 void Tour::recount()
 {
     for (int i = 0; i < kSquareCount; ++i)
-        countSquare(SquareAt(i));
+        countSquare(squareAt(i));
 }
 
 void Tour::restart(Square start)
@@ -39,8 +39,8 @@ void Tour::restart(Square start)
     m_state = {start, start, 1};
     m_view.clearMoveList();
     for (int i = 0; i < kSquareCount; ++i) {
-        countSquare(SquareAt(i));
-        m_view.unmarkVisited(SquareAt(i));
+        countSquare(squareAt(i));
+        m_view.unmarkVisited(squareAt(i));
     }
     m_visited[start.index()] = true;
     m_view.moveKnight(start);
@@ -72,7 +72,7 @@ SquareList Tour::fewestOnwardMoves(const SquareList& squares) const
 
 int Tour::randomIndex(int count)
 {
-    const int index = static_cast<int>(Int(count * static_cast<double>(m_random.Next())));
+    const int index = static_cast<int>(roundDown(count * static_cast<double>(m_random.next())));
     // Only a source outside [0, 1), never the program's own, could reach past either end.
     return std::clamp(index, 0, count - 1);
 }
@@ -89,9 +89,9 @@ void Tour::moveKnightTo(Square to)
 
 StepOutcome Tour::step()
 {
-    m_random.Reseed();
+    m_random.reseed();
     // The numbers compared are the ones on the board, from the last recount.
-    const SquareList candidates = fewestOnwardMoves(KnightMovesFrom(m_state.knight));
+    const SquareList candidates = fewestOnwardMoves(knightMovesFrom(m_state.knight));
     if (candidates.empty())
         return m_state.moveCount == kSquareCount ? StepOutcome::AlreadyComplete : StepOutcome::Stuck;
     // Recounted before the move: the knight's square is visited, the one it goes to still free.

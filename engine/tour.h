@@ -1,10 +1,10 @@
 #pragma once
 // One knight's tour on the 8x8 board, by Warnsdorff's rule.
 //
-// The tour keeps where the knight stands and each square's visited mark and accessibility number.
-// It draws only through its TourView and takes its tie-breaking random numbers from its
-// RandomSource, so it runs the same in a window and in a test. What a step leads to (auto-play
-// stopped, a message) is the window's to show: each step says what happened.
+// The tour keeps where the knight stands, and each square's visited mark and number: the count of
+// its free onward moves. It draws only through its TourView and takes its tie-breaking random
+// numbers from its RandomSource, so it runs the same in a window and in a test. What a step leads
+// to (auto-play stopped, a message) is the window's to show: each step says what happened.
 
 #include <array>
 
@@ -37,12 +37,13 @@ public:
     // One move: to a free square a knight's move away with the fewest onward moves, a tie broken at
     // random.
     StepOutcome step();
-    // The numbers of all 64 squares set afresh from accessibility. A step recounts before its move;
+    // The numbers of all 64 squares set afresh from onwardMoves(). A step recounts before its move;
     // the window recounts once more when the tour is complete.
     void recount();
 
-    // Free squares a knight's move from the square, plus one half if the start square is one.
-    double accessibility(Square square) const;
+    // Free squares a knight's move from the square, plus one half if the start square is one of
+    // them, free or not.
+    double onwardMoves(Square square) const;
 
     const TourState& state() const { return m_state; }
     bool isVisited(Square square) const { return m_visited[square.index()]; }

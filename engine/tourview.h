@@ -14,7 +14,7 @@ class TourView {
 public:
     virtual ~TourView() = default;
 
-    // A square's accessibility number as written ("3", "6.5"), and whether the square is visited.
+    // A square's count of onward moves as written ("3", "6.5"), and whether the square is visited.
     virtual void showNumber(Square square, const std::string& number, bool visited) = 0;
     virtual void clearMoveList() = 0;
     // The move list's entry for the square occupied at move (1..64).

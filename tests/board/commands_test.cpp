@@ -114,8 +114,8 @@ void CommandsTest::autoPlayFollowsItsStateTable()
          AutoPlay::On, 64, 300},
         {"On, a dead end", AutoPlay::On,
          [](auto& f) {
-             f.window->tour().setVisited(SquareAt(41), true);
-             f.window->tour().setVisited(SquareAt(50), true);
+             f.window->tour().setVisited(squareAt(41), true);
+             f.window->tour().setVisited(squareAt(50), true);
              f.window->autoPlayTick();
          },
          AutoPlay::Off, 1, 300},

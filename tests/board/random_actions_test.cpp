@@ -1,6 +1,14 @@
 // Long random sequences of whatever a user can do, on the real main window, Options dialog and About
 // box, with the whole state checked after every action.
 //
+// A check from outside: the test drives the windows only through keys, menu actions, timer ticks
+// and window activation, reads back the widgets and the tour, and judges them against a model of
+// its own rather than against the program's code. The model holds which window is active, the
+// interval the commands have given the auto-play timer, the text typed into each box of the Options
+// dialog, and the tour before each command; each square's number is recounted from the rules
+// (recount() below: free squares a knight's move away, one half more next to the start), and each
+// step is checked against the step rule shared with the engine tests (tests/support/step_rule.h).
+//
 // Each sequence is drawn from its own seed and is replayed exactly by that seed: the tour's random
 // numbers come from the same seed, ticks are delivered by the test, and between actions the test
 // hands the event loop only the work that does not depend on the clock (deferred deletes, painting).
@@ -10,7 +18,7 @@
 //   TOVREK_RANDOM_BASE_SEED=12345  other sequences (default: a fixed base, the same every run)
 //   TOVREK_RANDOM_SEED=12345       replay that one sequence, printing every action
 //
-// What OK makes of the texts typed is DecideOptions' answer; how numbers are read is the engine
+// What OK makes of the texts typed is decideOptions' answer; how numbers are read is the engine
 // tests' concern. Here the dialog must act on that answer: warn and keep, or write and close.
 
 #include <QApplication>
@@ -57,21 +65,21 @@ constexpr int kDefaultSequences = 24;
 constexpr std::size_t kActionsKeptForReport = 40;
 constexpr quint64 kDefaultBaseSeed = 20261222;
 
-quint64 EnvNumber(const char* name, quint64 fallback)
+quint64 envNumber(const char* name, quint64 fallback)
 {
     bool ok = false;
     const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
     return ok ? value : fallback;
 }
 
-QString Repeat(const char* piece, int times)
+QString repeat(const char* piece, int times)
 {
     return QString(QLatin1String(piece)).repeated(times);
 }
 
 // Texts a person might type into a box: a square or an interval, just outside, or no number at all.
-// Which of them OK accepts is DecideOptions' answer.
-const std::vector<QString>& TypedTexts()
+// Which of them OK accepts is decideOptions' answer.
+const std::vector<QString>& typedTexts()
 {
     static const std::vector<QString> texts = [] {
         std::vector<QString> t;
@@ -80,15 +88,15 @@ const std::vector<QString>& TypedTexts()
                               "inf",   "nan",  "0x5", "5,0",   "five",  "\u0665", "5\u00a0", "5\n",  "300", "10000",
                               "10001", "1e4",  "0.5", "0.999", "500.4", "2.5",    "1 000",   "300ms"})
             t.push_back(QString::fromUtf8(s));
-        t.push_back(Repeat("0", 3000) + "3");
-        t.push_back(Repeat("9", 400));
+        t.push_back(repeat("0", 3000) + "3");
+        t.push_back(repeat("9", 400));
         return t;
     }();
     return texts;
 }
 
 // A random soup of what numbers are made of and what they are not.
-QString Soup(std::mt19937_64& rng)
+QString soup(std::mt19937_64& rng)
 {
     static const QString pieces[] = {"0",   "1",      "5",      "8",      "9",        ".",         "e", "E",
                                      "+",   "-",      " ",      "\t",     ",",        "x",         "a", "inf",
@@ -101,20 +109,20 @@ QString Soup(std::mt19937_64& rng)
 }
 
 // The square a move-list entry names, or nothing.
-std::optional<int> EntrySquare(const QString& entry)
+std::optional<int> entrySquare(const QString& entry)
 {
     if (entry.size() != 4 || entry.mid(2) != QLatin1String("  "))
         return std::nullopt;
     const int col = entry[0].unicode() - 'A';
     const int rank = entry[1].unicode() - '0';
-    if (!OnBoard(col) || rank < 1 || rank > kBoardSize)
+    if (!onBoard(col) || rank < 1 || rank > kBoardSize)
         return std::nullopt;
-    return SquareIndex(kBoardSize - rank, col);
+    return squareIndex(kBoardSize - rank, col);
 }
 
-// The accessibility number of a square counted from scratch: the free squares a knight's move
-// away, and one half more when the start square is one of them.
-double Recount(int square, const std::array<bool, kSquareCount>& free, int start)
+// The number of a square counted from scratch: the free squares a knight's move away, and one
+// half more when the start square is one of them.
+double recount(int square, const std::array<bool, kSquareCount>& free, int start)
 {
     double n = 0;
     for (int to = 0; to < kSquareCount; ++to) {
@@ -139,10 +147,11 @@ struct Snapshot {
     std::string autoInterval;
     QString moveList;
 
-    bool sameTourAs(const Snapshot& o) const
+    bool sameTourAs(const Snapshot& other) const
     {
-        return state.knight == o.state.knight && state.moveCount == o.state.moveCount && state.start == o.state.start &&
-               visited == o.visited && numbers == o.numbers && moveList == o.moveList;
+        return state.knight == other.state.knight && state.moveCount == other.state.moveCount &&
+               state.start == other.state.start && visited == other.visited && numbers == other.numbers &&
+               moveList == other.moveList;
     }
 };
 
@@ -272,7 +281,7 @@ private:
     }
 
     // The window system delivers the main window's keys and clicks only while it is active.
-    void useForm1()
+    void useMainWindow()
     {
         if (m_active != Active::MainWindow)
             activate(Active::MainWindow, "the main window becomes active");
@@ -280,12 +289,12 @@ private:
 
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
-        useForm1();
+        useMainWindow();
         log("key " + keyName(key, modifiers) + " on the main window");
         beforeCommand();
         QTest::keyClick(m_window.get(), key, modifiers);
         afterCommand(key == Qt::Key_Space                            ? Command::OneStep
-                     : key == Qt::Key_Return || key == Qt::Key_Enter ? Command::autoPlayCommand
+                     : key == Qt::Key_Return || key == Qt::Key_Enter ? Command::AutoPlay
                      : key == Qt::Key_F1                             ? Command::About
                      : key == Qt::Key_F2                             ? Command::New
                      : key == Qt::Key_F3                             ? Command::Options
@@ -294,19 +303,19 @@ private:
 
     void menu(const char* name)
     {
-        useForm1();
+        useMainWindow();
         log(std::string("menu ") + name);
         beforeCommand();
         m_window->findChild<QAction*>(QLatin1String(name))->trigger();
         const std::string n = name;
         afterCommand(n == "One_Step"  ? Command::OneStep
-                     : n == "Goo"     ? Command::autoPlayCommand
+                     : n == "Goo"     ? Command::AutoPlay
                      : n == "New"     ? Command::New
                      : n == "Options" ? Command::Options
                                       : Command::About);
     }
 
-    enum class Command { None, OneStep, autoPlayCommand, New, Options, About };
+    enum class Command { None, OneStep, AutoPlay, New, Options, About };
 
     void beforeCommand()
     {
@@ -333,9 +342,9 @@ private:
             else
                 checkStep(m_before, now, ended);
             break;
-        case Command::autoPlayCommand:
+        case Command::AutoPlay:
             expect(now.sameTourAs(m_before), "switching auto-play changed the tour");
-            m_interval = m_interval == 0 ? IntervalMilliseconds(m_window->settings().autoInterval) : 0;
+            m_interval = m_interval == 0 ? intervalMilliseconds(m_window->settings().autoInterval) : 0;
             break;
         case Command::New:
             expect(now.state.moveCount == 1, "New left more than the start square");
@@ -422,7 +431,7 @@ private:
 
     void loadedDialog()
     {
-        const OptionsBoxes shown = LoadOptions(m_window->settings().start, m_window->settings().autoInterval);
+        const OptionsBoxes shown = loadOptions(m_window->settings().start, m_window->settings().autoInterval);
         m_boxText[0] = QString::fromStdString(shown.row);
         m_boxText[1] = QString::fromStdString(shown.column);
         m_boxText[2] = QString::fromStdString(shown.interval);
@@ -453,7 +462,7 @@ private:
         if (!useDialog())
             return;
         const int n = 1 + int(m_rng() % 3);
-        QString typed = m_rng() % 2 == 0 ? TypedTexts()[m_rng() % TypedTexts().size()] : Soup(m_rng);
+        QString typed = m_rng() % 2 == 0 ? typedTexts()[m_rng() % typedTexts().size()] : soup(m_rng);
         QLineEdit* edit = box(n);
         const bool plain = std::all_of(typed.begin(), typed.end(),
                                        [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
@@ -514,7 +523,7 @@ private:
     // What OK must make of the boxes as they were typed.
     OptionsDecision expectedDecision() const
     {
-        return DecideOptions({m_boxText[0].toStdString(), m_boxText[1].toStdString(), m_boxText[2].toStdString()});
+        return decideOptions({m_boxText[0].toStdString(), m_boxText[1].toStdString(), m_boxText[2].toStdString()});
     }
 
     void pressOk()
@@ -538,7 +547,7 @@ private:
             expect(warned, "OK neither accepted nor warned");
             const std::string text = warningText(shownBefore, d.data());
             expect(expected.outcome != OptionsDecision::Outcome::Accepted, "OK refused what it must accept");
-            expect(text == expected.Warning(), "OK warned with another text than what was typed calls for");
+            expect(text == expected.warning(), "OK warned with another text than what was typed calls for");
             expect(after.start == before.start && after.restartPending == before.restartPending &&
                        after.autoInterval == before.autoInterval,
                    "a refused OK wrote a setting");
@@ -727,7 +736,7 @@ private:
                "the restart began elsewhere than the chosen square");
         expect(!after.restartPending && after.start == before.start, "the restart did not clear the flag");
         if (m_interval != 0)
-            m_interval = IntervalMilliseconds(after.autoInterval);
+            m_interval = intervalMilliseconds(after.autoInterval);
     }
 
     // --- message boxes -------------------------------------------------------------------------
@@ -782,8 +791,8 @@ private:
         const Tour& t = m_window->tour();
         s.state = t.state();
         for (int i = 0; i < kSquareCount; ++i) {
-            s.visited[i] = t.isVisited(SquareAt(i));
-            s.numbers[i] = t.number(SquareAt(i));
+            s.visited[i] = t.isVisited(squareAt(i));
+            s.numbers[i] = t.number(squareAt(i));
         }
         s.start = m_window->settings().start;
         s.restartPending = m_window->restartPending();
@@ -817,11 +826,11 @@ private:
         const Tour& t = m_window->tour();
         const TourState& s = t.state();
         expect(s.moveCount >= 1 && s.moveCount <= kSquareCount, "the move count is out of 1..64");
-        expect(OnBoard(s.knight.row) && OnBoard(s.knight.col), "the knight is off the board");
-        expect(OnBoard(s.start.row) && OnBoard(s.start.col), "the start square is off the board");
+        expect(onBoard(s.knight.row) && onBoard(s.knight.col), "the knight is off the board");
+        expect(onBoard(s.start.row) && onBoard(s.start.col), "the start square is off the board");
         int visited = 0;
         for (int i = 0; i < kSquareCount; ++i) {
-            visited += t.isVisited(SquareAt(i));
+            visited += t.isVisited(squareAt(i));
         }
         expect(visited == s.moveCount, "the move count differs from the visited marks");
 
@@ -830,17 +839,17 @@ private:
         std::array<bool, kSquareCount> listed{};
         int previous = -1;
         for (int k = 0; k < s.moveCount; ++k) {
-            const std::optional<int> square = EntrySquare(list.mid(4 * k, 4));
+            const std::optional<int> square = entrySquare(list.mid(4 * k, 4));
             expect(square.has_value(), "a move-list entry names no square");
             expect(!listed[*square], "a square is twice in the move list");
             listed[*square] = true;
-            expect(t.isVisited(SquareAt(*square)), "a listed square is not marked visited");
+            expect(t.isVisited(squareAt(*square)), "a listed square is not marked visited");
             if (k == 0)
                 expect(*square == s.start.index(), "the move list does not begin at the start");
             else
                 expect(IsKnightMove(previous, *square), "the move list holds a move that is no knight's move");
             const ShapeControl* fill = m_window->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(*square));
-            expect(fill->fillColour() == QColor(kFillRed, FillGreen(k + 1), kFillBlue),
+            expect(fill->fillColour() == QColor(kFillRed, fillGreen(k + 1), kFillBlue),
                    "a fill has another colour than its move number gives");
             previous = *square;
         }
@@ -857,7 +866,7 @@ private:
             const ShapeControl* fill = m_window->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(i));
             const bool shown = fill->isVisible();
             fills += shown;
-            expect(shown == t.isVisited(SquareAt(i)), "a fill is shown on a free square or hidden on a visited one");
+            expect(shown == t.isVisited(squareAt(i)), "a fill is shown on a free square or hidden on a visited one");
         }
         expect(fills == s.moveCount, "the visible fills differ from the move count");
 
@@ -870,17 +879,17 @@ private:
         // jump (the recount comes before the move); a complete tour is recounted once more.
         std::array<bool, kSquareCount> free{};
         for (int i = 0; i < kSquareCount; ++i)
-            free[i] = !t.isVisited(SquareAt(i)) || (i == knight && s.moveCount < kSquareCount);
+            free[i] = !t.isVisited(squareAt(i)) || (i == knight && s.moveCount < kSquareCount);
         const int start = s.start.index();
         for (int i = 0; i < kSquareCount; ++i) {
             const QString caption = m_window->findChild<LabelControl*>(QStringLiteral("Label1(%1)").arg(i))->text();
-            const std::optional<double> shown = ReadNumber(caption.toStdString());
+            const std::optional<double> shown = readNumber(caption.toStdString());
             expect(shown.has_value(), "a number label shows no number");
             expect(*shown >= 0 && *shown <= 8.5 && 2 * *shown == std::floor(2 * *shown),
                    "a number label shows something other than a multiple of one half in 0..8.5");
-            expect(caption.toStdString() == NumberText(*shown), "a number is not written in its shortest form");
-            expect(*shown == t.number(SquareAt(i)), "a number label differs from the square's number");
-            expect(*shown == Recount(i, free, start), "a number differs from a recount by the rules");
+            expect(caption.toStdString() == numberText(*shown), "a number is not written in its shortest form");
+            expect(*shown == t.number(squareAt(i)), "a number label differs from the square's number");
+            expect(*shown == recount(i, free, start), "a number differs from a recount by the rules");
         }
     }
 
@@ -890,14 +899,14 @@ private:
         const Settings& settings = m_window->settings();
         const auto [row, col] = settings.start;
         const bool pending = m_window->restartPending();
-        expect(OnBoard(row) && OnBoard(col), "the start square is off the board");
+        expect(onBoard(row) && onBoard(col), "the start square is off the board");
         if (!pending)
             expect(settings.start == t.state().start,
                    "with no restart pending the tour's start differs from the settings' start square");
         if (pending)
             expect(m_active != Active::MainWindow, "a restart is pending while the main window is active");
 
-        const int ms = IntervalMilliseconds(settings.autoInterval);
+        const int ms = intervalMilliseconds(settings.autoInterval);
         expect(ms >= 1 && ms <= 10000, "the interval is not 1..10000 ms");
 
         const QTimer& timer = m_window->autoPlayTimer();
@@ -981,9 +990,9 @@ void RandomActionsTest::initTestCase()
 void RandomActionsTest::stateStaysWholeThroughRandomActions()
 {
     const bool replay = qEnvironmentVariableIsSet("TOVREK_RANDOM_SEED");
-    const quint64 base = replay ? EnvNumber("TOVREK_RANDOM_SEED", 0)
-                                : EnvNumber("TOVREK_RANDOM_BASE_SEED", kDefaultBaseSeed);
-    const quint64 count = replay ? 1 : EnvNumber("TOVREK_RANDOM_SEQUENCES", kDefaultSequences);
+    const quint64 base = replay ? envNumber("TOVREK_RANDOM_SEED", 0)
+                                : envNumber("TOVREK_RANDOM_BASE_SEED", kDefaultBaseSeed);
+    const quint64 count = replay ? 1 : envNumber("TOVREK_RANDOM_SEQUENCES", kDefaultSequences);
 
     int sequences = 0;
     long actions = 0, completed = 0, deadEnds = 0, restarts = 0, warnings = 0, accepted = 0;

@@ -86,7 +86,7 @@ void RepaintTest::numbersDrawTheSameUnshaped()
         return image;
     };
     for (int halves = 0; halves <= 17; ++halves) {
-        const QString caption = QString::fromStdString(NumberText(halves / 2.0));
+        const QString caption = QString::fromStdString(numberText(halves / 2.0));
         for (const QPointF at : {QPointF(3, 2), QPointF(3.25, 2.5), QPointF(3.5, 2.75)})
             QVERIFY2(draw(unshaped, caption, at) == draw(shaped, caption, at), qPrintable(caption));
     }

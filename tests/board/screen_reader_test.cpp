@@ -373,7 +373,7 @@ void ScreenReaderTest::autoPlayIsToldAtAPaceAndStoppingTellsTheLatest()
     const Square knight = f.window->tour().state().knight;
     QCOMPARE(toldOfTheKnight().first(),
              QStringLiteral("Knight on %1, onward moves %2, move 11")
-                 .arg(QString::fromStdString(SquareName(knight)), f.number(knight.index())->text()));
+                 .arg(QString::fromStdString(squareName(knight)), f.number(knight.index())->text()));
     QTest::qWait(2500);
     QCOMPARE(toldOfTheKnight().size(), 1);  // nothing new, nothing told
 
@@ -425,7 +425,7 @@ void ScreenReaderTest::theEndIsToldOnTheWayBackFromItsMessage()
                  qPrintable(after[i]));
     }
     const int squares = f.window->tour().state().moveCount;
-    const QString where = QString::fromStdString(SquareName(f.window->tour().state().knight));
+    const QString where = QString::fromStdString(squareName(f.window->tour().state().knight));
     // Nothing said of the end beside its message, which a reader might hear first; the knight's
     // square says where the tour stopped, and nothing runs on after the end.
     const QString stopped = QStringLiteral("Knight stopped on %1, %2 squares visited").arg(where).arg(squares);

@@ -67,8 +67,8 @@ void TourWindowTest::completeTourEndsWithCongratulationsAfterTheBoardShowsIt()
 void TourWindowTest::deadEndAsksWhatNow()
 {
     MainWindowFixture f;
-    f.window->tour().setVisited(SquareAt(41), true);  // B3
-    f.window->tour().setVisited(SquareAt(50), true);  // C2
+    f.window->tour().setVisited(squareAt(41), true);  // B3
+    f.window->tour().setVisited(squareAt(50), true);  // C2
     f.window->toggleAutoPlay();
     f.window->autoPlayTick();
     QCOMPARE(f.boxes.shown.size(), size_t(1));

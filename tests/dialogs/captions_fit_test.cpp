@@ -966,8 +966,8 @@ void CaptionsFitTest::messageBoxesShowTheirWholeText_data()
             p.window->autoPlayTick();
     }) << FromView(captions::kCongratulations);
     QTest::newRow("dead end") << std::function<void(Program&)>([](Program& p) {
-        p.window->tour().setVisited(SquareAt(41), true);  // B3
-        p.window->tour().setVisited(SquareAt(50), true);  // C2
+        p.window->tour().setVisited(squareAt(41), true);  // B3
+        p.window->tour().setVisited(squareAt(50), true);  // C2
         p.window->oneStep();
     }) << FromView(captions::kStuckMessage);
     const auto options = [](const char* row, const char* interval) {

@@ -178,7 +178,7 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
         QTest::keyClick(box(d, "Text3"), Qt::Key_Return);  // Enter in a box presses OK
         QVERIFY(f.boxes.shown.empty());
         QVERIFY(f.window->restartPending());
-        QCOMPARE(SquareIndex(f.window->settings().start.row, f.window->settings().start.col), c.startSquare);
+        QCOMPARE(squareIndex(f.window->settings().start.row, f.window->settings().start.col), c.startSquare);
         QCOMPARE(f.window->settings().autoInterval, std::string(c.interval));
         QTRY_VERIFY(Closed(d));
         activateMainWindow(f);

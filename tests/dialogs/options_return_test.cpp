@@ -105,7 +105,7 @@ void OptionsReturnTest::returnInEachBoxPressesOk()
     QVERIFY(f.boxes.shown.empty());
     QVERIFY(f.window->restartPending());
     const Settings& s = f.window->settings();
-    QCOMPARE(SquareIndex(s.start.row, s.start.col), startSquare);
+    QCOMPARE(squareIndex(s.start.row, s.start.col), startSquare);
     QCOMPARE(QString::fromStdString(s.autoInterval), interval);
     QTRY_VERIFY(!dialog || dialog->isHidden());
 }

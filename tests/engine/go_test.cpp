@@ -13,32 +13,33 @@
 namespace tovrek {
 namespace {
 
-using testing::Board;
+using testing::boardText;
 using testing::SeededRandom;
 using testing::TourFixture;
 
-int At(const std::string& name)
+// The index of a square named in chess notation ("C2").
+int indexOf(const std::string& name)
 {
-    return SquareIndex(kBoardSize - (name[1] - '0'), name[0] - 'A');
+    return squareIndex(kBoardSize - (name[1] - '0'), name[0] - 'A');
 }
 
 // A position in the middle of a tour, written as eight rows from rank 8: '.' free, 'x' visited,
 // 'N' the knight. The numbers are recounted as the previous step left them, while the knight's
 // square was still free.
-void SetPosition(TourFixture& f, const std::vector<std::string>& rows)
+void setPosition(TourFixture& f, const std::vector<std::string>& rows)
 {
     int knight = -1;
     int visited = 0;
     for (int i = 0; i < kSquareCount; ++i) {
-        const char c = rows[RowOf(i)][ColOf(i)];
-        f.tour.setVisited(SquareAt(i), c == 'x');
-        visited += c != '.';
-        if (c == 'N')
+        const char mark = rows[rowOf(i)][colOf(i)];
+        f.tour.setVisited(squareAt(i), mark == 'x');
+        visited += mark != '.';
+        if (mark == 'N')
             knight = i;
     }
     f.tour.recount();
-    f.tour.setVisited(SquareAt(knight), true);
-    f.tour.placeKnight(SquareAt(knight), visited);
+    f.tour.setVisited(squareAt(knight), true);
+    f.tour.placeKnight(squareAt(knight), visited);
 }
 
 struct ScanCase {
@@ -63,10 +64,10 @@ TEST_P(ScanTest, KeepsSmallestInScanOrder)
     const int n = static_cast<int>(c.candidates.size());
     for (int j = 0; j < n; ++j) {
         TourFixture f(c.start);
-        SetPosition(f, c.rows);
+        setPosition(f, c.rows);
         f.random.values = {(j + 0.5f) / n};
         EXPECT_EQ(f.tour.step(), StepOutcome::Moved);
-        EXPECT_EQ(SquareName(f.tour.state().knight), c.candidates[j]) << "slot " << j + 1;
+        EXPECT_EQ(squareName(f.tour.state().knight), c.candidates[j]) << "slot " << j + 1;
     }
 }
 
@@ -106,16 +107,16 @@ TEST(Step, FirstStepFromA1RecountsBeforeTheMoveAndDrawsIt)
         EXPECT_EQ(f.tour.step(), StepOutcome::Moved);
         const std::string expected = r < 0.5f ? "B3" : "C2";
         const TourState& s = f.tour.state();
-        EXPECT_EQ(SquareName(s.knight), expected) << r;
+        EXPECT_EQ(squareName(s.knight), expected) << r;
         EXPECT_EQ(s.moveCount, 2);
-        EXPECT_EQ(f.view.numbers[At("B3")], "5.5");
-        EXPECT_EQ(f.view.numbers[At("C2")], "5.5");
-        EXPECT_TRUE(f.tour.isVisited(SquareAt(At("A1"))));
-        EXPECT_TRUE(f.tour.isVisited(SquareAt(At(expected))));
-        EXPECT_EQ(f.view.markerSquare, At(expected));
+        EXPECT_EQ(f.view.numbers[indexOf("B3")], "5.5");
+        EXPECT_EQ(f.view.numbers[indexOf("C2")], "5.5");
+        EXPECT_TRUE(f.tour.isVisited(squareAt(indexOf("A1"))));
+        EXPECT_TRUE(f.tour.isVisited(squareAt(indexOf(expected))));
+        EXPECT_EQ(f.view.markerSquare, indexOf(expected));
         EXPECT_EQ(f.view.moveList, "A1  " + expected + "  ");
-        EXPECT_EQ(f.view.fillGreen[At(expected)], 247);
-        EXPECT_TRUE(f.view.fillVisible[At(expected)]);
+        EXPECT_EQ(f.view.greenOfFill[indexOf(expected)], 247);
+        EXPECT_TRUE(f.view.fillVisible[indexOf(expected)]);
         EXPECT_EQ(f.view.calls, (std::vector<std::string>{"AppendMove " + expected + " 2",
                                                           "MarkVisited " + expected + " 2", "MoveKnight " + expected}));
     }
@@ -128,7 +129,7 @@ TEST(Step, ARandomNumberOutsideTheRangeStillPicksACandidate)
         TourFixture f;
         f.random.values = {r};
         EXPECT_EQ(f.tour.step(), StepOutcome::Moved);
-        EXPECT_EQ(SquareName(f.tour.state().knight), expected) << r;
+        EXPECT_EQ(squareName(f.tour.state().knight), expected) << r;
     }
 }
 
@@ -138,14 +139,14 @@ TEST(Step, TheSixtyFourthSquareCompletesTheTourAndLaterStepsDoNothing)
     std::vector<std::string> rows(8, "xxxxxxxx");
     rows[6] = "xx.xxxxx";  // C2 the last free square
     rows[7] = "xxxxNxxx";  // the knight on E1
-    SetPosition(f, rows);
+    setPosition(f, rows);
     EXPECT_EQ(f.tour.step(), StepOutcome::Complete);
-    EXPECT_EQ(f.view.markerSquare, At("C2"));
+    EXPECT_EQ(f.view.markerSquare, indexOf("C2"));
     EXPECT_EQ(f.view.moveList.substr(f.view.moveList.size() - 4), "C2  ");
     EXPECT_EQ(f.tour.state().moveCount, 64);
-    EXPECT_EQ(f.view.fillGreen[At("C2")], 0);
+    EXPECT_EQ(f.view.greenOfFill[indexOf("C2")], 0);
     f.tour.recount();
-    EXPECT_EQ(f.NumberBoard(), testing::kEveryoneVisitedFromA1);
+    EXPECT_EQ(f.numberBoard(), testing::kEveryoneVisitedFromA1);
 
     f.view.calls.clear();
     EXPECT_EQ(f.tour.step(), StepOutcome::AlreadyComplete);
@@ -157,44 +158,44 @@ TEST(Step, ADeadEndSaysSoEveryTimeAndChangesNothing)
 {
     TourFixture f;
     // A1's neighbours B3 and C2 are both visited.
-    SetPosition(f, {"........", "........", "........", "........", "........", ".x......", "..x.....", "N......."});
-    const std::string numbers = f.NumberBoard();
+    setPosition(f, {"........", "........", "........", "........", "........", ".x......", "..x.....", "N......."});
+    const std::string numbers = f.numberBoard();
     const int moves = f.tour.state().moveCount;
 
     for (int call = 1; call <= 2; ++call) {
         f.view.calls.clear();
         EXPECT_EQ(f.tour.step(), StepOutcome::Stuck);
         EXPECT_TRUE(f.view.calls.empty());
-        EXPECT_EQ(f.NumberBoard(), numbers);
+        EXPECT_EQ(f.numberBoard(), numbers);
         EXPECT_EQ(f.tour.state().moveCount, moves);
-        EXPECT_EQ(SquareName(f.tour.state().knight), "A1");
+        EXPECT_EQ(squareName(f.tour.state().knight), "A1");
     }
 }
 
-testing::StepBoard BoardOf(const Tour& tour)
+testing::StepBoard stepBoardOf(const Tour& tour)
 {
     testing::StepBoard board;
     board.knight = tour.state().knight.index();
     board.moveCount = tour.state().moveCount;
     for (int i = 0; i < kSquareCount; ++i) {
-        board.visited[i] = tour.isVisited(SquareAt(i));
-        board.numbers[i] = tour.number(SquareAt(i));
+        board.visited[i] = tour.isVisited(squareAt(i));
+        board.numbers[i] = tour.number(squareAt(i));
     }
     return board;
 }
 
 // Plays one tour to its end, checking every step against the rule; returns the squares visited.
-int PlayCheckedTour(int start, RandomSource& random, bool* firstToB3 = nullptr)
+int playCheckedTour(int start, RandomSource& random, bool* firstToB3 = nullptr)
 {
     testing::RecordingView view;
     Tour tour(view, random);
-    tour.restart(SquareAt(start));
-    std::string expectedList = MoveEntry(RowOf(start), ColOf(start));
+    tour.restart(squareAt(start));
+    std::string expectedList = moveEntry(rowOf(start), colOf(start));
 
     for (StepOutcome outcome = StepOutcome::Moved; outcome == StepOutcome::Moved;) {
-        const testing::StepBoard before = BoardOf(tour);
+        const testing::StepBoard before = stepBoardOf(tour);
         outcome = tour.step();
-        const testing::StepBoard after = BoardOf(tour);
+        const testing::StepBoard after = stepBoardOf(tour);
         EXPECT_EQ(testing::StepFault(before, after), "");
         if (!testing::CanMove(before)) {
             EXPECT_EQ(outcome, StepOutcome::Stuck);
@@ -203,8 +204,8 @@ int PlayCheckedTour(int start, RandomSource& random, bool* firstToB3 = nullptr)
         EXPECT_EQ(outcome == StepOutcome::Complete, after.moveCount == kSquareCount);
         const int to = after.knight;
         if (firstToB3 && after.moveCount == 2)
-            *firstToB3 = to == SquareIndex(5, 1);
-        expectedList += MoveEntry(RowOf(to), ColOf(to));
+            *firstToB3 = to == squareIndex(5, 1);
+        expectedList += moveEntry(rowOf(to), colOf(to));
         int fills = 0;
         for (int i = 0; i < kSquareCount; ++i) {
             fills += view.fillVisible[i];
@@ -213,7 +214,7 @@ int PlayCheckedTour(int start, RandomSource& random, bool* firstToB3 = nullptr)
         EXPECT_EQ(fills, after.moveCount);
         EXPECT_EQ(view.moveList, expectedList);
         EXPECT_EQ(view.markerSquare, to);
-        EXPECT_EQ(view.fillGreen[to], FillGreen(after.moveCount));
+        EXPECT_EQ(view.greenOfFill[to], fillGreen(after.moveCount));
         if (::testing::Test::HasFailure())
             return -1;
     }
@@ -225,8 +226,8 @@ TEST(Step, EveryStepOfManyToursFromEveryStartFollowsTheRule)
     SeededRandom random(20261222);
     for (int start = 0; start < kSquareCount; ++start)
         for (int run = 0; run < 8; ++run) {
-            SCOPED_TRACE(SquareName(RowOf(start), ColOf(start)));
-            ASSERT_GT(PlayCheckedTour(start, random), 0);
+            SCOPED_TRACE(squareName(rowOf(start), colOf(start)));
+            ASSERT_GT(playCheckedTour(start, random), 0);
         }
 }
 
@@ -237,28 +238,29 @@ TEST(Step, TiesAreBrokenUniformlyAndNearlyEveryTourIsComplete)
     int toB3 = 0, complete = 0;
     for (int n = 0; n < tours; ++n) {
         bool firstToB3 = false;
-        const int squares = PlayCheckedTour(SquareIndex(7, 0), random, &firstToB3);
+        const int squares = playCheckedTour(squareIndex(7, 0), random, &firstToB3);
         ASSERT_GT(squares, 0);
         toB3 += firstToB3;
         complete += squares == kSquareCount;
     }
     // A fair coin stays within five standard deviations (about 158 of 4000) with overwhelming odds.
     EXPECT_NEAR(toB3, tours / 2, 158);
-    EXPECT_GE(complete, tours * 96 / 100);  // 97.9 % with this seed
+    // Warnsdorff's rule with random tie-breaks leaves only a few tours stuck.
+    EXPECT_GE(complete, tours * 96 / 100);
     std::printf("complete tours: %d of %d; first move to B3: %d\n", complete, tours, toB3);
 }
 
 TEST(ClockRandom, DrawsBelowOneAndDiffersFromReseedToReseed)
 {
-    EXPECT_LT(UnitFloat(0xFFFFFFFFu), 1.0f);
-    EXPECT_EQ(UnitFloat(0), 0.0f);
+    EXPECT_LT(unitFloat(0xFFFFFFFFu), 1.0f);
+    EXPECT_EQ(unitFloat(0), 0.0f);
     ClockRandom random;
     std::set<float> draws;
     int low = 0;
     const int reseeds = 4000;
     for (int i = 0; i < reseeds; ++i) {
-        random.Reseed();
-        const float r = random.Next();
+        random.reseed();
+        const float r = random.next();
         EXPECT_GE(r, 0.0f);
         EXPECT_LT(r, 1.0f);
         draws.insert(r);

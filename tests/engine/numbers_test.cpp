@@ -18,14 +18,14 @@ TEST(NumberText, WritesTheShortestDecimalFormWithAPoint)
         {8.5, "8.5"}, {700, "700"}, {701, "701"}, {771, "771"}, {-49, "-49"}, {500.4, "500.4"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NumberText(c.value), c.text) << c.value;
+        EXPECT_EQ(numberText(c.value), c.text) << c.value;
 }
 
-TEST(NumberText, EveryAccessibilityNumberReadsBackAsItself)
+TEST(NumberText, EveryCountOfOnwardMovesReadsBackAsItself)
 {
     for (int halves = 0; halves <= 17; ++halves) {
         const double value = halves / 2.0;
-        EXPECT_EQ(ReadNumber(NumberText(value)), value);
+        EXPECT_EQ(readNumber(numberText(value)), value);
     }
 }
 
@@ -59,7 +59,7 @@ TEST(ReadNumber, AcceptsPlainDecimalNumbersWithBlanksSignsFractionsAndExponents)
         {"8.000", 8},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReadNumber(c.text), std::optional<double>(c.value)) << '"' << c.text << '"';
+        EXPECT_EQ(readNumber(c.text), std::optional<double>(c.value)) << '"' << c.text << '"';
 }
 
 TEST(ReadNumber, RefusesWhatIsNotAPlainNumber)
@@ -71,22 +71,22 @@ TEST(ReadNumber, RefusesWhatIsNotAPlainNumber)
         "V",    "3..0", "300ms", "Infinity", "1e-400",   "5\r", "\u06f5", "\u096b", "\U0001d7d3", "\u20025", "5\u00a0",
     };
     for (const char* text : cases)
-        EXPECT_EQ(ReadNumber(text), std::nullopt) << '"' << text << '"';
+        EXPECT_EQ(readNumber(text), std::nullopt) << '"' << text << '"';
 }
 
 TEST(ReadNumber, ReadsAVeryLongRunOfDigits)
 {
-    EXPECT_EQ(ReadNumber(std::string(300, '9')), 1e300);
-    EXPECT_EQ(ReadNumber(std::string(400, '9')), std::nullopt);                // beyond double range
-    EXPECT_EQ(ReadNumber("0." + std::string(5000, '0') + "1"), std::nullopt);  // below it
+    EXPECT_EQ(readNumber(std::string(300, '9')), 1e300);
+    EXPECT_EQ(readNumber(std::string(400, '9')), std::nullopt);                // beyond double range
+    EXPECT_EQ(readNumber("0." + std::string(5000, '0') + "1"), std::nullopt);  // below it
 }
 
-TEST(Int, RoundsDownwards)
+TEST(RoundDown, RoundsTowardsMinusInfinity)
 {
-    EXPECT_EQ(Int(7.9), 7);
-    EXPECT_EQ(Int(7), 7);
-    EXPECT_EQ(Int(-0.49), -1);
-    EXPECT_EQ(Int(-49.0 / 100), -1);
+    EXPECT_EQ(roundDown(7.9), 7);
+    EXPECT_EQ(roundDown(7), 7);
+    EXPECT_EQ(roundDown(-0.49), -1);
+    EXPECT_EQ(roundDown(-49.0 / 100), -1);
 }
 
 }  // namespace

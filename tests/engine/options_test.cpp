@@ -22,8 +22,8 @@ TEST(LoadOptions, ShowsRowAndColumnFromOneAndTheIntervalAsStored)
         {{4, 3}, " 1e3 ", {"5", "4", " 1e3 "}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(SquareName(c.start.row, c.start.col));
-        const OptionsBoxes shown = LoadOptions(c.start, c.autoInterval);
+        SCOPED_TRACE(squareName(c.start.row, c.start.col));
+        const OptionsBoxes shown = loadOptions(c.start, c.autoInterval);
         EXPECT_EQ(shown.row, c.shown.row);
         EXPECT_EQ(shown.column, c.shown.column);
         EXPECT_EQ(shown.interval, c.shown.interval);
@@ -43,21 +43,21 @@ class DecideOptionsTest : public ::testing::TestWithParam<OkCase> {};
 TEST_P(DecideOptionsTest, AcceptsOrNamesTheWrongBox)
 {
     const OkCase& c = GetParam();
-    const OptionsDecision d = DecideOptions({c.row, c.column, c.interval});
+    const OptionsDecision d = decideOptions({c.row, c.column, c.interval});
     ASSERT_EQ(d.outcome, c.outcome);
     if (c.outcome == Outcome::Accepted) {
-        EXPECT_EQ(SquareName(d.start.row, d.start.col), c.start);
+        EXPECT_EQ(squareName(d.start.row, d.start.col), c.start);
         EXPECT_EQ(d.autoInterval, c.interval);  // exactly as typed
-        EXPECT_TRUE(d.Warning().empty());
+        EXPECT_TRUE(d.warning().empty());
     } else {
-        EXPECT_EQ(d.Warning(), c.outcome == Outcome::BadCoordinates ? "Cordinates must be numbers 1-8"
+        EXPECT_EQ(d.warning(), c.outcome == Outcome::BadCoordinates ? "Cordinates must be numbers 1-8"
                                                                     : "Time interval must be number 1-10000");
     }
 }
 
 // The three texts as the test's name shows them: a long one by its start and its length, so that
 // every line of the test list stays short.
-void PrintBox(const std::string& text, std::ostream* out)
+void printBox(const std::string& text, std::ostream* out)
 {
     constexpr std::size_t kShown = 10;
     *out << '"';
@@ -74,11 +74,11 @@ void PrintBox(const std::string& text, std::ostream* out)
 
 void PrintTo(const OkCase& c, std::ostream* out)
 {
-    PrintBox(c.row, out);
+    printBox(c.row, out);
     *out << ' ';
-    PrintBox(c.column, out);
+    printBox(c.column, out);
     *out << ' ';
-    PrintBox(c.interval, out);
+    printBox(c.interval, out);
 }
 
 const std::string kThousandsOfZerosThenEight = std::string(3000, '0') + "8";
@@ -116,8 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         OkCase{" 7 ", "+3", "1e3", Outcome::Accepted, "C2"}, OkCase{"8.0", "1e0", "300", Outcome::Accepted, "A1"},
         OkCase{"00000000000000000000000000000000000000000000000000000008", "1", "300", Outcome::Accepted, "A1"},
         OkCase{"99999999999999999999999999999999999999999999999999999999", "1", "300", Outcome::BadCoordinates, ""},
-        // The kinds of text the random-action test and the fuzzer type into the boxes. Neither found
-        // a text that breaks the rules above; these rows keep the edges they reach.
+        // Texts of the kinds the random-action test and the fuzzer type into the boxes, at the edges
+        // they reach.
         OkCase{"\t5\t", "5.", ".5e1", Outcome::Accepted, "E4"}, OkCase{"+0", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"-0", "1", "300", Outcome::BadCoordinates, ""}, OkCase{"+", "1", "300", Outcome::BadCoordinates, ""},
         OkCase{"1", "-", "300", Outcome::BadCoordinates, ""}, OkCase{".", "1", "300", Outcome::BadCoordinates, ""},

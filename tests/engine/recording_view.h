@@ -20,7 +20,7 @@ public:
     std::string numbers[kSquareCount];
     bool visited[kSquareCount] = {};  // as the last number or fill of the square told it
     bool fillVisible[kSquareCount] = {};
-    int fillGreen[kSquareCount] = {};
+    int greenOfFill[kSquareCount] = {};
     int markerSquare = -1;
     bool recordNumbers = false;  // showNumber floods the call list, so it is left out unless asked
 
@@ -29,7 +29,7 @@ public:
         numbers[square.index()] = number;
         visited[square.index()] = isVisited;
         if (recordNumbers)
-            calls.push_back("Number " + SquareName(square) + " " + number);
+            calls.push_back("Number " + squareName(square) + " " + number);
     }
     void clearMoveList() override
     {
@@ -38,29 +38,29 @@ public:
     }
     void appendMove(Square to, int move) override
     {
-        moveList += MoveEntry(to.row, to.col);
-        calls.push_back("AppendMove " + SquareName(to) + " " + std::to_string(move));
+        moveList += moveEntry(to.row, to.col);
+        calls.push_back("AppendMove " + squareName(to) + " " + std::to_string(move));
     }
     void markVisited(Square square, int move) override
     {
         fillVisible[square.index()] = true;
-        fillGreen[square.index()] = FillGreen(move);
+        greenOfFill[square.index()] = fillGreen(move);
         visited[square.index()] = true;
-        calls.push_back("MarkVisited " + SquareName(square) + " " + std::to_string(move));
+        calls.push_back("MarkVisited " + squareName(square) + " " + std::to_string(move));
     }
     void unmarkVisited(Square square) override
     {
         fillVisible[square.index()] = false;
-        calls.push_back("UnmarkVisited " + SquareName(square));
+        calls.push_back("UnmarkVisited " + squareName(square));
     }
     void moveKnight(Square to) override
     {
         markerSquare = to.index();
-        calls.push_back("MoveKnight " + SquareName(to));
+        calls.push_back("MoveKnight " + squareName(to));
     }
 
     // Whether some call line starts with the prefix.
-    bool Called(const std::string& prefix) const
+    bool called(const std::string& prefix) const
     {
         for (const std::string& call : calls)
             if (call.rfind(prefix, 0) == 0)
@@ -78,20 +78,20 @@ struct TourFixture {
     explicit TourFixture(Square start = kDefaultStart) { tour.restart(start); }
 
     // The board's numbers as eight lines of eight space-separated texts, rank 8 first.
-    std::string NumberBoard() const
+    std::string numberBoard() const
     {
         std::ostringstream out;
         for (int row = 0; row < kBoardSize; ++row) {
             for (int col = 0; col < kBoardSize; ++col)
-                out << (col ? " " : "") << view.numbers[SquareIndex(row, col)];
+                out << (col ? " " : "") << view.numbers[squareIndex(row, col)];
             out << "\n";
         }
         return out.str();
     }
 };
 
-// Eight lines of eight numbers, as NumberBoard writes them.
-inline std::string Board(std::initializer_list<const char*> rows)
+// Eight lines of eight numbers, as numberBoard writes them.
+inline std::string boardText(std::initializer_list<const char*> rows)
 {
     std::string out;
     for (const char* row : rows)
@@ -100,13 +100,13 @@ inline std::string Board(std::initializer_list<const char*> rows)
 }
 
 // The numbers once every square is visited, for a tour from A1: 0 except the half on B3 and C2.
-inline const std::string kEveryoneVisitedFromA1 = Board({"0 0 0 0 0 0 0 0",    //
-                                                         "0 0 0 0 0 0 0 0",    //
-                                                         "0 0 0 0 0 0 0 0",    //
-                                                         "0 0 0 0 0 0 0 0",    //
-                                                         "0 0 0 0 0 0 0 0",    //
-                                                         "0 0.5 0 0 0 0 0 0",  //
-                                                         "0 0 0.5 0 0 0 0 0",  //
-                                                         "0 0 0 0 0 0 0 0"});
+inline const std::string kEveryoneVisitedFromA1 = boardText({"0 0 0 0 0 0 0 0",    //
+                                                             "0 0 0 0 0 0 0 0",    //
+                                                             "0 0 0 0 0 0 0 0",    //
+                                                             "0 0 0 0 0 0 0 0",    //
+                                                             "0 0 0 0 0 0 0 0",    //
+                                                             "0 0.5 0 0 0 0 0 0",  //
+                                                             "0 0 0.5 0 0 0 0 0",  //
+                                                             "0 0 0 0 0 0 0 0"});
 
 }  // namespace tovrek::testing

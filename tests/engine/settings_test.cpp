@@ -9,9 +9,9 @@ namespace {
 TEST(Settings, AProgramStartsFromA1EveryThreeHundredMilliseconds)
 {
     const Settings settings;
-    EXPECT_EQ(SquareName(settings.start.row, settings.start.col), "A1");
+    EXPECT_EQ(squareName(settings.start.row, settings.start.col), "A1");
     EXPECT_EQ(settings.autoInterval, "300");
-    EXPECT_EQ(IntervalMilliseconds(settings.autoInterval), 300);
+    EXPECT_EQ(intervalMilliseconds(settings.autoInterval), 300);
 }
 
 TEST(IntervalMilliseconds, WholeMillisecondsRoundedHalfToEven)
@@ -26,7 +26,7 @@ TEST(IntervalMilliseconds, WholeMillisecondsRoundedHalfToEven)
         {"1e300", 2147483647},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(IntervalMilliseconds(c.text), c.ms) << '"' << c.text << '"';
+        EXPECT_EQ(intervalMilliseconds(c.text), c.ms) << '"' << c.text << '"';
 }
 
 TEST(Squares, IndexMappingAtTheCorners)
@@ -36,18 +36,18 @@ TEST(Squares, IndexMappingAtTheCorners)
         const char* name;
     } cases[] = {{0, 0, 0, "A8"}, {0, 7, 7, "H8"}, {7, 0, 56, "A1"}, {7, 7, 63, "H1"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(SquareIndex(c.row, c.col), c.index);
-        EXPECT_EQ(RowOf(c.index), c.row);
-        EXPECT_EQ(ColOf(c.index), c.col);
-        EXPECT_EQ(SquareName(c.row, c.col), c.name);
+        EXPECT_EQ(squareIndex(c.row, c.col), c.index);
+        EXPECT_EQ(rowOf(c.index), c.row);
+        EXPECT_EQ(colOf(c.index), c.col);
+        EXPECT_EQ(squareName(c.row, c.col), c.name);
     }
 }
 
 TEST(Squares, AColumnOffTheBoardHasNoLetter)
 {
-    EXPECT_EQ(FileLetter(-1), "");
-    EXPECT_EQ(FileLetter(8), "");
-    EXPECT_EQ(SquareName(7, 8), "1");
+    EXPECT_EQ(fileLetter(-1), "");
+    EXPECT_EQ(fileLetter(8), "");
+    EXPECT_EQ(squareName(7, 8), "1");
 }
 
 }  // namespace

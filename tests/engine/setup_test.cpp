@@ -9,15 +9,15 @@ namespace {
 
 using testing::TourFixture;
 
-int VisitedCount(const Tour& tour)
+int visitedCount(const Tour& tour)
 {
     int n = 0;
     for (int i = 0; i < kSquareCount; ++i)
-        n += tour.isVisited(SquareAt(i));
+        n += tour.isVisited(squareAt(i));
     return n;
 }
 
-int VisibleFills(const testing::RecordingView& view)
+int visibleFills(const testing::RecordingView& view)
 {
     return static_cast<int>(std::count(std::begin(view.fillVisible), std::end(view.fillVisible), true));
 }
@@ -26,16 +26,16 @@ TEST(SetUp, ProgramStartPutsTheKnightOnA1AloneVisited)
 {
     TourFixture f;
     const TourState& s = f.tour.state();
-    EXPECT_EQ(SquareName(s.knight), "A1");
-    EXPECT_EQ(SquareName(s.start), "A1");
+    EXPECT_EQ(squareName(s.knight), "A1");
+    EXPECT_EQ(squareName(s.start), "A1");
     EXPECT_EQ(s.moveCount, 1);
     EXPECT_TRUE(f.tour.isVisited({7, 0}));
-    EXPECT_EQ(VisitedCount(f.tour), 1);
+    EXPECT_EQ(visitedCount(f.tour), 1);
     EXPECT_EQ(f.view.moveList, "A1  ");
     EXPECT_EQ(f.view.markerSquare, 56);
-    EXPECT_EQ(VisibleFills(f.view), 1);
+    EXPECT_EQ(visibleFills(f.view), 1);
     EXPECT_TRUE(f.view.fillVisible[56]);
-    EXPECT_EQ(f.view.fillGreen[56], 251);
+    EXPECT_EQ(f.view.greenOfFill[56], 251);
 }
 
 TEST(SetUp, ClearsTheBoardThenDrawsTheStartSquare)
@@ -54,7 +54,7 @@ TEST(SetUp, ClearsTheBoardThenDrawsTheStartSquare)
 TEST(SetUp, RestartInTheMiddleOfATourStartsAFreshBoard)
 {
     TourFixture f;
-    const std::string freshBoard = f.NumberBoard();
+    const std::string freshBoard = f.numberBoard();
     f.random.values = {0.9f, 0.1f, 0.5f};
     for (int i = 0; i < 3; ++i)
         f.tour.step();
@@ -62,12 +62,12 @@ TEST(SetUp, RestartInTheMiddleOfATourStartsAFreshBoard)
 
     f.tour.restart(kDefaultStart);
     EXPECT_EQ(f.tour.state().moveCount, 1);
-    EXPECT_EQ(VisitedCount(f.tour), 1);
+    EXPECT_EQ(visitedCount(f.tour), 1);
     EXPECT_TRUE(f.tour.isVisited({7, 0}));
-    EXPECT_EQ(VisibleFills(f.view), 1);
+    EXPECT_EQ(visibleFills(f.view), 1);
     EXPECT_EQ(f.view.moveList, "A1  ");
     EXPECT_EQ(f.view.markerSquare, 56);
-    EXPECT_EQ(f.NumberBoard(), freshBoard);
+    EXPECT_EQ(f.numberBoard(), freshBoard);
 }
 
 TEST(SetUp, RestartBeginsOnTheSquareItIsGiven)
@@ -76,15 +76,15 @@ TEST(SetUp, RestartBeginsOnTheSquareItIsGiven)
     f.random.values = {0.2f};
     f.tour.step();
     for (const Square start : {Square{0, 0}, Square{7, 7}, Square{3, 4}}) {
-        SCOPED_TRACE(SquareName(start));
+        SCOPED_TRACE(squareName(start));
         f.tour.restart(start);
         EXPECT_EQ(f.tour.state().knight, start);
         EXPECT_EQ(f.tour.state().start, start);
         EXPECT_EQ(f.tour.state().moveCount, 1);
-        EXPECT_EQ(VisitedCount(f.tour), 1);
+        EXPECT_EQ(visitedCount(f.tour), 1);
         EXPECT_TRUE(f.tour.isVisited(start));
         EXPECT_EQ(f.view.markerSquare, start.index());
-        EXPECT_EQ(f.view.moveList, MoveEntry(start.row, start.col));
+        EXPECT_EQ(f.view.moveList, moveEntry(start.row, start.col));
     }
 }
 

@@ -65,12 +65,12 @@ bool SameDecision(const OptionsDecision& a, const OptionsDecision& b)
 // A number read from a box is one the program can write and read back unchanged.
 void CheckReading(const std::string& text, const OptionsBoxes& boxes)
 {
-    const std::optional<double> value = tovrek::ReadNumber(text);
+    const std::optional<double> value = tovrek::readNumber(text);
     if (!value)
         return;
     if (*value != *value || *value - *value != 0)
         Broken("a box read as a number that is not finite", boxes);
-    if (tovrek::ReadNumber(tovrek::NumberText(*value)) != value)
+    if (tovrek::readNumber(tovrek::numberText(*value)) != value)
         Broken("a number read from a box does not survive being written and read again", boxes);
 }
 
@@ -83,17 +83,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckReading(boxes.column, boxes);
     CheckReading(boxes.interval, boxes);
 
-    const OptionsDecision d = tovrek::DecideOptions(boxes);
-    if (!SameDecision(d, tovrek::DecideOptions(OptionsBoxes(boxes))))
+    const OptionsDecision d = tovrek::decideOptions(boxes);
+    if (!SameDecision(d, tovrek::decideOptions(OptionsBoxes(boxes))))
         Broken("the same texts gave another answer", boxes);
 
     switch (d.outcome) {
     case OptionsDecision::Outcome::BadCoordinates:
-        if (d.Warning() != tovrek::kCoordinatesMessage || !d.autoInterval.empty())
+        if (d.warning() != tovrek::kCoordinatesMessage || !d.autoInterval.empty())
             Broken("bad coordinates without their warning, or with settings to write", boxes);
         return 0;
     case OptionsDecision::Outcome::BadInterval:
-        if (d.Warning() != tovrek::kIntervalMessage || !d.autoInterval.empty())
+        if (d.warning() != tovrek::kIntervalMessage || !d.autoInterval.empty())
             Broken("a bad interval without its warning, or with settings to write", boxes);
         return 0;
     case OptionsDecision::Outcome::Accepted:
@@ -102,19 +102,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Broken("OK came to neither an acceptance nor a warning", boxes);
     }
 
-    if (!d.Warning().empty())
+    if (!d.warning().empty())
         Broken("an accepted choice with a warning", boxes);
-    if (!tovrek::OnBoard(d.start.row) || !tovrek::OnBoard(d.start.col))
+    if (!tovrek::onBoard(d.start.row) || !tovrek::onBoard(d.start.col))
         Broken("an accepted start square off the board", boxes);
     if (d.autoInterval != boxes.interval)
         Broken("the interval was not kept as typed", boxes);
-    const int ms = tovrek::IntervalMilliseconds(d.autoInterval);
+    const int ms = tovrek::intervalMilliseconds(d.autoInterval);
     if (ms < 1 || ms > 10000)
         Broken("an accepted interval outside 1..10000 ms", boxes);
 
     // The dialog opened again shows the same square, which OK accepts again.
-    const OptionsBoxes shown = tovrek::LoadOptions(d.start, d.autoInterval);
-    const OptionsDecision again = tovrek::DecideOptions(shown);
+    const OptionsBoxes shown = tovrek::loadOptions(d.start, d.autoInterval);
+    const OptionsDecision again = tovrek::decideOptions(shown);
     if (again.outcome != OptionsDecision::Outcome::Accepted || again.start != d.start)
         Broken("the dialog opened again does not show the accepted square", boxes);
     return 0;

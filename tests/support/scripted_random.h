@@ -12,8 +12,8 @@ public:
     std::deque<float> values;  // handed out in order; `fallback` once they run out
     float fallback = 0;
     int reseeds = 0;
-    void Reseed() override { ++reseeds; }
-    float Next() override
+    void reseed() override { ++reseeds; }
+    float next() override
     {
         if (values.empty())
             return fallback;

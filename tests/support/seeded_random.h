@@ -13,8 +13,8 @@ public:
     // With `ends`, one draw in eight is one of the two ends of [0, 1), where a wrong scaling would
     // pick a square past the last candidate.
     explicit SeededRandom(std::uint64_t seed, bool ends = false) : m_generator(seed), m_ends(ends) {}
-    void Reseed() override {}
-    float Next() override
+    void reseed() override {}
+    float next() override
     {
         if (m_ends) {
             switch (m_generator() % 16) {
@@ -26,7 +26,7 @@ public:
                 break;
             }
         }
-        return UnitFloat(static_cast<std::uint32_t>(m_generator() >> 32));
+        return unitFloat(static_cast<std::uint32_t>(m_generator() >> 32));
     }
 
 private:

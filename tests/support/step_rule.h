@@ -21,8 +21,8 @@ struct StepBoard {
 
 inline bool IsKnightMove(int from, int to)
 {
-    const int dr = std::abs(RowOf(from) - RowOf(to));
-    const int dc = std::abs(ColOf(from) - ColOf(to));
+    const int dr = std::abs(rowOf(from) - rowOf(to));
+    const int dc = std::abs(colOf(from) - colOf(to));
     return (dr == 1 && dc == 2) || (dr == 2 && dc == 1);
 }
 
