@@ -93,18 +93,18 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
 
 void Board::makeGrid(Canvas* canvas)
 {
-    for (const layout::GridLine& line : layout::kGridLines) {
-        const double a = layout::kGridStartTwips;
-        const double b = layout::kGridEndTwips;
-        const double f = line.fixedTwips;
-        const QString name = NumberedName("Line", line.number);
-        const QColor colour = ColourFromBgr(layout::kGridColourBgr);
-        auto* control = line.horizontal ? new LineControl(canvas, name, a, f, b, f, colour, layout::kGridWidthPixels)
-                                        : new LineControl(canvas, name, f, a, f, b, colour, layout::kGridWidthPixels);
-        if (line.number == layout::kLeftEdgeLine)
-            m_leftEdge = control;
-        if (line.number == layout::kTopEdgeLine)
-            m_topEdge = control;
+    const QColor colour = ColourFromBgr(layout::kGridColourBgr);
+    const double start = layout::kGridStartTwips;
+    const double end = layout::kGridEndTwips;
+    for (int k = 0; k < int(layout::kHorizontalLines.size()); ++k) {
+        const double y = layout::SquareEdgeTwips(k);
+        new LineControl(canvas, NumberedName("Line", layout::kHorizontalLines[k]), start, y, end, y, colour,
+                        layout::kGridWidthPixels);
+    }
+    for (int k = 0; k < int(layout::kVerticalLines.size()); ++k) {
+        const double x = layout::SquareEdgeTwips(k);
+        new LineControl(canvas, NumberedName("Line", layout::kVerticalLines[k]), x, start, x, end, colour,
+                        layout::kGridWidthPixels);
     }
 
     m_frame = new ShapeControl(canvas, QStringLiteral("Shape2"), ShapeControl::Kind::Rectangle);
@@ -134,7 +134,7 @@ void Board::makeNumbers(Canvas* canvas)
 {
     // The numbers are digits and a point, which this font draws the same without shaping (each of
     // the 18 captions was compared pixel by pixel); shaping them took a third of painting a number.
-    QFont font = BoardFont(layout::kDefaultFontPoints, false);
+    QFont font = BoardFont(layout::kNumberPoints, false);
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     const QColor colour = canvas->palette().color(QPalette::WindowText);  // and follows it
     m_squares = new ControlTable(canvas, QStringLiteral("Board"), kBoardSize, kBoardSize);
@@ -203,24 +203,15 @@ bool Board::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-double Board::leftTwips() const
-{
-    return m_leftEdge->X1();
-}
-
-double Board::topTwips() const
-{
-    return m_topEdge->Y1();
-}
-
 void Board::layOut()
 {
     const double pitch = layout::kSquarePitchTwips;
+    const double gridSize = layout::kGridEndTwips - layout::kGridStartTwips;
     for (int k = 0; k < kBoardSize; ++k) {
         LabelControl* above = m_coordinates.above[k];
-        MoveTwips(above, (pitch - WidthTwips(above)) / 2 + leftTwips() + pitch * k, TopTwips(above));
+        MoveTwips(above, layout::SquareEdgeTwips(k) + (pitch - WidthTwips(above)) / 2, TopTwips(above));
         LabelControl* left = m_coordinates.left[k];
-        MoveTwips(left, LeftTwips(left), (pitch - HeightTwips(left)) / 2 + topTwips() + pitch * k);
+        MoveTwips(left, LeftTwips(left), layout::SquareEdgeTwips(k) + (pitch - HeightTwips(left)) / 2);
     }
     for (int k = 0; k < kBoardSize; ++k) {
         LabelControl* right = m_coordinates.right[k];
@@ -228,13 +219,13 @@ void Board::layOut()
         LabelControl* below = m_coordinates.below[k];
         MoveTwips(below, LeftTwips(m_coordinates.above[k]), TopTwips(below));
     }
-    m_frame->setTwipsGeometry(leftTwips() - layout::kFrameOutsideXTwips, topTwips() - layout::kFrameOutsideYTwips,
-                              (m_topEdge->X2() - m_topEdge->X1()) + 2 * layout::kFrameOutsideXTwips,
-                              (m_leftEdge->Y2() - m_leftEdge->Y1()) + 2 * layout::kFrameOutsideYTwips);
+    m_frame->setTwipsGeometry(layout::kGridStartTwips - layout::kFrameOutsideXTwips,
+                              layout::kGridStartTwips - layout::kFrameOutsideYTwips,
+                              gridSize + 2 * layout::kFrameOutsideXTwips, gridSize + 2 * layout::kFrameOutsideYTwips);
     for (int i = 0; i < kSquareCount; ++i) {
         LabelControl* label = m_numbers[i];
-        MoveTwips(label, (pitch - WidthTwips(label)) / 2 + leftTwips() + pitch * ColOf(i),
-                  (pitch - HeightTwips(label)) / 2 + topTwips() + pitch * RowOf(i));
+        MoveTwips(label, layout::SquareEdgeTwips(ColOf(i)) + (pitch - WidthTwips(label)) / 2,
+                  layout::SquareEdgeTwips(RowOf(i)) + (pitch - HeightTwips(label)) / 2);
     }
 }
 
@@ -257,9 +248,8 @@ void Board::appendMove(Square to)
 void Board::markVisited(Square square, int move)
 {
     ShapeControl* fill = m_fills[square.index()];
-    const double pitch = layout::kSquarePitchTwips;
-    fill->moveTwips(leftTwips() + pitch * square.col + layout::kFillInsetTwips,
-                    topTwips() + pitch * square.row + layout::kFillInsetTwips);
+    fill->moveTwips(layout::SquareEdgeTwips(square.col) + layout::kFillInsetTwips,
+                    layout::SquareEdgeTwips(square.row) + layout::kFillInsetTwips);
     fill->setFillColour(QColor(kFillRed, FillGreen(move), kFillBlue));
     fill->show();
     if (square.index() == m_walk)
@@ -268,10 +258,9 @@ void Board::markVisited(Square square, int move)
 
 void Board::showWalk(Square square)
 {
-    const double pitch = layout::kSquarePitchTwips;
     m_walk = square.index();
-    m_walkMark->moveTwips(leftTwips() + pitch * square.col + layout::kWalkMarkInsetTwips,
-                          topTwips() + pitch * square.row + layout::kWalkMarkInsetTwips);
+    m_walkMark->moveTwips(layout::SquareEdgeTwips(square.col) + layout::kWalkMarkInsetTwips,
+                          layout::SquareEdgeTwips(square.row) + layout::kWalkMarkInsetTwips);
     colourWalkMark();
     m_walkMark->show();
 }
@@ -312,8 +301,8 @@ void Board::moveKnight(Square to)
 {
     const double pitch = layout::kSquarePitchTwips;
     const QRectF marker = m_knightMarker->twipsGeometry();
-    m_knightMarker->moveTwips(pitch * to.col + leftTwips() + (pitch - marker.width()) / 2,
-                              pitch * to.row + topTwips() + (pitch - marker.height()) / 2);
+    m_knightMarker->moveTwips(layout::SquareEdgeTwips(to.col) + (pitch - marker.width()) / 2,
+                              layout::SquareEdgeTwips(to.row) + (pitch - marker.height()) / 2);
 }
 
 }  // namespace tovrek

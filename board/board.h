@@ -68,8 +68,6 @@ private:
     void colourWalkMark();
     void makeCoordinates(Canvas* canvas);
     void makeNumbers(Canvas* canvas);
-    double leftTwips() const;
-    double topTwips() const;
 
     Canvas* m_canvas;
     QPalette m_palette;  // the board's, from the desktop's as it was last told
@@ -77,9 +75,6 @@ private:
     ShapeControl* m_knightMarker = nullptr;
     ShapeControl* m_walkMark = nullptr;
     int m_walk = -1;  // the square the walk is on, or -1
-    // The grid's left and top edges, on which every drawing position hangs.
-    LineControl* m_leftEdge = nullptr;
-    LineControl* m_topEdge = nullptr;
     ShapeControl* m_frame = nullptr;
     // The coordinates: letters above and below the board by column, digits left and right by row.
     struct CoordinateLabels {

@@ -728,7 +728,7 @@ void CaptionsFitTest::findsWhatDoesNotFit_data()
     };
     // Labels as the dialogs make them, fitted to their captions.
     const auto label = [=](QWidget* parent, const QString& text, QPoint at, QSize size = {}) {
-        QLabel* l = MakeLabel(parent, QStringLiteral("Caption"), text, DesignFont(8.25, false),
+        QLabel* l = MakeLabel(parent, QStringLiteral("Caption"), text, DesignFont(kDesignFontPoints, false),
                               parent->palette().color(QPalette::WindowText), false);
         place(l, QRect(at, size.isEmpty() ? l->size() : size));
         return l;
