@@ -49,7 +49,7 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
 {
     // The canvas paints its own face, which may not be the window's.
     canvas->setAutoFillBackground(true);
-    m_palette = PaletteFor(canvas->palette());
+    m_palette = paletteFor(canvas->palette());
     canvas->setPalette(m_palette);
     // Made bottom to top: fills, the walk's mark, the marker, then lines, frame and labels over them.
     for (int i = 0; i < kSquareCount; ++i) {
@@ -152,12 +152,12 @@ void Board::makeNumbers(Canvas* canvas)
     }
 }
 
-QPalette Board::PaletteFor(const QPalette& desktop)
+QPalette Board::paletteFor(const QPalette& desktop)
 {
-    return ColoursReadOn(desktop) ? desktop : LightFacePalette();
+    return coloursReadOn(desktop) ? desktop : LightFacePalette();
 }
 
-bool Board::ColoursReadOn(const QPalette& palette)
+bool Board::coloursReadOn(const QPalette& palette)
 {
     const QColor face = palette.color(QPalette::Window);
     for (const std::uint32_t text : {layout::kCoordinateColourBgr, layout::kMoveListTextColourBgr})
@@ -172,7 +172,7 @@ bool Board::ColoursReadOn(const QPalette& palette)
 
 void Board::followPalette(const QPalette& desktop)
 {
-    m_palette = PaletteFor(desktop);
+    m_palette = paletteFor(desktop);
     applyPalette();
 }
 

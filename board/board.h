@@ -61,9 +61,9 @@ protected:
 
 private:
     void makeGrid(Canvas* canvas);
-    static bool ColoursReadOn(const QPalette& palette);
+    static bool coloursReadOn(const QPalette& palette);
     // The desktop's palette where the board's colours read on it, else the light face.
-    static QPalette PaletteFor(const QPalette& desktop);
+    static QPalette paletteFor(const QPalette& desktop);
     void applyPalette();
     void colourWalkMark();
     void makeCoordinates(Canvas* canvas);

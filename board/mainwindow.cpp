@@ -39,7 +39,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
 
     auto* client = new Canvas(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(ClientAreaSize());
+    client->setFixedSize(clientAreaSize());
     client->setFocusPolicy(Qt::NoFocus);
     client->setAccessibleName(tr("Knight's tour"));
     setCentralWidget(client);
@@ -64,7 +64,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
 
 MainWindow::~MainWindow() = default;
 
-QSize MainWindow::ClientAreaSize()
+QSize MainWindow::clientAreaSize()
 {
     return {TwipsToPixels(layout::kClientWidthTwips), TwipsToPixels(layout::kClientHeightTwips)};
 }

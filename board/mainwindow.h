@@ -33,7 +33,7 @@ public:
 
     // The size of the board's area under the menu bar, in pixels at scale 1: the least that the
     // window takes on a screen.
-    static QSize ClientAreaSize();
+    static QSize clientAreaSize();
 
     Tour& tour() { return m_tour; }
     // The start square and the interval: read when a tour is set up and when auto-play starts,

@@ -13,8 +13,8 @@ void (*s_testReader)(QAccessibleEvent*) = nullptr;
 // Tells a screen reader, if one listens: asking for the interface creates it.
 void Notify(QObject* object, QAccessible::Event event)
 {
-    QAccessibleEvent e(object, event);
-    TellReader(&e);
+    QAccessibleEvent accessibleEvent(object, event);
+    TellReader(&accessibleEvent);
 }
 
 }  // namespace

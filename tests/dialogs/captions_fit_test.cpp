@@ -924,12 +924,12 @@ void CaptionsFitTest::menuBarShowsEveryCommand()
     QVERIFY2(size.isEmpty(), qPrintable(size));
     // The menu bar never widens the window past its board, and however tall the face makes it, the
     // board keeps its client area below it, and the window is the two.
-    QCOMPARE(window->width(), MainWindow::ClientAreaSize().width());
+    QCOMPARE(window->width(), MainWindow::clientAreaSize().width());
     const QMenuBar* bar = window->menuBar();
     QCOMPARE(bar->height(), bar->heightForWidth(bar->width()));
     QCOMPARE(window->centralWidget()->geometry(),
-             QRect(QPoint(0, bar->geometry().bottom() + 1), MainWindow::ClientAreaSize()));
-    QCOMPARE(window->height(), bar->height() + MainWindow::ClientAreaSize().height());
+             QRect(QPoint(0, bar->geometry().bottom() + 1), MainWindow::clientAreaSize()));
+    QCOMPARE(window->height(), bar->height() + MainWindow::clientAreaSize().height());
     qInfo().noquote() << QStringLiteral("FIT %1 | main window | menu bar in %2 | %3 px high")
                              .arg(m_where, QFontInfo(bar->font()).family())
                              .arg(bar->height());
