@@ -47,7 +47,7 @@ QString NumberInLanguage(const std::string& number)
 
 Board::Board(Canvas* canvas) : m_canvas(canvas)
 {
-    // The canvas paints its own face, which may not be the window's.
+    // The canvas fills its background from its own palette, which may not be the window's.
     canvas->setAutoFillBackground(true);
     m_palette = paletteFor(canvas->palette());
     canvas->setPalette(m_palette);
@@ -81,7 +81,7 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
     makeCoordinates(canvas);
     makeNumbers(canvas);
 
-    // The disabled look, grey on the face colour, in a grey dark enough to read.
+    // Drawn as disabled, in a grey dark enough to read on the Window colour.
     m_moveList = new MoveList(canvas, BoardFont(layout::kMoveListPoints, true),
                               ColourFromBgr(layout::kMoveListTextColourBgr));
     m_moveList->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips,
@@ -132,11 +132,11 @@ void Board::makeCoordinates(Canvas* canvas)
 
 void Board::makeNumbers(Canvas* canvas)
 {
-    // The numbers are digits and a point, which this font draws the same without shaping (each of
-    // the 18 captions was compared pixel by pixel); shaping them took a third of painting a number.
+    // The numbers are digits and a point, which this font draws the same without text shaping;
+    // skipping it makes painting the numbers cheaper.
     QFont font = BoardFont(layout::kNumberPoints, false);
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
-    const QColor colour = canvas->palette().color(QPalette::WindowText);  // and follows it
+    const QColor colour = canvas->palette().color(QPalette::WindowText);  // follows the palette
     m_squares = new ControlTable(canvas, QStringLiteral("Board"), kBoardSize, kBoardSize);
     m_squares->setAccessibleName(tr("Board"));
     for (int i = 0; i < kSquareCount; ++i) {
@@ -231,7 +231,7 @@ void Board::layOut()
 
 void Board::showNumber(Square square, const std::string& number)
 {
-    // The caption is also what a screen reader hears of the square.
+    // The caption is also the label's accessible text.
     m_numbers[square.index()]->setCaption(NumberInLanguage(number));
 }
 
@@ -275,8 +275,8 @@ void Board::colourWalkMark()
 {
     if (m_walk < 0)
         return;
-    // The outer ring reads on the grid; the inner one on what lies beneath, a face or a fill from
-    // cyan to blue, on which no one colour reads at both ends.
+    // The outer ring contrasts with the grid; the inner one with what lies beneath, the Window colour
+    // or a fill from cyan to blue, on which no one colour contrasts enough at both ends.
     const ShapeControl* fill = m_fills[m_walk];
     const QColor beneath = fill->isVisible() ? fill->fillColour() : m_palette.color(QPalette::Active, QPalette::Window);
     const QColor light = ColourFromBgr(layout::kWalkMarkLightColourBgr);

@@ -26,9 +26,9 @@ class Board : public QObject {
 public:
     explicit Board(Canvas* canvas);
 
-    // Takes the desktop's palette where the board's own colours read on its face, and a light face
-    // of the board's own where they do not (a dark or a high-contrast scheme). Again whenever the
-    // desktop's palette changes.
+    // Takes the desktop's palette where the board's own colours contrast enough with its Window
+    // colour, and a light palette of its own where they do not (a dark or a high-contrast scheme).
+    // Called again whenever the desktop's palette changes.
     void followPalette(const QPalette& desktop);
 
     // Centres the coordinates on their columns and rows, the frame around them, and each number on
@@ -43,14 +43,14 @@ public:
     void markVisited(Square square, int move);
     void unmarkVisited(Square square);
     void moveKnight(Square to);
-    // The mark of the square a walk over the board is on, until the walk ends. It follows the
-    // square's fill and the face, so that it reads on either.
+    // The mark of the square a walk over the board is on, until the walk ends. Its inner ring follows
+    // the square's fill and the Window colour, so that it contrasts with either.
     void showWalk(Square square);
     void endWalk();
     // The squares of the move list, in order.
     QStringList moves() const;
 
-    // What a screen reader reads: each square's number, as a cell of the squares' table.
+    // The accessible table of the squares, whose cells are the squares' number labels.
     LabelControl* number(Square square) const { return m_numbers[square.index()]; }
     ControlTable* squares() const { return m_squares; }
     ShapeControl* knightMarker() const { return m_knightMarker; }
@@ -62,7 +62,7 @@ protected:
 private:
     void makeGrid(Canvas* canvas);
     static bool coloursReadOn(const QPalette& palette);
-    // The desktop's palette where the board's colours read on it, else the light face.
+    // The desktop's palette where the board's colours contrast enough with it, else the light one.
     static QPalette paletteFor(const QPalette& desktop);
     void applyPalette();
     void colourWalkMark();
@@ -70,7 +70,7 @@ private:
     void makeNumbers(Canvas* canvas);
 
     Canvas* m_canvas;
-    QPalette m_palette;  // the board's, from the desktop's as it was last told
+    QPalette m_palette;  // the board's, from the desktop's as last given
     std::array<ShapeControl*, kSquareCount> m_fills{};
     ShapeControl* m_knightMarker = nullptr;
     ShapeControl* m_walkMark = nullptr;

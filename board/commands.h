@@ -1,6 +1,6 @@
 #pragma once
-// The five commands of the main window, each stated once: the menu bar, the window's keys, what a
-// screen reader says of the keys and the program's --help all read this table.
+// The main window's commands, the menu bar's five and F4, each defined once: the menu bar, the
+// window's keys, the menu items' accessible key names and the program's --help all read this table.
 
 #include <QString>
 #include <Qt>
@@ -19,7 +19,7 @@ public:
     virtual void newTour() = 0;
     virtual void showOptions() = 0;
     virtual void showAbout() = 0;
-    // F4: a screen reader says the squares visited so far.
+    // F4: announces the squares visited so far.
     virtual void sayMoves() = 0;
 
 protected:
@@ -28,11 +28,10 @@ protected:
 
 struct Command {
     const char* objectName;  // the menu item's; null for a key of the window alone
-    // The texts are the sources' English; Caption(), KeyName() and Help() say them in the user's
-    // language.
+    // The texts are the sources' English; Caption(), KeyName() and KeysHelp() translate them.
     const char* caption;          // as the menu first shows it
     const char* otherCaption;     // the caption it takes while its state is on; null if it has none
-    const char* keyName;          // the key as a person says it, in Qt's name for it
+    const char* keyName;          // the key's name, as QKeySequence writes it
     std::array<Qt::Key, 2> keys;  // the keys of the window that run it; a single key stands twice
     const char* help;             // what it does, as --help says it
     void (CommandHandlers::*run)();

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the drawn board, the move list, the menu of five commands, the keys and the
-// auto-play timer. It owns the tour, shows what the tour tells it and what each step leads to, and
-// tells a screen reader of it; closing it ends the program.
+// auto-play timer. It owns the tour, shows what the tour draws and what each step leads to, and
+// announces it to screen readers; closing it ends the program.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -54,7 +54,6 @@ public:
     void showOptions() override;
     void showAbout() override;
     void sayMoves() override;
-    // One tick of the auto-play timer.
     void autoPlayTick();
 
 protected:
