@@ -1,7 +1,7 @@
 #pragma once
 // The board as the main window draws it: the fills of visited squares, the knight's marker, the grid
 // and its frame, the coordinates, each square's number and the move list, made on one canvas in the
-// order they are drawn, bottom first. It draws what it is told and keeps nothing of the tour.
+// order they are drawn, bottom first. It draws what the main window asks for and keeps nothing of the tour.
 
 #include <QObject>
 #include <QPalette>

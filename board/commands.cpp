@@ -52,7 +52,7 @@ const Command kCommands[] = {
      "F4",
      {Qt::Key_F4, Qt::Key_F4},
      QT_TRANSLATE_NOOP("Keys", "a screen reader says the squares visited, in order"),
-     &CommandHandlers::sayMoves},
+     &CommandHandlers::announceMoves},
 };
 
 }  // namespace

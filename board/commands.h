@@ -20,7 +20,7 @@ public:
     virtual void showOptions() = 0;
     virtual void showAbout() = 0;
     // F4: announces the squares visited so far.
-    virtual void sayMoves() = 0;
+    virtual void announceMoves() = 0;
 
 protected:
     ~CommandHandlers() = default;
@@ -40,7 +40,7 @@ struct Command {
 // In the order of the menu bar, and then the keys that have no menu item.
 std::span<const Command> Commands();
 
-// The key as a person says it in the user's language, in the words Qt's key names use there.
+// The command's key name in the user's language, from Qt's own translations of key names.
 QString KeyName(const Command& command);
 
 // The keys and their commands as --help shows them: each key's name and its command's caption and

@@ -200,7 +200,7 @@ void MainWindow::oneStep()
         return;
     takeStep();
     if (m_narration->behind())
-        m_narration->tell();
+        m_narration->announceStatus();
     else if (m_narration->tourOver())
         m_narration->sendNotices();  // the recount after the end's message
 }
@@ -234,9 +234,9 @@ void MainWindow::showAbout()
     m_secondaryWindows.showAbout();
 }
 
-void MainWindow::sayMoves()
+void MainWindow::announceMoves()
 {
-    m_narration->sayMoves(m_board->moves());
+    m_narration->announceMoves(m_board->moves());
 }
 
 void MainWindow::autoPlayTick()
@@ -245,7 +245,7 @@ void MainWindow::autoPlayTick()
     if (m_narration->tourOver())
         m_narration->sendNotices();  // the recount after the end's message
     else
-        m_narration->tellPaced();
+        m_narration->announceStatusPaced();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)

@@ -53,7 +53,7 @@ public:
     void newTour() override;
     void showOptions() override;
     void showAbout() override;
-    void sayMoves() override;
+    void announceMoves() override;
     void autoPlayTick();
 
 protected:

@@ -12,7 +12,7 @@ namespace {
 
 // During auto-play the knight's place is announced no more often than this: about the time a screen
 // reader takes to speak it, so that each announcement ends before the next one.
-constexpr int kReaderPaceMs = 2000;
+constexpr int kAnnouncementPaceMs = 2000;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ Narration::Narration(Board& board)
     : m_board(board), m_announcement(new Announcement(board.squares()->canvas(), QStringLiteral("Announcement")))
 {
     m_pace.setSingleShot(true);
-    connect(&m_pace, &QTimer::timeout, this, &Narration::tell);
+    connect(&m_pace, &QTimer::timeout, this, &Narration::announceStatus);
 }
 
 void Narration::squareShown(Square square, bool visited)
@@ -52,7 +52,7 @@ void Narration::tourEnded()
     // No announcement: the end's message box is announced, and a screen reader may speak it before
     // anything announced just now. The knight's square's accessible name says where the tour
     // stopped once the window is active again.
-    markTold();
+    markAnnounced();
     sendNotices();
 }
 
@@ -63,7 +63,7 @@ void Narration::describe(int square, bool visited)
     LabelControl* label = m_board.number(SquareAt(square));
     const QString number = label->text();
     Described& described = m_described[square];
-    const bool knight = square == m_toldSquare;
+    const bool knight = square == m_announcedSquare;
     if (described.number == number && described.visited == visited && !knight && !described.knight)
         return;
     described = {number, visited, knight};
@@ -75,7 +75,7 @@ void Narration::describe(int square, bool visited)
                                      visited ? tr("visited") : tr("free"));
     // Names only: a screen reader announces a new description of the focused cell at once, and Qt
     // 6.4's AT-SPI bridge sends the description change without the new description.
-    label->setAccessibleName(knight ? m_toldStatus : reading);
+    label->setAccessibleName(knight ? m_announcedStatus : reading);
 }
 
 QString Narration::tourStatus() const
@@ -96,56 +96,56 @@ void Narration::autoPlayStarted(int intervalMs)
 
 void Narration::autoPlayStopped()
 {
-    tellAs(tr("Auto-play off. "));
+    announceStatusAfter(tr("Auto-play off. "));
 }
 
 void Narration::newTourStarted()
 {
-    tellAs(tr("New tour. "));
+    announceStatusAfter(tr("New tour. "));
 }
 
-void Narration::sayMoves(const QStringList& squares)
+void Narration::announceMoves(const QStringList& squares)
 {
     m_announcement->say(tr("Moves: %1").arg(squares.join(tr(", ", "between the squares of the moves said"))));
 }
 
-void Narration::tell()
+void Narration::announceStatus()
 {
-    tellAs(QString());
+    announceStatusAfter(QString());
 }
 
-void Narration::tellAs(const QString& news)
+void Narration::announceStatusAfter(const QString& news)
 {
-    markTold();
+    markAnnounced();
     // Announced, not focused: a screen reader reads the whole row when the focus moves to a cell of
     // another row, and the knight changes rows with every move. The focus stays where the user
     // walked. Nothing is announced while another window is active: the knight's square's name
     // is read when the window is activated again.
     if (m_board.squares()->hasFocus())
-        m_announcement->say(news + m_toldStatus);
+        m_announcement->say(news + m_announcedStatus);
     sendNotices();
 }
 
-void Narration::markTold()
+void Narration::markAnnounced()
 {
     // Announced now: a paced announcement still pending would repeat it.
     m_pace.stop();
-    m_told.start();
+    m_sinceAnnouncement.start();
     m_behind = false;
     // The announced square keeps this name until the next announcement: a screen reader may read it
     // a moment later, when auto-play has moved the knight on.
-    const int left = m_toldSquare;
-    m_toldSquare = m_knight.index();
-    m_toldStatus = tourStatus();
+    const int left = m_announcedSquare;
+    m_announcedSquare = m_knight.index();
+    m_announcedStatus = tourStatus();
     // Each square keeps the visited state it was last described with.
-    if (left >= 0 && left != m_toldSquare)
+    if (left >= 0 && left != m_announcedSquare)
         describe(left, m_described[left].visited);
-    describe(m_toldSquare, m_described[m_toldSquare].visited);
+    describe(m_announcedSquare, m_described[m_announcedSquare].visited);
 }
 
 void Narration::returnToKnight()
 {
-    markTold();
+    markAnnounced();
     m_board.squares()->setCurrent(m_board.number(m_knight));
 }
 
@@ -154,15 +154,15 @@ void Narration::walk(int rows, int columns)
     m_board.squares()->moveCurrent(rows, columns);
 }
 
-void Narration::tellPaced()
+void Narration::announceStatusPaced()
 {
     if (!m_behind || m_pace.isActive())
         return;
-    const qint64 since = m_told.isValid() ? m_told.elapsed() : kReaderPaceMs;
-    if (since >= kReaderPaceMs)
-        tell();
+    const qint64 since = m_sinceAnnouncement.isValid() ? m_sinceAnnouncement.elapsed() : kAnnouncementPaceMs;
+    if (since >= kAnnouncementPaceMs)
+        announceStatus();
     else
-        m_pace.start(int(kReaderPaceMs - since));
+        m_pace.start(int(kAnnouncementPaceMs - since));
 }
 
 void Narration::sendNotices()

@@ -40,12 +40,12 @@ public:
     void autoPlayStarted(int intervalMs);
     void autoPlayStopped();
     void newTourStarted();
-    void sayMoves(const QStringList& squares);
+    void announceMoves(const QStringList& squares);
 
     // Announces where the tour stands: at once, or, if anything changed since the last
     // announcement, no sooner than a screen reader can finish speaking it.
-    void tell();
-    void tellPaced();
+    void announceStatus();
+    void announceStatusPaced();
     // The window has been activated: the accessible focus goes to the knight's square.
     void returnToKnight();
     // Moves the accessible focus that many rows down and columns right on the board, if it can.
@@ -59,10 +59,10 @@ public:
 
 private:
     // Announces where the tour stands with the news first, in one announcement.
-    void tellAs(const QString& news);
+    void announceStatusAfter(const QString& news);
     // Gives the knight's square, and the one it left, the accessible names of where the tour stands
     // now.
-    void markTold();
+    void markAnnounced();
     void describe(int square, bool visited);
     QString tourStatus() const;
 
@@ -78,11 +78,11 @@ private:
     // Where the tour stands, as the tour last drew it.
     Square m_knight;
     int m_moveCount = 0;
-    int m_toldSquare = -1;  // the square whose name says where the tour stood when last announced
-    QString m_toldStatus;
+    int m_announcedSquare = -1;  // the square whose name says where the tour stood when last announced
+    QString m_announcedStatus;
     bool m_tourOver = false;
     bool m_behind = true;
-    QElapsedTimer m_told;
+    QElapsedTimer m_sinceAnnouncement;
     QTimer m_pace;
 };
 
