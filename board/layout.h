@@ -68,7 +68,7 @@ inline constexpr double kFillDesignTwips = -240;
 inline constexpr std::uint32_t kFillStartColourBgr = 0x00FFFF00;  // RGB 0, 255, 255
 
 // The mark of the square a walk over the board is on: a light ring against the grid and, inside
-// it, a ring in whichever of the two colours reads on what lies beneath (the window colour or the
+// it, a ring in whichever of the two colours reads on what lies beneath (the Window colour or the
 // square's fill). Between the grid lines, clear of the marker and the number.
 inline constexpr std::uint32_t kWalkMarkLightColourBgr = 0x00FFFFFF;
 inline constexpr std::uint32_t kWalkMarkDarkColourBgr = 0x00000000;
@@ -82,7 +82,7 @@ inline constexpr double kMoveListTopTwips = 120;
 inline constexpr double kMoveListWidthTwips = 2535;
 inline constexpr double kMoveListHeightTwips = 4815;
 inline constexpr double kMoveListPoints = 9.75;
-// Grey text of a disabled box that still reads at 4.5 to 1 on the light palette's window colour
+// Grey text of a disabled box that still reads at 4.5 to 1 on the light palette's Window colour
 // (#EFEFEF).
 inline constexpr std::uint32_t kMoveListTextColourBgr = 0x006C6C6C;
 

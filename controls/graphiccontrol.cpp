@@ -117,8 +117,8 @@ void GraphicControl::setVisible(bool visible)
 {
     if (visible == m_visible)
         return;
-    // update() skips a hidden control: the box is repainted as visible, before hiding as well as
-    // for showing, so that the area it leaves or takes is drawn again.
+    // update() does nothing for a hidden control, so the control counts as visible for the call:
+    // hiding repaints the box the control leaves, showing the box it takes.
     m_visible = true;
     update();
     m_visible = visible;
