@@ -159,15 +159,15 @@ QPalette Board::paletteFor(const QPalette& desktop)
 
 bool Board::coloursReadOn(const QPalette& palette)
 {
-    const QColor face = palette.color(QPalette::Window);
+    const QColor background = palette.color(QPalette::Window);
     for (const std::uint32_t text : {layout::kCoordinateColourBgr, layout::kMoveListTextColourBgr})
-        if (ContrastRatio(ColourFromBgr(text), face) < kTextContrast)
+        if (ContrastRatio(ColourFromBgr(text), background) < kTextContrast)
             return false;
     for (const std::uint32_t line : {layout::kGridColourBgr, layout::kFrameColourBgr})
-        if (ContrastRatio(ColourFromBgr(line), face) < kGraphicContrast)
+        if (ContrastRatio(ColourFromBgr(line), background) < kGraphicContrast)
             return false;
-    return ContrastRatio(palette.color(QPalette::WindowText), face) >= kTextContrast &&
-           ContrastRatio(palette.color(QPalette::Active, QPalette::Highlight), face) >= kGraphicContrast;
+    return ContrastRatio(palette.color(QPalette::WindowText), background) >= kTextContrast &&
+           ContrastRatio(palette.color(QPalette::Active, QPalette::Highlight), background) >= kGraphicContrast;
 }
 
 void Board::followPalette(const QPalette& desktop)

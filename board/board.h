@@ -17,7 +17,6 @@ namespace tovrek {
 class Canvas;
 class ControlTable;
 class LabelControl;
-class LineControl;
 class MoveList;
 class ShapeControl;
 
