@@ -74,7 +74,8 @@ void Narration::describe(int square, bool visited)
                                 .arg(QString::fromStdString(SquareName(SquareAt(square))), number,
                                      visited ? tr("visited") : tr("free"));
     // Names only: a screen reader announces a new description of the focused cell at once, and Qt
-    // 6.4's AT-SPI bridge sends the description change without the new description.
+    // 6.4's AT-SPI bridge sends the PropertyChange with the object's path in place of the new
+    // description.
     label->setAccessibleName(knight ? m_announcedStatus : reading);
 }
 

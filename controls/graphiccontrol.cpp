@@ -61,8 +61,9 @@ void Canvas::holdNotice(GraphicControl* control)
 void Canvas::sendScreenReaderNotices()
 {
     // A change event of the cell that has the accessible focus is held until the focus moves on:
-    // Qt's AT-SPI bridge sends it without the new name, which a screen reader focused on the cell
-    // would then announce. A screen reader that queries the cell gets its current name.
+    // Qt 6.4's AT-SPI bridge sends the PropertyChange with the object's path in place of the new
+    // name, which a screen reader focused on the cell would then announce. A screen reader that
+    // queries the cell gets its current name.
     std::vector<GraphicControl*> held;
     held.swap(m_noticesHeld);
     for (GraphicControl* control : held) {
