@@ -63,7 +63,7 @@ int main(int argc, char* argv[])
     tovrek::DropLeaveForDestroyedSurface();
     std::optional<tovrek::PlatformFailureGuard> guard(std::in_place, commandLine.platform);
     auto app = std::make_unique<tovrek::Application>(argc, argv);
-    if (const auto unusable = tovrek::UnusableScale(tovrek::MainWindow::ClientAreaSize())) {
+    if (const auto unusable = tovrek::UnusableScale(tovrek::MainWindow::clientAreaSize())) {
         scaleFaults << *unusable;
         app.reset();
         tovrek::UseDesktopScale();

@@ -47,9 +47,9 @@ QString NumberInLanguage(const std::string& number)
 
 Board::Board(Canvas* canvas) : m_canvas(canvas)
 {
-    // The canvas paints its own face, which may not be the window's.
+    // The canvas fills its background from its own palette, which may not be the window's.
     canvas->setAutoFillBackground(true);
-    m_palette = PaletteFor(canvas->palette());
+    m_palette = paletteFor(canvas->palette());
     canvas->setPalette(m_palette);
     // Made bottom to top: fills, the walk's mark, the marker, then lines, frame and labels over them.
     for (int i = 0; i < kSquareCount; ++i) {
@@ -81,7 +81,7 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
     makeCoordinates(canvas);
     makeNumbers(canvas);
 
-    // The disabled look, grey on the face colour, in a grey dark enough to read.
+    // Drawn as disabled, in a grey dark enough to read on the Window colour.
     m_moveList = new MoveList(canvas, BoardFont(layout::kMoveListPoints, true),
                               ColourFromBgr(layout::kMoveListTextColourBgr));
     m_moveList->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips,
@@ -93,18 +93,18 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
 
 void Board::makeGrid(Canvas* canvas)
 {
-    for (const layout::GridLine& line : layout::kGridLines) {
-        const double a = layout::kGridStartTwips;
-        const double b = layout::kGridEndTwips;
-        const double f = line.fixedTwips;
-        const QString name = NumberedName("Line", line.number);
-        const QColor colour = ColourFromBgr(layout::kGridColourBgr);
-        auto* control = line.horizontal ? new LineControl(canvas, name, a, f, b, f, colour, layout::kGridWidthPixels)
-                                        : new LineControl(canvas, name, f, a, f, b, colour, layout::kGridWidthPixels);
-        if (line.number == layout::kLeftEdgeLine)
-            m_leftEdge = control;
-        if (line.number == layout::kTopEdgeLine)
-            m_topEdge = control;
+    const QColor colour = ColourFromBgr(layout::kGridColourBgr);
+    const double start = layout::kGridStartTwips;
+    const double end = layout::kGridEndTwips;
+    for (int k = 0; k < int(layout::kHorizontalLines.size()); ++k) {
+        const double y = layout::SquareEdgeTwips(k);
+        new LineControl(canvas, NumberedName("Line", layout::kHorizontalLines[k]), start, y, end, y, colour,
+                        layout::kGridWidthPixels);
+    }
+    for (int k = 0; k < int(layout::kVerticalLines.size()); ++k) {
+        const double x = layout::SquareEdgeTwips(k);
+        new LineControl(canvas, NumberedName("Line", layout::kVerticalLines[k]), x, start, x, end, colour,
+                        layout::kGridWidthPixels);
     }
 
     m_frame = new ShapeControl(canvas, QStringLiteral("Shape2"), ShapeControl::Kind::Rectangle);
@@ -132,11 +132,11 @@ void Board::makeCoordinates(Canvas* canvas)
 
 void Board::makeNumbers(Canvas* canvas)
 {
-    // The numbers are digits and a point, which this font draws the same without shaping (each of
-    // the 18 captions was compared pixel by pixel); shaping them took a third of painting a number.
-    QFont font = BoardFont(layout::kDefaultFontPoints, false);
+    // The numbers are digits and a point, which this font draws the same without text shaping;
+    // skipping it makes painting the numbers cheaper.
+    QFont font = BoardFont(layout::kNumberPoints, false);
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
-    const QColor colour = canvas->palette().color(QPalette::WindowText);  // and follows it
+    const QColor colour = canvas->palette().color(QPalette::WindowText);  // follows the palette
     m_squares = new ControlTable(canvas, QStringLiteral("Board"), kBoardSize, kBoardSize);
     m_squares->setAccessibleName(tr("Board"));
     for (int i = 0; i < kSquareCount; ++i) {
@@ -152,27 +152,27 @@ void Board::makeNumbers(Canvas* canvas)
     }
 }
 
-QPalette Board::PaletteFor(const QPalette& desktop)
+QPalette Board::paletteFor(const QPalette& desktop)
 {
-    return ColoursReadOn(desktop) ? desktop : LightFacePalette();
+    return coloursReadOn(desktop) ? desktop : LightFacePalette();
 }
 
-bool Board::ColoursReadOn(const QPalette& palette)
+bool Board::coloursReadOn(const QPalette& palette)
 {
-    const QColor face = palette.color(QPalette::Window);
+    const QColor background = palette.color(QPalette::Window);
     for (const std::uint32_t text : {layout::kCoordinateColourBgr, layout::kMoveListTextColourBgr})
-        if (ContrastRatio(ColourFromBgr(text), face) < kTextContrast)
+        if (ContrastRatio(ColourFromBgr(text), background) < kTextContrast)
             return false;
     for (const std::uint32_t line : {layout::kGridColourBgr, layout::kFrameColourBgr})
-        if (ContrastRatio(ColourFromBgr(line), face) < kGraphicContrast)
+        if (ContrastRatio(ColourFromBgr(line), background) < kGraphicContrast)
             return false;
-    return ContrastRatio(palette.color(QPalette::WindowText), face) >= kTextContrast &&
-           ContrastRatio(palette.color(QPalette::Active, QPalette::Highlight), face) >= kGraphicContrast;
+    return ContrastRatio(palette.color(QPalette::WindowText), background) >= kTextContrast &&
+           ContrastRatio(palette.color(QPalette::Active, QPalette::Highlight), background) >= kGraphicContrast;
 }
 
 void Board::followPalette(const QPalette& desktop)
 {
-    m_palette = PaletteFor(desktop);
+    m_palette = paletteFor(desktop);
     applyPalette();
 }
 
@@ -203,24 +203,15 @@ bool Board::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-double Board::leftTwips() const
-{
-    return m_leftEdge->X1();
-}
-
-double Board::topTwips() const
-{
-    return m_topEdge->Y1();
-}
-
 void Board::layOut()
 {
     const double pitch = layout::kSquarePitchTwips;
+    const double gridSize = layout::kGridEndTwips - layout::kGridStartTwips;
     for (int k = 0; k < kBoardSize; ++k) {
         LabelControl* above = m_coordinates.above[k];
-        MoveTwips(above, (pitch - WidthTwips(above)) / 2 + leftTwips() + pitch * k, TopTwips(above));
+        MoveTwips(above, layout::SquareEdgeTwips(k) + (pitch - WidthTwips(above)) / 2, TopTwips(above));
         LabelControl* left = m_coordinates.left[k];
-        MoveTwips(left, LeftTwips(left), (pitch - HeightTwips(left)) / 2 + topTwips() + pitch * k);
+        MoveTwips(left, LeftTwips(left), layout::SquareEdgeTwips(k) + (pitch - HeightTwips(left)) / 2);
     }
     for (int k = 0; k < kBoardSize; ++k) {
         LabelControl* right = m_coordinates.right[k];
@@ -228,19 +219,19 @@ void Board::layOut()
         LabelControl* below = m_coordinates.below[k];
         MoveTwips(below, LeftTwips(m_coordinates.above[k]), TopTwips(below));
     }
-    m_frame->setTwipsGeometry(leftTwips() - layout::kFrameOutsideXTwips, topTwips() - layout::kFrameOutsideYTwips,
-                              (m_topEdge->X2() - m_topEdge->X1()) + 2 * layout::kFrameOutsideXTwips,
-                              (m_leftEdge->Y2() - m_leftEdge->Y1()) + 2 * layout::kFrameOutsideYTwips);
+    m_frame->setTwipsGeometry(layout::kGridStartTwips - layout::kFrameOutsideXTwips,
+                              layout::kGridStartTwips - layout::kFrameOutsideYTwips,
+                              gridSize + 2 * layout::kFrameOutsideXTwips, gridSize + 2 * layout::kFrameOutsideYTwips);
     for (int i = 0; i < kSquareCount; ++i) {
         LabelControl* label = m_numbers[i];
-        MoveTwips(label, (pitch - WidthTwips(label)) / 2 + leftTwips() + pitch * colOf(i),
-                  (pitch - HeightTwips(label)) / 2 + topTwips() + pitch * rowOf(i));
+        MoveTwips(label, layout::SquareEdgeTwips(colOf(i)) + (pitch - WidthTwips(label)) / 2,
+                  layout::SquareEdgeTwips(rowOf(i)) + (pitch - HeightTwips(label)) / 2);
     }
 }
 
 void Board::showNumber(Square square, const std::string& number)
 {
-    // The caption is also what a screen reader hears of the square.
+    // The caption is also the label's accessible text.
     m_numbers[square.index()]->setCaption(NumberInLanguage(number));
 }
 
@@ -257,9 +248,8 @@ void Board::appendMove(Square to)
 void Board::markVisited(Square square, int move)
 {
     ShapeControl* fill = m_fills[square.index()];
-    const double pitch = layout::kSquarePitchTwips;
-    fill->moveTwips(leftTwips() + pitch * square.col + layout::kFillInsetTwips,
-                    topTwips() + pitch * square.row + layout::kFillInsetTwips);
+    fill->moveTwips(layout::SquareEdgeTwips(square.col) + layout::kFillInsetTwips,
+                    layout::SquareEdgeTwips(square.row) + layout::kFillInsetTwips);
     fill->setFillColour(QColor(kFillRed, fillGreen(move), kFillBlue));
     fill->show();
     if (square.index() == m_walk)
@@ -268,10 +258,9 @@ void Board::markVisited(Square square, int move)
 
 void Board::showWalk(Square square)
 {
-    const double pitch = layout::kSquarePitchTwips;
     m_walk = square.index();
-    m_walkMark->moveTwips(leftTwips() + pitch * square.col + layout::kWalkMarkInsetTwips,
-                          topTwips() + pitch * square.row + layout::kWalkMarkInsetTwips);
+    m_walkMark->moveTwips(layout::SquareEdgeTwips(square.col) + layout::kWalkMarkInsetTwips,
+                          layout::SquareEdgeTwips(square.row) + layout::kWalkMarkInsetTwips);
     colourWalkMark();
     m_walkMark->show();
 }
@@ -286,8 +275,8 @@ void Board::colourWalkMark()
 {
     if (m_walk < 0)
         return;
-    // The outer ring reads on the grid; the inner one on what lies beneath, a face or a fill from
-    // cyan to blue, on which no one colour reads at both ends.
+    // The outer ring contrasts with the grid; the inner one with what lies beneath, the Window colour
+    // or a fill from cyan to blue, on which no one colour contrasts enough at both ends.
     const ShapeControl* fill = m_fills[m_walk];
     const QColor beneath = fill->isVisible() ? fill->fillColour() : m_palette.color(QPalette::Active, QPalette::Window);
     const QColor light = ColourFromBgr(layout::kWalkMarkLightColourBgr);
@@ -312,8 +301,8 @@ void Board::moveKnight(Square to)
 {
     const double pitch = layout::kSquarePitchTwips;
     const QRectF marker = m_knightMarker->twipsGeometry();
-    m_knightMarker->moveTwips(pitch * to.col + leftTwips() + (pitch - marker.width()) / 2,
-                              pitch * to.row + topTwips() + (pitch - marker.height()) / 2);
+    m_knightMarker->moveTwips(layout::SquareEdgeTwips(to.col) + (pitch - marker.width()) / 2,
+                              layout::SquareEdgeTwips(to.row) + (pitch - marker.height()) / 2);
 }
 
 }  // namespace tovrek

@@ -1,7 +1,7 @@
 #pragma once
 // The board as the main window draws it: the fills of visited squares, the knight's marker, the grid
 // and its frame, the coordinates, each square's number and the move list, made on one canvas in the
-// order they are drawn, bottom first. It draws what it is told and keeps nothing of the tour.
+// order they are drawn, bottom first. It draws what the main window asks for and keeps nothing of the tour.
 
 #include <QObject>
 #include <QPalette>
@@ -17,7 +17,6 @@ namespace tovrek {
 class Canvas;
 class ControlTable;
 class LabelControl;
-class LineControl;
 class MoveList;
 class ShapeControl;
 
@@ -26,9 +25,9 @@ class Board : public QObject {
 public:
     explicit Board(Canvas* canvas);
 
-    // Takes the desktop's palette where the board's own colours read on its face, and a light face
-    // of the board's own where they do not (a dark or a high-contrast scheme). Again whenever the
-    // desktop's palette changes.
+    // Takes the desktop's palette where the board's own colours contrast enough with its Window
+    // colour, and a light palette of its own where they do not (a dark or a high-contrast scheme).
+    // Called again whenever the desktop's palette changes.
     void followPalette(const QPalette& desktop);
 
     // Centres the coordinates on their columns and rows, the frame around them, and each number on
@@ -43,14 +42,14 @@ public:
     void markVisited(Square square, int move);
     void unmarkVisited(Square square);
     void moveKnight(Square to);
-    // The mark of the square a walk over the board is on, until the walk ends. It follows the
-    // square's fill and the face, so that it reads on either.
+    // The mark of the square a walk over the board is on, until the walk ends. Its inner ring follows
+    // the square's fill and the Window colour, so that it contrasts with either.
     void showWalk(Square square);
     void endWalk();
     // The squares of the move list, in order.
     QStringList moves() const;
 
-    // What a screen reader reads: each square's number, as a cell of the squares' table.
+    // The accessible table of the squares, whose cells are the squares' number labels.
     LabelControl* number(Square square) const { return m_numbers[square.index()]; }
     ControlTable* squares() const { return m_squares; }
     ShapeControl* knightMarker() const { return m_knightMarker; }
@@ -61,25 +60,20 @@ protected:
 
 private:
     void makeGrid(Canvas* canvas);
-    static bool ColoursReadOn(const QPalette& palette);
-    // The desktop's palette where the board's colours read on it, else the light face.
-    static QPalette PaletteFor(const QPalette& desktop);
+    static bool coloursReadOn(const QPalette& palette);
+    // The desktop's palette where the board's colours contrast enough with it, else the light one.
+    static QPalette paletteFor(const QPalette& desktop);
     void applyPalette();
     void colourWalkMark();
     void makeCoordinates(Canvas* canvas);
     void makeNumbers(Canvas* canvas);
-    double leftTwips() const;
-    double topTwips() const;
 
     Canvas* m_canvas;
-    QPalette m_palette;  // the board's, from the desktop's as it was last told
+    QPalette m_palette;  // the board's, from the desktop's as last given
     std::array<ShapeControl*, kSquareCount> m_fills{};
     ShapeControl* m_knightMarker = nullptr;
     ShapeControl* m_walkMark = nullptr;
     int m_walk = -1;  // the square the walk is on, or -1
-    // The grid's left and top edges, on which every drawing position hangs.
-    LineControl* m_leftEdge = nullptr;
-    LineControl* m_topEdge = nullptr;
     ShapeControl* m_frame = nullptr;
     // The coordinates: letters above and below the board by column, digits left and right by row.
     struct CoordinateLabels {

@@ -17,7 +17,7 @@ inline constexpr const char* kAutoGoOff = QT_TRANSLATE_NOOP("Captions", "Auto Go
 inline constexpr const char* kNew = QT_TRANSLATE_NOOP("Captions", "New");
 inline constexpr const char* kOptions = QT_TRANSLATE_NOOP("Captions", "Options...");
 inline constexpr const char* kAbout = QT_TRANSLATE_NOOP("Captions", "About...");
-// The key that a screen reader's user has beside the menu's five.
+// F4, the command for screen reader users beside the menu's five.
 inline constexpr const char* kMovesSoFar = QT_TRANSLATE_NOOP("Captions", "Moves so far");
 
 inline QString Caption(const char* text)
@@ -25,7 +25,7 @@ inline QString Caption(const char* text)
     return Translated("Captions", text);
 }
 
-// The messages at the two ends of a tour; the message box says them in the user's language.
+// The messages at the two ends of a tour, shown in a message box in the user's language.
 inline constexpr std::string_view kCongratulations = QT_TRANSLATE_NOOP("Messages", "My Congratulations");
 inline constexpr std::string_view kStuckMessage = QT_TRANSLATE_NOOP("Messages", "And What Will You Do Now");
 

@@ -44,14 +44,15 @@ const Command kCommands[] = {
      {Qt::Key_F1, Qt::Key_F1},
      QT_TRANSLATE_NOOP("Keys", "the About box"),
      &CommandHandlers::showAbout},
-    // For a screen reader: the squares the knight has visited, said in order, from anywhere.
+    // For screen reader users: announces the squares the knight has visited, in order, wherever the
+    // focus is.
     {nullptr,
      captions::kMovesSoFar,
      nullptr,
      "F4",
      {Qt::Key_F4, Qt::Key_F4},
      QT_TRANSLATE_NOOP("Keys", "a screen reader says the squares visited, in order"),
-     &CommandHandlers::sayMoves},
+     &CommandHandlers::announceMoves},
 };
 
 }  // namespace

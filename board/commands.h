@@ -1,6 +1,6 @@
 #pragma once
-// The five commands of the main window, each stated once: the menu bar, the window's keys, what a
-// screen reader says of the keys and the program's --help all read this table.
+// The main window's commands, the menu bar's five and F4, each defined once: the menu bar, the
+// window's keys, the menu items' accessible key names and the program's --help all read this table.
 
 #include <QString>
 #include <Qt>
@@ -19,8 +19,8 @@ public:
     virtual void newTour() = 0;
     virtual void showOptions() = 0;
     virtual void showAbout() = 0;
-    // F4: a screen reader says the squares visited so far.
-    virtual void sayMoves() = 0;
+    // F4: announces the squares visited so far.
+    virtual void announceMoves() = 0;
 
 protected:
     ~CommandHandlers() = default;
@@ -28,11 +28,10 @@ protected:
 
 struct Command {
     const char* objectName;  // the menu item's; null for a key of the window alone
-    // The texts are the sources' English; Caption(), KeyName() and Help() say them in the user's
-    // language.
+    // The texts are the sources' English; Caption(), KeyName() and KeysHelp() translate them.
     const char* caption;          // as the menu first shows it
     const char* otherCaption;     // the caption it takes while its state is on; null if it has none
-    const char* keyName;          // the key as a person says it, in Qt's name for it
+    const char* keyName;          // the key's name, as QKeySequence writes it
     std::array<Qt::Key, 2> keys;  // the keys of the window that run it; a single key stands twice
     const char* help;             // what it does, as --help says it
     void (CommandHandlers::*run)();
@@ -41,7 +40,7 @@ struct Command {
 // In the order of the menu bar, and then the keys that have no menu item.
 std::span<const Command> Commands();
 
-// The key as a person says it in the user's language, in the words Qt's key names use there.
+// The command's key name in the user's language, from Qt's own translations of key names.
 QString KeyName(const Command& command);
 
 // The keys and their commands as --help shows them: each key's name and its command's caption and

@@ -1,9 +1,12 @@
 #pragma once
 // The design of the main window: places in twips, colours as 0x00BBGGRR (blue in the high byte,
-// named ...Bgr). Every fact about how the board looks stands here once.
+// named ...Bgr), font sizes in points. Every place, colour and size of the board is defined here,
+// and the rest is derived from these.
 
 #include <array>
 #include <cstdint>
+
+#include "controls/fonts.h"
 
 namespace tovrek::layout {
 
@@ -12,36 +15,18 @@ inline constexpr double kClientHeightTwips = 5175;
 
 inline constexpr double kSquarePitchTwips = 500;
 
-// The grid: every drawing position hangs on the place of Line1 (left edge) and Line2 (top edge).
-inline constexpr int kLeftEdgeLine = 1;
-inline constexpr int kTopEdgeLine = 2;
-struct GridLine {
-    int number;  // LineN
-    bool horizontal;
-    double fixedTwips;  // Y of a horizontal line, X of a vertical one
-};
+// The grid, nine lines each way a square's pitch apart. Every position on the board is reckoned from
+// its top-left corner, where Line1 (left edge) and Line2 (top edge) meet.
 inline constexpr double kGridStartTwips = 555;
-inline constexpr double kGridEndTwips = 4555;
-inline constexpr std::array<GridLine, 18> kGridLines = {{
-    {2, true, 555},
-    {5, true, 1055},
-    {6, true, 1555},
-    {7, true, 2055},
-    {8, true, 2555},
-    {9, true, 3055},
-    {10, true, 3555},
-    {12, true, 4055},
-    {3, true, 4555},
-    {1, false, 555},
-    {11, false, 1055},
-    {13, false, 1555},
-    {14, false, 2055},
-    {15, false, 2555},
-    {16, false, 3055},
-    {17, false, 3555},
-    {18, false, 4055},
-    {4, false, 4555},
-}};
+inline constexpr double kGridEndTwips = kGridStartTwips + 8 * kSquarePitchTwips;
+// LineN of the horizontal lines from the top and of the vertical ones from the left.
+inline constexpr std::array<int, 9> kHorizontalLines = {2, 5, 6, 7, 8, 9, 10, 12, 3};
+inline constexpr std::array<int, 9> kVerticalLines = {1, 11, 13, 14, 15, 16, 17, 18, 4};
+// Where grid line k stands: the left edge of column k (A = 0) and the top edge of row k (rank 8 = 0).
+inline constexpr double SquareEdgeTwips(int k)
+{
+    return kGridStartTwips + kSquarePitchTwips * k;
+}
 inline constexpr std::uint32_t kGridColourBgr = 0x00800000;  // RGB 0, 0, 128
 inline constexpr int kGridWidthPixels = 2;
 
@@ -62,12 +47,12 @@ inline constexpr double kBottomLettersTopTwips = 4680;
 inline constexpr double kLeftDigitsLeftTwips = 315;
 inline constexpr double kRightDigitsLeftTwips = 4680;
 inline constexpr std::uint32_t kCoordinateColourBgr = 0x00800000;
-inline constexpr double kCoordinatePoints = 8.25;
+inline constexpr double kCoordinatePoints = kDesignFontPoints;
 
 // Number labels stand stacked here until the first set-up centres them on their squares.
 inline constexpr double kNumberLabelDesignLeftTwips = 45;
 inline constexpr double kNumberLabelDesignTopTwips = 4080;
-inline constexpr double kDefaultFontPoints = 8.25;
+inline constexpr double kNumberPoints = kDesignFontPoints;
 
 // The knight marker.
 inline constexpr double kMarkerSizeTwips = 375;
@@ -83,8 +68,8 @@ inline constexpr double kFillDesignTwips = -240;
 inline constexpr std::uint32_t kFillStartColourBgr = 0x00FFFF00;  // RGB 0, 255, 255
 
 // The mark of the square a walk over the board is on: a light ring against the grid and, inside
-// it, a ring in whichever of the two colours reads on what lies beneath (the face or the square's
-// fill). Between the grid lines, clear of the marker and the number.
+// it, a ring in whichever of the two colours reads on what lies beneath (the Window colour or the
+// square's fill). Between the grid lines, clear of the marker and the number.
 inline constexpr std::uint32_t kWalkMarkLightColourBgr = 0x00FFFFFF;
 inline constexpr std::uint32_t kWalkMarkDarkColourBgr = 0x00000000;
 inline constexpr int kWalkMarkRingPixels = 2;
@@ -97,7 +82,8 @@ inline constexpr double kMoveListTopTwips = 120;
 inline constexpr double kMoveListWidthTwips = 2535;
 inline constexpr double kMoveListHeightTwips = 4815;
 inline constexpr double kMoveListPoints = 9.75;
-// Grey text of a disabled box that still reads at 4.5 to 1 on the face colour (#EFEFEF).
+// Grey text of a disabled box that still reads at 4.5 to 1 on the light palette's Window colour
+// (#EFEFEF).
 inline constexpr std::uint32_t kMoveListTextColourBgr = 0x006C6C6C;
 
 }  // namespace tovrek::layout

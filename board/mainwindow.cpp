@@ -40,7 +40,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
 
     auto* client = new Canvas(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(ClientAreaSize());
+    client->setFixedSize(clientAreaSize());
     client->setFocusPolicy(Qt::NoFocus);
     client->setAccessibleName(tr("Knight's tour"));
     setCentralWidget(client);
@@ -65,7 +65,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
 
 MainWindow::~MainWindow() = default;
 
-QSize MainWindow::ClientAreaSize()
+QSize MainWindow::clientAreaSize()
 {
     return {TwipsToPixels(layout::kClientWidthTwips), TwipsToPixels(layout::kClientHeightTwips)};
 }
@@ -85,7 +85,7 @@ void MainWindow::buildMenu()
             continue;
         QAction* action = bar->addAction(captions::Caption(command.caption));
         action->setObjectName(QLatin1String(command.objectName));
-        // The item also names, to a screen reader, the key of the window that runs the same command.
+        // The item's accessible key name is the window's key that runs the same command.
         SetCommandKey(action, KeyName(command));
         connect(action, &QAction::triggered, this, [this, &command] { run(command); });
         // The one command with a state, which its caption shows.
@@ -156,7 +156,8 @@ void MainWindow::endTour(std::string_view message, MessageIcon icon)
 {
     // Stopped before the box opens, so that no tick starts another step while it is open.
     stopAutoPlay();
-    // The reader hears the message, then where the knight stopped when the window is active again.
+    // Screen readers announce the message box; where the knight stopped is announced once the main
+    // window is active again.
     m_narration->tourEnded();
     m_boxes.Show(this, std::string(message), icon, MessageButtons::Ok);
 }
@@ -201,7 +202,7 @@ void MainWindow::oneStep()
         return;
     takeStep();
     if (m_narration->behind())
-        m_narration->tell();
+        m_narration->announceStatus();
     else if (m_narration->tourOver())
         m_narration->sendNotices();  // the recount after the end's message
 }
@@ -235,9 +236,9 @@ void MainWindow::showAbout()
     m_secondaryWindows.showAbout();
 }
 
-void MainWindow::sayMoves()
+void MainWindow::announceMoves()
 {
-    m_narration->sayMoves(m_board->moves());
+    m_narration->announceMoves(m_board->moves());
 }
 
 void MainWindow::autoPlayTick()
@@ -246,7 +247,7 @@ void MainWindow::autoPlayTick()
     if (m_narration->tourOver())
         m_narration->sendNotices();  // the recount after the end's message
     else
-        m_narration->tellPaced();
+        m_narration->announceStatusPaced();
 }
 
 void MainWindow::keyPressEvent(QKeyEvent* event)
@@ -269,8 +270,8 @@ bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
         carryOutPendingRestart();
-        // After the toolkit has told the reader that the window has the focus, which it does once
-        // this event is handled: the reader then hears where the tour stands.
+        // Queued: Qt sends the window's focus to assistive technology once this event is handled,
+        // and the announcement of where the tour stands is to follow it.
         QMetaObject::invokeMethod(m_walk.get(), &BoardWalk::returnToKnight, Qt::QueuedConnection);
     }
     // The walk is over once the keys go elsewhere: to the menu bar, or to another window.

@@ -1,7 +1,7 @@
 #pragma once
 // The main window: the drawn board, the move list, the menu of five commands, the keys and the
-// auto-play timer. It owns the tour, shows what the tour tells it and what each step leads to, and
-// tells a screen reader of it; closing it ends the program.
+// auto-play timer. It owns the tour, shows what the tour draws and what each step leads to, and
+// announces it to screen readers; closing it ends the program.
 
 #include <QMainWindow>
 #include <QTimer>
@@ -33,7 +33,7 @@ public:
 
     // The size of the board's area under the menu bar, in pixels at scale 1: the least that the
     // window takes on a screen.
-    static QSize ClientAreaSize();
+    static QSize clientAreaSize();
 
     Tour& tour() { return m_tour; }
     // The start square and the interval: read when a tour is set up and when auto-play starts,
@@ -53,8 +53,7 @@ public:
     void newTour() override;
     void showOptions() override;
     void showAbout() override;
-    void sayMoves() override;
-    // One tick of the auto-play timer.
+    void announceMoves() override;
     void autoPlayTick();
 
 protected:

@@ -10,9 +10,9 @@ namespace tovrek {
 
 namespace {
 
-// During auto-play a screen reader hears of the knight no more often than this: about the time it
-// takes to say where it stands, so that each announcement is heard before the next one.
-constexpr int kReaderPaceMs = 2000;
+// During auto-play the knight's place is announced no more often than this: about the time a screen
+// reader takes to speak it, so that each announcement ends before the next one.
+constexpr int kAnnouncementPaceMs = 2000;
 
 }  // namespace
 
@@ -20,7 +20,7 @@ Narration::Narration(Board& board)
     : m_board(board), m_announcement(new Announcement(board.squares()->canvas(), QStringLiteral("Announcement")))
 {
     m_pace.setSingleShot(true);
-    connect(&m_pace, &QTimer::timeout, this, &Narration::tell);
+    connect(&m_pace, &QTimer::timeout, this, &Narration::announceStatus);
 }
 
 void Narration::squareShown(Square square, bool visited)
@@ -49,9 +49,10 @@ void Narration::tourRestarted()
 void Narration::tourEnded()
 {
     m_tourOver = true;
-    // Not said: the end's message is, and a reader may put it before anything said just now.
-    // The knight's square says where the tour stopped when the window is active again.
-    markTold();
+    // No announcement: the end's message box is announced, and a screen reader may speak it before
+    // anything announced just now. The knight's square's accessible name says where the tour
+    // stopped once the window is active again.
+    markAnnounced();
     sendNotices();
 }
 
@@ -62,19 +63,20 @@ void Narration::describe(int square, bool visited)
     LabelControl* label = m_board.number(squareAt(square));
     const QString number = label->text();
     Described& described = m_described[square];
-    const bool knight = square == m_toldSquare;
+    const bool knight = square == m_announcedSquare;
     if (described.number == number && described.visited == visited && !knight && !described.knight)
         return;
     described = {number, visited, knight};
-    // The number is said as what it counts, as a label before it: a count before its noun would
-    // take a plural form, which Qt chooses for whole numbers only, and the number may be 6.5.
+    // The number follows what it counts, as a label: a count before its noun would take a plural
+    // form, which Qt chooses for whole numbers only, and the number may be 6.5.
     const QString reading = tr("%1, onward moves %2, %3",
                                "a square's reading: its name, its count of free onward moves (6.5), visited or free")
                                 .arg(QString::fromStdString(squareName(squareAt(square))), number,
                                      visited ? tr("visited") : tr("free"));
-    // Names only: a reader says a new description of the cell it holds as it comes, and Qt 6.4
-    // tells a description's change without the description.
-    label->setAccessibleName(knight ? m_toldStatus : reading);
+    // Names only: a screen reader announces a new description of the focused cell at once, and Qt
+    // 6.4's AT-SPI bridge sends the PropertyChange with the object's path in place of the new
+    // description.
+    label->setAccessibleName(knight ? m_announcedStatus : reading);
 }
 
 QString Narration::tourStatus() const
@@ -82,7 +84,7 @@ QString Narration::tourStatus() const
     const QString square = QString::fromStdString(squareName(m_knight));
     if (m_tourOver)
         return tr("Knight stopped on %1, %n squares visited", nullptr, m_moveCount).arg(square);
-    // With the number the marker shows, in the same place as every square reads its own.
+    // With the number the knight's square shows, in the same place as in every square's name.
     return tr("Knight on %1, onward moves %2, move %3",
               "where the tour stands: the knight's square, its count of free onward moves (5.5), the move's number")
         .arg(square, m_board.number(m_knight)->text(), QString::number(m_moveCount));
@@ -95,55 +97,56 @@ void Narration::autoPlayStarted(int intervalMs)
 
 void Narration::autoPlayStopped()
 {
-    tellAs(tr("Auto-play off. "));
+    announceStatusAfter(tr("Auto-play off. "));
 }
 
 void Narration::newTourStarted()
 {
-    tellAs(tr("New tour. "));
+    announceStatusAfter(tr("New tour. "));
 }
 
-void Narration::sayMoves(const QStringList& squares)
+void Narration::announceMoves(const QStringList& squares)
 {
     m_announcement->say(tr("Moves: %1").arg(squares.join(tr(", ", "between the squares of the moves said"))));
 }
 
-void Narration::tell()
+void Narration::announceStatus()
 {
-    tellAs(QString());
+    announceStatusAfter(QString());
 }
 
-void Narration::tellAs(const QString& news)
+void Narration::announceStatusAfter(const QString& news)
 {
-    markTold();
-    // Said, not focused: a reader that finds the focus on a cell of another row reads that whole
-    // row, and the knight changes rows with every move. The focus stays where the user walked.
-    // Nothing is said while another window is active: the reader hears it on the way back.
+    markAnnounced();
+    // Announced, not focused: a screen reader reads the whole row when the focus moves to a cell of
+    // another row, and the knight changes rows with every move. The focus stays where the user
+    // walked. Nothing is announced while another window is active: the knight's square's name
+    // is read when the window is activated again.
     if (m_board.squares()->hasFocus())
-        m_announcement->say(news + m_toldStatus);
+        m_announcement->say(news + m_announcedStatus);
     sendNotices();
 }
 
-void Narration::markTold()
+void Narration::markAnnounced()
 {
-    // Told now: a paced telling still to come would say it again.
+    // Announced now: a paced announcement still pending would repeat it.
     m_pace.stop();
-    m_told.start();
+    m_sinceAnnouncement.start();
     m_behind = false;
-    // The square told keeps what it was told until the next time: a reader may read it a moment
-    // later, when auto-play has moved the knight on.
-    const int left = m_toldSquare;
-    m_toldSquare = m_knight.index();
-    m_toldStatus = tourStatus();
-    // Each square keeps the state it was last told.
-    if (left >= 0 && left != m_toldSquare)
+    // The announced square keeps this name until the next announcement: a screen reader may read it
+    // a moment later, when auto-play has moved the knight on.
+    const int left = m_announcedSquare;
+    m_announcedSquare = m_knight.index();
+    m_announcedStatus = tourStatus();
+    // Each square keeps the visited state it was last described with.
+    if (left >= 0 && left != m_announcedSquare)
         describe(left, m_described[left].visited);
-    describe(m_toldSquare, m_described[m_toldSquare].visited);
+    describe(m_announcedSquare, m_described[m_announcedSquare].visited);
 }
 
 void Narration::returnToKnight()
 {
-    markTold();
+    markAnnounced();
     m_board.squares()->setCurrent(m_board.number(m_knight));
 }
 
@@ -152,15 +155,15 @@ void Narration::walk(int rows, int columns)
     m_board.squares()->moveCurrent(rows, columns);
 }
 
-void Narration::tellPaced()
+void Narration::announceStatusPaced()
 {
     if (!m_behind || m_pace.isActive())
         return;
-    const qint64 since = m_told.isValid() ? m_told.elapsed() : kReaderPaceMs;
-    if (since >= kReaderPaceMs)
-        tell();
+    const qint64 since = m_sinceAnnouncement.isValid() ? m_sinceAnnouncement.elapsed() : kAnnouncementPaceMs;
+    if (since >= kAnnouncementPaceMs)
+        announceStatus();
     else
-        m_pace.start(int(kReaderPaceMs - since));
+        m_pace.start(int(kAnnouncementPaceMs - since));
 }
 
 void Narration::sendNotices()

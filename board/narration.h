@@ -1,10 +1,11 @@
 #pragma once
-// What a screen reader hears of the board. Each square reads as its name, number and state
-// ("B3, onward moves 5.5, free"), and the knight's square as where the tour stands ("Knight on B3,
-// onward moves 5.5, move 2"), each number as the board shows it. A
-// step is said to the reader at once; during auto-play no more often than a listener can follow.
-// The squares are the cells of a table the user walks with the arrow keys, or with the reader's
-// own table commands; whenever the window becomes active, the walk starts again on the knight.
+// The board's accessible names and announcements. Each square's accessible name is its name, number
+// and state ("B3, onward moves 5.5, free"), and the knight's square's is where the tour stands
+// ("Knight on B3, onward moves 5.5, move 2"), each number as the board shows it. A step is announced
+// at once; during auto-play no more often than a screen reader can finish speaking.
+// The squares are the cells of an accessible table the user walks with the arrow keys, or with the
+// screen reader's own table navigation; whenever the window is activated, the accessible focus
+// starts again on the knight.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -24,42 +25,44 @@ class Narration : public QObject {
 public:
     explicit Narration(Board& board);
 
-    // What the tour drew, as far as a listener is concerned.
+    // What the tour drew, as far as the accessible names are concerned.
     void squareShown(Square square, bool visited);
     void knightMoved(Square to);
     void moveCounted(int move);
     void tourRestarted();
-    // The tour has ended: the knight's square says where it stopped, heard once the end's message
-    // has closed.
+    // The tour has ended: the knight's square's accessible name says where it stopped, read once
+    // the end's message box has closed.
     void tourEnded();
 
-    // The commands a listener would not otherwise hear taken: auto-play switched on (at its pace)
-    // or off, and a new tour. Each is said once, with where the knight stands where that is news.
+    // Announcements of commands that show nothing a screen reader would read: auto-play switched on
+    // (at its pace) or off, and a new tour. Each is announced once, with where the knight stands
+    // where that has changed.
     void autoPlayStarted(int intervalMs);
     void autoPlayStopped();
     void newTourStarted();
-    void sayMoves(const QStringList& squares);
+    void announceMoves(const QStringList& squares);
 
-    // Says where the tour stands: at once, or, if anything changed since it was last said, no
-    // sooner than a listener can follow.
-    void tell();
-    void tellPaced();
-    // The window has become active: the reader's focus goes to the knight's square.
+    // Announces where the tour stands: at once, or, if anything changed since the last
+    // announcement, no sooner than a screen reader can finish speaking it.
+    void announceStatus();
+    void announceStatusPaced();
+    // The window has been activated: the accessible focus goes to the knight's square.
     void returnToKnight();
-    // Moves the reader's focus that many rows down and columns right on the board, if it can.
+    // Moves the accessible focus that many rows down and columns right on the board, if it can.
     void walk(int rows, int columns);
-    // The knight has moved since the reader was last told.
+    // The knight has moved since the last announcement.
     bool behind() const { return m_behind; }
     // The tour has shown its end message since the last set-up.
     bool tourOver() const { return m_tourOver; }
-    // Tells a listening reader of the numbers changed since, as the recount after the end's message.
+    // Sends the accessible events of the numbers changed since, as after the end's message box.
     void sendNotices();
 
 private:
-    // Says where the tour stands with the news first, in one utterance.
-    void tellAs(const QString& news);
-    // The knight's square, and the one it left, read as where the tour stands now.
-    void markTold();
+    // Announces where the tour stands with the news first, in one announcement.
+    void announceStatusAfter(const QString& news);
+    // Gives the knight's square, and the one it left, the accessible names of where the tour stands
+    // now.
+    void markAnnounced();
     void describe(int square, bool visited);
     QString tourStatus() const;
 
@@ -75,11 +78,11 @@ private:
     // Where the tour stands, as the tour last drew it.
     Square m_knight;
     int m_moveCount = 0;
-    int m_toldSquare = -1;  // the square whose name says where the tour stood when told
-    QString m_toldStatus;
+    int m_announcedSquare = -1;  // the square whose name says where the tour stood when last announced
+    QString m_announcedStatus;
     bool m_tourOver = false;
     bool m_behind = true;
-    QElapsedTimer m_told;
+    QElapsedTimer m_sinceAnnouncement;
     QTimer m_pace;
 };
 

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's secondary windows, the Options dialog and the About box. Each is made when it
 // is first asked for and shown modeless, with the main window its owner on Wayland. Once closed it
-// stays a while for a screen reader (DeleteWhenReaderIsDone), and goes with the main window at the
-// latest; the next request makes a new one.
+// is kept a while, for a screen reader still reading it (DeleteWhenReaderIsDone), and deleted with
+// the main window at the latest; the next request makes a new one.
 
 #include <QObject>
 #include <QPointer>
@@ -39,7 +39,7 @@ signals:
     void restartCancelled();
 
 private:
-    // The dialog has closed: it waits out the reader's grace among the closed ones.
+    // The dialog has closed: it is kept among the closed ones until DeleteWhenReaderIsDone deletes it.
     template <class Dialog>
     void forgetClosed(QPointer<Dialog>& dialog);
 

@@ -1,6 +1,6 @@
 #pragma once
-// The user's walk over the board. The arrow keys move a screen reader's focus from square to
-// square, as the reader's own table commands do, and the walk's mark shows a sighted user the
+// The user's walk over the board. The arrow keys move the accessible focus from square to square,
+// as a screen reader's own table navigation does, and the walk's mark shows a sighted user the
 // square the walk is on. The walk is over once a command runs, the keys go elsewhere or a tour is
 // set up again; whenever the window becomes active, the focus goes back to the knight.
 
@@ -23,9 +23,9 @@ public:
     // An arrow walks a square its way, and one against the board's edge shows where the walk
     // stands; any other key is not the walk's.
     void takeKey(int key);
-    // The mark goes; the reader's focus stays where it is.
+    // The mark goes; the accessible focus stays where it is.
     void end();
-    // The reader's focus goes back to the knight's square, which is no walk of the user's.
+    // The accessible focus goes back to the knight's square, which is no walk of the user's.
     void returnToKnight();
 
 private:

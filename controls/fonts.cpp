@@ -34,7 +34,8 @@ Q_APPLICATION_STATIC(MeasuredFonts, s_measuredFonts)
 int Advance(const QFont& font, const QString& text)
 {
     MeasuredFonts& fonts = *s_measuredFonts;
-    auto entry = std::find_if(fonts.begin(), fonts.end(), [&](const MeasuredFont& m) { return m.font == font; });
+    auto entry = std::find_if(fonts.begin(), fonts.end(),
+                              [&](const MeasuredFont& measured) { return measured.font == font; });
     if (entry == fonts.end())
         entry = fonts.insert(fonts.end(), MeasuredFont{font, {}});
     const auto known = entry->advances.constFind(text);

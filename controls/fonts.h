@@ -14,6 +14,9 @@ namespace tovrek {
 // face is missing (always, on Linux) the metric-compatible Liberation Sans stands in.
 QFont DesignFont(double points, bool bold);
 
+// The design's font size for the dialogs' controls and the board's labels.
+inline constexpr double kDesignFontPoints = 8.25;
+
 // A font of the board, which writes only the letters A to H, digits, a point and blanks: every face
 // has those, so no other font is merged in for missing characters, and none has to be looked for at
 // start-up.

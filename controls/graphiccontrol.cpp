@@ -10,11 +10,12 @@ namespace {
 
 void (*s_testReader)(QAccessibleEvent*) = nullptr;
 
-// Tells a screen reader, if one listens: asking for the interface creates it.
+// Sends an accessible event of the object while accessibility is active; the object's accessible
+// interface is created when the event first asks for it.
 void Notify(QObject* object, QAccessible::Event event)
 {
-    QAccessibleEvent e(object, event);
-    TellReader(&e);
+    QAccessibleEvent accessibleEvent(object, event);
+    TellReader(&accessibleEvent);
 }
 
 }  // namespace
@@ -43,7 +44,8 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
 
 Canvas::~Canvas()
 {
-    // Before the widget goes: each control and table takes itself off its list.
+    // Before QWidget's destructor deletes the children: each control and table removes itself from
+    // these lists.
     while (!m_tables.empty())
         delete m_tables.back();
     while (!m_controls.empty())
@@ -58,9 +60,10 @@ void Canvas::holdNotice(GraphicControl* control)
 
 void Canvas::sendScreenReaderNotices()
 {
-    // A change of a cell that has the focus waits until the focus moves on: Qt tells it without the
-    // new name, which a reader holding that cell then tries to say. A reader that asks reads the
-    // name as it is.
+    // A change event of the cell that has the accessible focus is held until the focus moves on:
+    // Qt 6.4's AT-SPI bridge sends the PropertyChange with the object's path in place of the new
+    // name, which a screen reader focused on the cell would then announce. A screen reader that
+    // queries the cell gets its current name.
     std::vector<GraphicControl*> held;
     held.swap(m_noticesHeld);
     for (GraphicControl* control : held) {
@@ -115,6 +118,8 @@ void GraphicControl::setVisible(bool visible)
 {
     if (visible == m_visible)
         return;
+    // update() does nothing for a hidden control, so the control counts as visible for the call:
+    // hiding repaints the box the control leaves, showing the box it takes.
     m_visible = true;
     update();
     m_visible = visible;
@@ -146,7 +151,7 @@ void GraphicControl::setAccessibleDescription(const QString& description)
 
 void GraphicControl::holdNotice(Notice notice)
 {
-    // With no reader listening there is no one to tell, and nothing to remember.
+    // While accessibility is inactive no event is sent, so none is held.
     if (!ReaderListens())
         return;
     m_noticesHeld |= notice;

@@ -4,11 +4,11 @@
 // and its child widgets over them all. A board of some 180 controls would otherwise be as many
 // widgets to make, show and paint one by one.
 //
-// A screen reader finds the canvas's widgets and those of its controls that have a name (a control
-// without one, a line or a fill, means nothing read aloud), and reads a grid of controls gathered in
-// a ControlTable as a table. Changes of names and descriptions are told to a listening reader only
-// when the canvas's owner says that a change is complete, so that a reader hears of each control
-// once, in an order that keeps what it has in focus right.
+// The canvas's accessible children are its widgets and those of its controls that have an accessible
+// name (a line or a fill has none and is left out), and a grid of controls gathered in a ControlTable
+// is exposed as an accessible table. Name and description changes are sent as accessible events only
+// when the canvas's owner says that a change is complete, so that a screen reader gets one event per
+// control, in an order that keeps its focus right.
 
 #include <QAccessible>
 #include <QObject>
@@ -24,12 +24,12 @@ namespace tovrek {
 class ControlTable;
 class GraphicControl;
 
-// Whether a screen reader listens, so that changes are worth telling.
+// Whether accessibility is active (or a test's handler is set): only then are accessible events sent.
 bool ReaderListens();
-// A test stands in for the screen reader: what the controls tell goes to `reader` (nullptr: to
-// Qt's bridge again). Qt passes nothing on while no bridge is active, as on the offscreen platform.
+// Sends the controls' accessible events to a test's handler instead of Qt's accessibility bridge
+// (nullptr: to the bridge again). Qt sends none while no bridge is active, as on the offscreen platform.
 void SetReaderForTesting(void (*reader)(QAccessibleEvent* event));
-// Hands the event to the screen reader (or to the test's), if one listens.
+// Sends an accessible event to the bridge (or to the test's handler) while accessibility is active.
 void TellReader(QAccessibleEvent* event);
 
 class Canvas : public QWidget {
@@ -42,8 +42,8 @@ public:
     const std::vector<GraphicControl*>& controls() const { return m_controls; }
     const std::vector<ControlTable*>& tables() const { return m_tables; }
 
-    // Tells a listening screen reader of every name and description changed since the last time,
-    // but for a table's current cell while it has the focus (see ControlTable::setCurrent).
+    // Sends the name and description change events held since the last call, but for a table's
+    // current cell while it has the accessible focus (see ControlTable::setCurrent).
     void sendScreenReaderNotices();
 
 protected:
@@ -89,15 +89,15 @@ public:
     // Asks the canvas to draw the control's box again.
     void update();
 
-    // What a screen reader says of the control.
+    // The control's accessible name and description.
     QString accessibleName() const { return m_accessibleName; }
     QString accessibleDescription() const { return m_accessibleDescription; }
     void setAccessibleName(const QString& name);
     void setAccessibleDescription(const QString& description);
     virtual QAccessible::Role accessibleRole() const { return QAccessible::Graphic; }
-    // The name when none was given.
+    // What assistive technology reads where no accessible name is set (a label's caption).
     virtual QString accessibleText() const { return {}; }
-    // Whether a screen reader finds the control: only if it has a name to say.
+    // Whether the control is an accessible child of the canvas: only with a name or a text to read.
     bool isReadable() const { return !m_accessibleName.isEmpty() || !accessibleText().isEmpty(); }
     // The table the control is a cell of, and its place there (row * columns + column); -1 if none.
     ControlTable* table() const { return m_table; }
@@ -107,7 +107,7 @@ public:
     virtual void paint(QPainter& painter) const = 0;
 
 protected:
-    // Tells a listening reader of the control's changes held since the last time, now.
+    // Sends the control's held name and description change events now.
     void sendNotices();
 
 private:
@@ -126,11 +126,11 @@ private:
     int m_cellIndex = -1;
 };
 
-// Controls of a canvas read as the cells of a table, row by row, each row and column with a header
-// of its own. One cell may be the current one: while the canvas's window is active a screen reader
-// is told that this cell has the focus, although the keyboard focus stays where it is. That is how
-// a reader walks a board that takes no keys of its own: the owner moves the current cell, and a
-// reader's own table commands may move it too.
+// Controls of a canvas exposed as the cells of an accessible table, row by row, each row and column
+// with a header of its own. One cell may be the current one: while the canvas's window is active it
+// has the accessible focus, although the keyboard focus stays where it is. That is how a screen
+// reader walks a board that takes no keys of its own: the owner moves the current cell, and the
+// screen reader's own table navigation may move it too.
 class ControlTable : public QObject {
     Q_OBJECT
 public:
@@ -154,13 +154,13 @@ public:
     void setAccessibleName(const QString& name) { m_accessibleName = name; }
 
     GraphicControl* current() const { return m_current; }
-    // Whether a reader is told the current cell has the focus: while the window is active.
+    // Whether the current cell has the accessible focus: while the canvas's window is active.
     bool hasFocus() const;
-    // Makes the cell current and tells a listening reader, if the window is active: the cell's own
-    // changes first, then its focus, then every other change the canvas holds. A reader thus reads
-    // the cell afresh as it takes the focus, and hears of no change of the cell it leaves while
-    // that one still has it. A change of the cell while it stays current is told once the focus
-    // has moved on.
+    // Makes the cell current and, while accessibility and the window are active, sends the cell's
+    // held change events, then its Focus event, then every other change the canvas holds. A screen
+    // reader thus reads the cell afresh as it takes the focus, and gets no change event for the
+    // cell it leaves while that one still has it. A change of the cell while it stays current is
+    // sent once the focus has moved on.
     void setCurrent(GraphicControl* cell);
     // Makes the cell `rows` rows down and `columns` columns right of the current one current, as
     // setCurrent does; false, and nothing changes, if there is no such cell.

@@ -1,8 +1,8 @@
 #pragma once
 // A label of the board: a caption in one font and colour, centred in a box fitted to it, that keeps
 // its left and top edges when the caption changes. Transparent labels let what lies below show
-// through; opaque ones fill their box with the window's background. It draws its caption exactly as
-// a QLabel would, and reads to a screen reader as static text.
+// through; opaque ones fill their box with the palette's Window colour. It draws its caption exactly
+// as a QLabel would, and has the accessible role StaticText.
 
 #include <QColor>
 #include <QFont>

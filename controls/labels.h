@@ -9,7 +9,7 @@
 namespace tovrek {
 
 // A label of a dialog: name, caption, font, text colour; opaque labels fill their box with the
-// window's background, transparent ones let what lies below show through.
+// palette's Window colour, transparent ones let what lies below show through.
 // A text colour other than the parent's stays fixed; the parent's follows the parent's palette.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font, QColor textColour,
                   bool opaque);

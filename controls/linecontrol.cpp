@@ -8,7 +8,7 @@ namespace tovrek {
 
 LineControl::LineControl(Canvas* canvas, const QString& name, double x1, double y1, double x2, double y2, QColor colour,
                          int widthPixels)
-    : GraphicControl(canvas, name), m_x1(x1), m_y1(y1), m_x2(x2), m_y2(y2), m_colour(colour)
+    : GraphicControl(canvas, name), m_colour(colour)
 {
     const int before = widthPixels / 2;
     const int left = TwipsToPixels(std::min(x1, x2)) - before;

@@ -10,7 +10,7 @@ namespace tovrek {
 class MoveList : public QPlainTextEdit {
     Q_OBJECT
 public:
-    // The text in the disabled look, in the colour given, on the face colour.
+    // The text drawn as a disabled text box draws it, in the colour given.
     MoveList(QWidget* parent, const QFont& font, QColor textColour);
 
     // Adds an entry at the end of the one paragraph the list is.

@@ -72,8 +72,8 @@ void ShapeControl::paint(QPainter& painter) const
         if (m_borderWidth > 0)
             FillFrame(painter, rect(), m_borderWidth, m_border);
         if (m_innerBorderWidth > 0) {
-            const int w = m_borderWidth;
-            FillFrame(painter, rect().adjusted(w, w, -w, -w), m_innerBorderWidth, m_innerBorder);
+            const int outer = m_borderWidth;
+            FillFrame(painter, rect().adjusted(outer, outer, -outer, -outer), m_innerBorderWidth, m_innerBorder);
         }
         return;
     }

@@ -22,9 +22,9 @@ inline double PixelsToTwips(int pixels)
 
 inline QRect TwipsRect(double left, double top, double width, double height)
 {
-    const int l = TwipsToPixels(left);
-    const int t = TwipsToPixels(top);
-    return QRect(l, t, TwipsToPixels(left + width) - l, TwipsToPixels(top + height) - t);
+    const int leftPixel = TwipsToPixels(left);
+    const int topPixel = TwipsToPixels(top);
+    return QRect(leftPixel, topPixel, TwipsToPixels(left + width) - leftPixel, TwipsToPixels(top + height) - topPixel);
 }
 
 // A control's place and size in twips, and its move to a place given in twips: for widgets and for

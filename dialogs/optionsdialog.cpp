@@ -33,7 +33,6 @@ constexpr double kFrameWidthTwips = 3135;
 constexpr double kFrameHeightTwips = 1215;
 constexpr double kBoxWidthTwips = 1215;
 constexpr double kBoxHeightTwips = 375;
-constexpr double kFontPoints = 8.25;
 
 QLineEdit* MakeBox(QWidget* parent, const char* name, double left, double top)
 {
@@ -69,11 +68,11 @@ OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settin
     setWindowFlags(kSecondaryWindowFlags);
     setWindowIcon(ProgramIcon());
     DeleteWhenReaderIsDone(this);
-    setFont(DesignFont(kFontPoints, false));
+    setFont(DesignFont(kDesignFontPoints, false));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
     KeepFixedSize(this);
 
-    const QFont heading = DesignFont(kFontPoints, true);
+    const QFont heading = DesignFont(kDesignFontPoints, true);
     const QColor text = palette().color(QPalette::WindowText);
     m_startFrame = MakeFrame(this, "Frame1", 120, 120);
     m_startHeading = MakeLabel(m_startFrame, QStringLiteral("Label1"), tr("Cordinates Of Start"), heading, text, false);

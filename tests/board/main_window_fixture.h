@@ -11,6 +11,7 @@
 #include "controls/graphiccontrol.h"
 #include "controls/labelcontrol.h"
 #include "controls/shapecontrol.h"
+#include "tests/support/board_controls.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/scripted_random.h"
 
@@ -26,8 +27,8 @@ struct MainWindowFixture {
     {
         return window->findChild<T*>(name);
     }
-    LabelControl* number(int square) const { return child<LabelControl>(QStringLiteral("Label1(%1)").arg(square)); }
-    ShapeControl* fill(int square) const { return child<ShapeControl>(QStringLiteral("Shape3(%1)").arg(square)); }
+    LabelControl* number(int square) const { return NumberLabel(window.get(), square); }
+    ShapeControl* fill(int square) const { return SquareFill(window.get(), square); }
     ShapeControl* marker() const { return child<ShapeControl>(QStringLiteral("Shape1")); }
     ShapeControl* walkMark() const { return child<ShapeControl>(QStringLiteral("Shape4")); }
     ControlTable* squares() const { return window->findChild<ControlTable*>(QStringLiteral("Board")); }

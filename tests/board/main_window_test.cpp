@@ -7,9 +7,11 @@
 
 #include "controls/linecontrol.h"
 #include "tests/board/main_window_fixture.h"
+#include "tests/support/board_controls.h"
+#include "tests/support/board_geometry.h"
 
 using namespace tovrek;
-using tovrek::testing::MainWindowFixture;
+using namespace tovrek::testing;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -77,25 +79,24 @@ void MainWindowTest::controlsStandWhereTheTwipsPutThem()
 void MainWindowTest::labelsAreCentredOnTheirColumnsAndRows()
 {
     MainWindowFixture f;
-    const auto squareCentre = [](int index) { return (555 + 500 * index + 250) / 15.0; };
     for (int k = 0; k < 8; ++k) {
-        const GraphicControl* top = f.child<GraphicControl>(QStringLiteral("Label%1").arg(2 + k));
-        const GraphicControl* bottom = f.child<GraphicControl>(QStringLiteral("Label%1").arg(33 - k));
-        const GraphicControl* left = f.child<GraphicControl>(QStringLiteral("Label%1").arg(10 + k));
-        const GraphicControl* right = f.child<GraphicControl>(QStringLiteral("Label%1").arg(18 + k));
-        QVERIFY(qAbs(centre(top).x() - squareCentre(k)) <= 1);
+        const GraphicControl* top = LetterAbove(f.window.get(), k);
+        const GraphicControl* bottom = LetterBelow(f.window.get(), k);
+        const GraphicControl* left = DigitLeft(f.window.get(), k);
+        const GraphicControl* right = DigitRight(f.window.get(), k);
+        QVERIFY(qAbs(centre(top).x() - SquareCentrePixels(k)) <= 1);
         QCOMPARE(top->y(), 16);  // 240 twips
         QCOMPARE(bottom->x(), top->x());
         QCOMPARE(bottom->y(), 312);  // 4680
-        QVERIFY(qAbs(centre(left).y() - squareCentre(k)) <= 1);
+        QVERIFY(qAbs(centre(left).y() - SquareCentrePixels(k)) <= 1);
         QCOMPARE(left->x(), 21);  // 315
         QCOMPARE(right->y(), left->y());
         QCOMPARE(right->x(), 312);  // 4680
     }
-    QCOMPARE(f.child<LabelControl>("Label2")->text(), QStringLiteral("A"));
-    QCOMPARE(f.child<LabelControl>("Label33")->text(), QStringLiteral("A"));
-    QCOMPARE(f.child<LabelControl>("Label10")->text(), QStringLiteral("8"));
-    QCOMPARE(f.child<LabelControl>("Label25")->text(), QStringLiteral("1"));
+    QCOMPARE(LetterAbove(f.window.get(), 0)->text(), QStringLiteral("A"));
+    QCOMPARE(LetterBelow(f.window.get(), 0)->text(), QStringLiteral("A"));
+    QCOMPARE(DigitLeft(f.window.get(), 0)->text(), QStringLiteral("8"));
+    QCOMPARE(DigitRight(f.window.get(), 7)->text(), QStringLiteral("1"));
     for (int i : {0, 7, 56, 63}) {
         const LabelControl* label = f.number(i);
         const int row = i / 8;
@@ -103,8 +104,8 @@ void MainWindowTest::labelsAreCentredOnTheirColumnsAndRows()
         // Placed while it showed "0"; a longer caption grows to the right from the same left edge.
         const QFontMetrics metrics(label->font());
         const double zeroWidth = metrics.horizontalAdvance(QStringLiteral("0")) + 1;
-        QVERIFY(qAbs(label->x() + zeroWidth / 2 - squareCentre(col)) <= 1);
-        QVERIFY(qAbs(centre(label).y() - squareCentre(row)) <= 1);
+        QVERIFY(qAbs(label->x() + zeroWidth / 2 - SquareCentrePixels(col)) <= 1);
+        QVERIFY(qAbs(centre(label).y() - SquareCentrePixels(row)) <= 1);
     }
 }
 
@@ -187,7 +188,7 @@ void MainWindowTest::stackingPutsFillsUnderMarkerUnderLinesAndLabels()
     };
     std::ptrdiff_t lastFill = -1;
     for (int i = 0; i < 64; ++i)
-        lastFill = qMax(lastFill, position(QStringLiteral("Shape3(%1)").arg(i)));
+        lastFill = qMax(lastFill, position(f.fill(i)->objectName()));
     const int marker = position("Shape1");
     const int walkMark = position("Shape4");  // over the fills, under the marker and the number
     QVERIFY(lastFill < walkMark && walkMark < marker);

@@ -49,6 +49,7 @@
 #include "engine/options.h"
 #include "engine/settings.h"
 #include "engine/squares.h"
+#include "tests/support/board_controls.h"
 #include "tests/support/recording_boxes.h"
 #include "tests/support/seeded_random.h"
 #include "tests/support/step_rule.h"
@@ -848,7 +849,7 @@ private:
                 expect(*square == s.start.index(), "the move list does not begin at the start");
             else
                 expect(IsKnightMove(previous, *square), "the move list holds a move that is no knight's move");
-            const ShapeControl* fill = m_window->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(*square));
+            const ShapeControl* fill = testing::SquareFill(m_window.get(), *square);
             expect(fill->fillColour() == QColor(kFillRed, fillGreen(k + 1), kFillBlue),
                    "a fill has another colour than its move number gives");
             previous = *square;
@@ -863,7 +864,7 @@ private:
         const int knight = s.knight.index();
         int fills = 0;
         for (int i = 0; i < kSquareCount; ++i) {
-            const ShapeControl* fill = m_window->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(i));
+            const ShapeControl* fill = testing::SquareFill(m_window.get(), i);
             const bool shown = fill->isVisible();
             fills += shown;
             expect(shown == t.isVisited(squareAt(i)), "a fill is shown on a free square or hidden on a visited one");
@@ -871,7 +872,7 @@ private:
         expect(fills == s.moveCount, "the visible fills differ from the move count");
 
         const ShapeControl* marker = m_window->findChild<ShapeControl*>(QStringLiteral("Shape1"));
-        const ShapeControl* knightFill = m_window->findChild<ShapeControl*>(QStringLiteral("Shape3(%1)").arg(knight));
+        const ShapeControl* knightFill = testing::SquareFill(m_window.get(), knight);
         expect(marker->isVisible() && knightFill->geometry().contains(marker->geometry().center()),
                "the marker is not on the knight's square");
 
@@ -882,8 +883,8 @@ private:
             free[i] = !t.isVisited(squareAt(i)) || (i == knight && s.moveCount < kSquareCount);
         const int start = s.start.index();
         for (int i = 0; i < kSquareCount; ++i) {
-            const QString caption = m_window->findChild<LabelControl*>(QStringLiteral("Label1(%1)").arg(i))->text();
-            const std::optional<double> shown = readNumber(caption.toStdString());
+            const QString caption = testing::NumberLabel(m_window.get(), i)->text();
+            const std::optional<double> shown = ReadNumber(caption.toStdString());
             expect(shown.has_value(), "a number label shows no number");
             expect(*shown >= 0 && *shown <= 8.5 && 2 * *shown == std::floor(2 * *shown),
                    "a number label shows something other than a multiple of one half in 0..8.5");

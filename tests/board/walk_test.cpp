@@ -9,6 +9,7 @@
 
 #include "controls/graphiccontrol.h"
 #include "tests/board/main_window_fixture.h"
+#include "tests/support/board_geometry.h"
 
 using namespace tovrek;
 using tovrek::testing::MainWindowFixture;
@@ -19,9 +20,10 @@ namespace {
 // the line's place).
 QRect Inside(int square)
 {
-    const auto line = [](int k) { return qRound((555 + 500 * k) / 15.0); };
+    using tovrek::testing::GridLinePixel;
     const int col = square % 8, row = square / 8;
-    return QRect(QPoint(line(col) + 1, line(row) + 1), QPoint(line(col + 1) - 2, line(row + 1) - 2));
+    return QRect(QPoint(GridLinePixel(col) + 1, GridLinePixel(row) + 1),
+                 QPoint(GridLinePixel(col + 1) - 2, GridLinePixel(row + 1) - 2));
 }
 
 // The main window shown and active, its activation's move of the reader's focus done.

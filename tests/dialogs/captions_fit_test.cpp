@@ -728,7 +728,7 @@ void CaptionsFitTest::findsWhatDoesNotFit_data()
     };
     // Labels as the dialogs make them, fitted to their captions.
     const auto label = [=](QWidget* parent, const QString& text, QPoint at, QSize size = {}) {
-        QLabel* l = MakeLabel(parent, QStringLiteral("Caption"), text, DesignFont(8.25, false),
+        QLabel* l = MakeLabel(parent, QStringLiteral("Caption"), text, DesignFont(kDesignFontPoints, false),
                               parent->palette().color(QPalette::WindowText), false);
         place(l, QRect(at, size.isEmpty() ? l->size() : size));
         return l;
@@ -924,12 +924,12 @@ void CaptionsFitTest::menuBarShowsEveryCommand()
     QVERIFY2(size.isEmpty(), qPrintable(size));
     // The menu bar never widens the window past its board, and however tall the face makes it, the
     // board keeps its client area below it, and the window is the two.
-    QCOMPARE(window->width(), MainWindow::ClientAreaSize().width());
+    QCOMPARE(window->width(), MainWindow::clientAreaSize().width());
     const QMenuBar* bar = window->menuBar();
     QCOMPARE(bar->height(), bar->heightForWidth(bar->width()));
     QCOMPARE(window->centralWidget()->geometry(),
-             QRect(QPoint(0, bar->geometry().bottom() + 1), MainWindow::ClientAreaSize()));
-    QCOMPARE(window->height(), bar->height() + MainWindow::ClientAreaSize().height());
+             QRect(QPoint(0, bar->geometry().bottom() + 1), MainWindow::clientAreaSize()));
+    QCOMPARE(window->height(), bar->height() + MainWindow::clientAreaSize().height());
     qInfo().noquote() << QStringLiteral("FIT %1 | main window | menu bar in %2 | %3 px high")
                              .arg(m_where, QFontInfo(bar->font()).family())
                              .arg(bar->height());

@@ -12,6 +12,7 @@
 #include "desktop/toplevel.h"
 #include "dialogs/optionsdialog.h"
 #include "tests/board/main_window_fixture.h"
+#include "tests/support/board_geometry.h"
 
 using namespace tovrek;
 using tovrek::testing::MainWindowFixture;
@@ -185,8 +186,7 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
         QVERIFY(!f.window->restartPending());
         const TourState& s = f.window->tour().state();
         QCOMPARE(s.knight.index(), c.startSquare);
-        QCOMPARE(f.marker()->geometry().topLeft(),
-                 QPoint((555 + 500 * s.knight.col + 62.5) / 15 + 0.5, (555 + 500 * s.knight.row + 62.5) / 15 + 0.5));
+        QCOMPARE(f.marker()->geometry().topLeft(), testing::MarkerCornerPixel(s.knight.row, s.knight.col));
         QCOMPARE(f.window->autoPlayTimer().interval(), c.intervalAfter);
         QCOMPARE(f.window->autoPlayTimer().isActive(), c.autoPlay);
         QCOMPARE(f.window->autoPlayCommand()->text(), QString(c.autoPlay ? "Auto Go Off" : "Auto Go On"));

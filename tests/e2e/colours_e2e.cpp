@@ -124,7 +124,7 @@ QStringList SchemeEnvironment(const QTemporaryDir& home, const Scheme* scheme)
 // Square 0..63 (A8 first) of the board whose client area starts at client, on the screen.
 QRect SquareBox(QPoint client, int square)
 {
-    const int left = qRound((555 + 500 * (square % 8)) / 15.0), top = qRound((555 + 500 * (square / 8)) / 15.0);
+    const int left = tovrek::testing::GridLinePixel(square % 8), top = tovrek::testing::GridLinePixel(square / 8);
     return QRect(client + QPoint(left, top), QSize(34, 34));
 }
 

@@ -1,6 +1,7 @@
 #include "tests/e2e/desktop.h"
 
 #include "tests/e2e/compositor.h"
+#include "tests/support/board_geometry.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -281,9 +282,7 @@ QString WhyNoScreenshots()
 
 bool FillShown(const QImage& screen, QPoint client, int square)
 {
-    const int x = client.x() + (555 + 500 * (square % 8) + 10) / 15 + 1;
-    const int y = client.y() + (555 + 500 * (square / 8) + 10) / 15 + 1;
-    const QColor c(screen.pixel(x, y));
+    const QColor c(screen.pixel(client + testing::FillPixel(square)));
     return c.red() == 0 && c.blue() == 255;
 }
 

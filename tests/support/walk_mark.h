@@ -8,6 +8,8 @@
 #include <QRect>
 #include <algorithm>
 
+#include "tests/support/board_geometry.h"
+
 namespace tovrek::testing {
 
 // The lowest contrast where the mark meets the grid line and where it meets what lies beneath it
@@ -29,7 +31,7 @@ struct MarkReading {
 // centred on their place), in the device pixels of a board drawn at the scale from origin.
 inline QRect SquareInside(QPoint origin, int square, double scale)
 {
-    const auto line = [](int k) { return qRound((555 + 500 * k) / 15.0); };
+    const auto line = GridLinePixel;
     const int col = square % 8, row = square / 8;
     return QRect(origin + QPoint(qRound((line(col) + 1) * scale), qRound((line(row) + 1) * scale)),
                  origin + QPoint(qRound((line(col + 1) - 1) * scale) - 1, qRound((line(row + 1) - 1) * scale) - 1));
