@@ -33,9 +33,12 @@ QString Said(const char* text)
     return Translated("CommandLine", text);
 }
 
-// Qt's own command-line options (QGuiApplication, QApplication and the X11 platform), which
-// QApplication takes out of the arguments. The parser must know them, and which take a value, so
-// that neither they nor their values read as unknown.
+// Qt's own command-line options, which QApplication takes out of the arguments: those read in
+// QGuiApplicationPrivate::init, QApplicationPrivate::process_cmdline and the xcb platform's
+// QXcbIntegration constructor (Qt 6.4 to 6.8; documented at
+// https://doc.qt.io/qt-6/qguiapplication.html#supported-command-line-options). No public API lists
+// them; the parser must know them, and which take a value, so that neither they nor their values
+// read as unknown. A new option of Qt's must be added here.
 const char* const kQtValueOptions[] = {
     "platform", "platformpluginpath", "platformtheme", "plugin",     "qwindowgeometry", "qwindowicon", "qwindowtitle",
     "session",  "qmljsdebugger",      "style",         "stylesheet", "display",         "geometry",    "name",
@@ -89,8 +92,12 @@ int PrintAnswer(const QString& text)
 }
 
 // The parser's error, with the options it did not know quoted: Qt's error texts give them in full,
-// however long, and as they are. The parser says its errors in Qt's English, since it translates
-// only once the application exists, so they are put in Qt's words for the language here.
+// however long, and as they are. QCommandLineParser translates its errors only through an
+// application's translators (https://doc.qt.io/qt-6/qcommandlineparser.html#errorText), and the
+// program parses before there is one, so they come in Qt's English; the value errors, which have
+// no accessor of their own, are read from that English ("Missing value after '%1'.", the same from
+// Qt 5.2 to 6.8) and said in Qt's words for the language. No Qt bug asks for an error code; one,
+// or parsing once QApplication exists, would remove the regex.
 QString ParserError(const QCommandLineParser& parser)
 {
     QStringList unknown;

@@ -92,16 +92,13 @@ int main(int argc, char* argv[])
         Say(*missingShell);
     const int exitCode = missingShell ? 1 : QApplication::exec();
     if (tovrek::OnWayland()) {
-        // Qt's Wayland client can hang for ever in QApplication's destructor (seen with Qt 6.4; later
-        // releases have the same code). ~QWaylandDisplay stops its event thread first, and that
-        // thread may leave without a wl_display_cancel_read for the read that the main thread has
-        // just prepared for it (wl_display_prepare_read in QWaylandDisplay::flushRequests); the
-        // thread that reads the frame callbacks' queue then waits in wl_display_read_events for
-        // that read, which never comes, and ~QWaylandDisplay waits for that thread. Dialogs still
-        // open as the main window goes make it likelier, and so does a busy machine. Nor are the
-        // windows destroyed: Qt 6.4 can race its event thread over a window's last frame as it
-        // does (HideWhenFrameIsDone in desktop/toplevel.h). So the process ends here, with
-        // neither; the compositor takes the windows down as the connection closes.
+        // Qt's Wayland client can hang for ever in QApplication's destructor: ~QWaylandDisplay
+        // stops its event thread, which may leave without a wl_display_cancel_read for the read the
+        // main thread prepared (QWaylandDisplay::flushRequests), and the thread reading the frame
+        // callbacks' queue then waits for that read in wl_display_read_events. No Qt bug found; the
+        // code is the same from Qt 6.4 to 6.8 (qtwayland 7e419dae). Destroying the windows could
+        // also meet the frame-callback race of HideWhenFrameIsDone (desktop/toplevel.h). So the
+        // process ends here, and the compositor takes the windows down as the connection closes.
         std::fflush(nullptr);
         std::_Exit(exitCode);
     }

@@ -47,6 +47,7 @@ private:
     QWidget* m_window;
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
 // Holds a window's hiding back until the compositor has answered its last frame: the window's
 // next update request comes only then. Until the window hides it draws nothing, so that no new
 // frame is asked for: the widget's own repaints and the window's exposures are held back too.
@@ -103,13 +104,13 @@ private:
     std::function<void()> m_hide;
 };
 
+// Built against an earlier release, the program may still run with one that has the fix.
 bool FrameCallbacksRaceHiding()
 {
-    static const bool races = OnWayland() && QLibraryInfo::version() < QVersionNumber(6, 5);
+    static const bool races = OnWayland() && QLibraryInfo::version() < QVersionNumber(6, 4, 3);
     return races;
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 // Sits on a message box's window and holds back the close that a button's click starts until the
 // window's last frame is done; the close event comes to the window before it is destroyed.
 class ClickCloseWait : public QObject {
@@ -160,22 +161,23 @@ bool OnWayland()
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void HideWhenFrameIsDone(QWidget* window, std::function<void()> hide)
+void HideWhenFrameIsDone([[maybe_unused]] QWidget* window, std::function<void()> hide)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
     QWindow* const native = window->windowHandle();
-    if (!FrameCallbacksRaceHiding() || !native || !native->handle() || !window->isVisible()) {
-        hide();
+    if (FrameCallbacksRaceHiding() && native && native->handle() && window->isVisible()) {
+        const QObjectList& waits = native->children();
+        if (std::none_of(waits.begin(), waits.end(), [](QObject* child) { return dynamic_cast<FrameWait*>(child); }))
+            new FrameWait(window, std::move(hide));
         return;
     }
-    const QObjectList& waits = native->children();
-    if (std::any_of(waits.begin(), waits.end(), [](QObject* child) { return dynamic_cast<FrameWait*>(child); }))
-        return;
-    new FrameWait(window, std::move(hide));
+#endif
+    hide();
 }
 
 void CloseOnClickWhenFrameIsDone([[maybe_unused]] QMessageBox* box)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
     if (FrameCallbacksRaceHiding())
         new ClickCloseWait(box);
 #endif
@@ -207,9 +209,11 @@ void BringToFront(QWidget* window)
         modal && modal->windowModality() == Qt::ApplicationModal && !modal->isAncestorOf(window) && modal != window)
         window = modal;
     // A window whose platform window is gone (closed, and not shown again) has nothing to bring
-    // forward. Nor does activation work while the window with the keyboard is such a window: Qt
-    // 6.4's Wayland client asks the compositor for activation on behalf of the focus window's
-    // platform window without looking whether it is there.
+    // forward. Nor is activation asked for while the focus window is such a window: Qt's Wayland
+    // client asks for the xdg-activation token through the focus window's platform window without
+    // looking whether it is there, and crashes (QWaylandXdgSurface::requestActivate, Qt 6.3 to at
+    // least 6.8; qtwayland f0de6ff9, 6.6, covers only a missing focus window; no Qt bug found). A
+    // check for the platform window there would remove this one.
     const QWindow* focus = QGuiApplication::focusWindow();
     if (!window->windowHandle() || !window->windowHandle()->handle() || (focus && !focus->handle()))
         return;

@@ -23,13 +23,11 @@ inline constexpr Qt::WindowFlags kSecondaryWindowFlags = Qt::Window | Qt::Custom
 bool OnWayland();
 
 // Hides a window: runs `hide`, which closes or hides it, at once, or where the window system
-// needs it, once the window's last frame is done. Qt 6.4's Wayland client destroys the frame
-// callback of a window it hides without the lock that its event thread takes as it destroys the
-// same callback on the compositor's answer, and libwayland then aborts the program
-// ("wl_proxy_unref: Assertion `proxy->refcount > 0' failed"); later releases take the lock. So
-// there the window is hidden as soon as the compositor has answered its last frame, and paints
-// nothing in between (a frame at the most, a quarter of a second where the compositor shows it
-// no more). A second call while the first waits is dropped.
+// needs it, once the window's last frame is done, painting nothing in between; a second call while
+// the first waits is dropped. Before Qt 6.4.3 the Wayland client destroys the frame callback of a
+// window it hides without the frame lock that its event thread takes as it destroys the same
+// callback on the compositor's answer, and libwayland aborts ("wl_proxy_unref: Assertion
+// `proxy->refcount > 0' failed"); qtwayland eaa7c263 (6.4.3, 6.5) takes the lock and removes the wait.
 void HideWhenFrameIsDone(QWidget* window, std::function<void()> hide);
 
 // A dialog (QDialog, QMessageBox, ...) that closes through HideWhenFrameIsDone, however it is
@@ -45,12 +43,11 @@ public:
     }
 };
 
-// Makes a message box close through HideWhenFrameIsDone on a button's click as well. Qt 6.4's
-// QMessageBox closes on a click through QDialogPrivate::close, not done(), and QWindow::close then
-// destroys the Wayland window at once: it is freed while Qt's event thread may still be in
-// QWaylandWindow::handleFrameCallback, holding the window's frame lock, until Qt commit eaa7c263
-// (6.4.3, 6.5) made the window wait for that lock. Call before the box is first shown; it does
-// nothing where the race cannot happen.
+// Makes a message box close through HideWhenFrameIsDone on a button's click as well. Before Qt
+// 6.4.3 QMessageBox closes on a click through QDialogPrivate::close, not done(), and QWindow::close
+// destroys the Wayland window at once, while the event thread may still hold its frame lock in
+// QWaylandWindow::handleFrameCallback; qtwayland eaa7c263 (6.4.3, 6.5) waits for that lock and
+// removes this. Call before the box is first shown.
 void CloseOnClickWhenFrameIsDone(QMessageBox* box);
 
 // Deletes a dialog once it has closed, but not at once: a screen reader reads what the dialog's

@@ -10,6 +10,7 @@
 
 namespace tovrek {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 1)
 namespace {
 
 // The events under which a window paints into its buffers. (An update request to a window is
@@ -28,9 +29,11 @@ bool Paints(const QObject& receiver, const QEvent& event)
 }
 
 }  // namespace
+#endif
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 1)
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Close && m_paintsUnderWay > 0 && receiver->isWindowType()) {
@@ -48,6 +51,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     --m_paintsUnderWay;
     return handled;
 }
+#endif
 
 void SetUpApplication()
 {

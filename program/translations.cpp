@@ -50,8 +50,9 @@ bool IsPlainCLocale(const QByteArray& locale)
     return locale.isEmpty() || locale == "C" || locale.startsWith("C.") || locale == "POSIX";
 }
 
-// The user's languages in their order of preference, as gettext reads them: LANGUAGE's list when
-// it is set, else the messages locale. Each without its encoding or modifier ("pt_BR", "de").
+// The languages the user asks for, in their order of preference, as gettext reads them:
+// LANGUAGE's list when it is set, else the messages locale alone. Each without its encoding or
+// modifier ("pt_BR", "de").
 QStringList WantedLanguages()
 {
     const QByteArray list = qgetenv("LANGUAGE");

@@ -29,12 +29,17 @@ QLocale TranslationLocale();
 // QT_TRANSLATE_NOOP(context, text).
 QString Translated(const char* context, const char* text);
 
-// A text of Qt's own, in Qt's words for the chosen language: its name of a key
-// ("QShortcut", "Space"), its command line's errors.
+// A text of Qt's own, looked up in qtbase's translation for the chosen language by Qt's own
+// context and source text: its name of a key ("QShortcut", "Space"), its command line's errors
+// ("QCommandLineParser"). Qt offers no API for these texts but its translation files
+// (https://code.qt.io/cgit/qt/qttranslations.git/tree/translations, qtbase_*.ts), whose
+// contexts and texts are the class names and English of qtbase 6.4 to 6.8; a text Qt rewords
+// there comes in English until the program follows it.
 QString QtText(const char* context, const char* text);
 
-// A standard button's caption ("OK", "Cancel") in the words Qt's own buttons use in the chosen
-// language.
+// A standard button's caption ("OK", "Cancel") as Qt's own buttons have it in the chosen language:
+// qtbase's "QPlatformTheme" context, which QPlatformTheme::defaultStandardButtonText reads
+// (Qt 6.4 to 6.8).
 QString QtButtonText(const char* text);
 
 // Hands the translations to the application, for every tr() and for Qt's own texts. Loads them
