@@ -36,7 +36,7 @@ QString NumberedName(const char* name, int number)
 // unchanged in English.
 QString NumberInLanguage(const std::string& number)
 {
-    static const QLocale locale = TranslationLocale();
+    static const QLocale locale = translationLocale();
     const std::optional<double> value = ReadNumber(number);
     if (locale.language() == QLocale::C || !value)
         return QString::fromStdString(number);
@@ -154,20 +154,20 @@ void Board::makeNumbers(Canvas* canvas)
 
 QPalette Board::PaletteFor(const QPalette& desktop)
 {
-    return ColoursReadOn(desktop) ? desktop : LightFacePalette();
+    return ColoursReadOn(desktop) ? desktop : lightPalette();
 }
 
 bool Board::ColoursReadOn(const QPalette& palette)
 {
     const QColor face = palette.color(QPalette::Window);
     for (const std::uint32_t text : {layout::kCoordinateColourBgr, layout::kMoveListTextColourBgr})
-        if (ContrastRatio(ColourFromBgr(text), face) < kTextContrast)
+        if (contrastRatio(ColourFromBgr(text), face) < kTextContrast)
             return false;
     for (const std::uint32_t line : {layout::kGridColourBgr, layout::kFrameColourBgr})
-        if (ContrastRatio(ColourFromBgr(line), face) < kGraphicContrast)
+        if (contrastRatio(ColourFromBgr(line), face) < kGraphicContrast)
             return false;
-    return ContrastRatio(palette.color(QPalette::WindowText), face) >= kTextContrast &&
-           ContrastRatio(palette.color(QPalette::Active, QPalette::Highlight), face) >= kGraphicContrast;
+    return contrastRatio(palette.color(QPalette::WindowText), face) >= kTextContrast &&
+           contrastRatio(palette.color(QPalette::Active, QPalette::Highlight), face) >= kGraphicContrast;
 }
 
 void Board::followPalette(const QPalette& desktop)
@@ -292,7 +292,7 @@ void Board::colourWalkMark()
     const QColor beneath = fill->isVisible() ? fill->fillColour() : m_palette.color(QPalette::Active, QPalette::Window);
     const QColor light = ColourFromBgr(layout::kWalkMarkLightColourBgr);
     const QColor dark = ColourFromBgr(layout::kWalkMarkDarkColourBgr);
-    m_walkMark->setInnerBorder(ContrastRatio(dark, beneath) >= ContrastRatio(light, beneath) ? dark : light,
+    m_walkMark->setInnerBorder(contrastRatio(dark, beneath) >= contrastRatio(light, beneath) ? dark : light,
                                layout::kWalkMarkRingPixels);
 }
 

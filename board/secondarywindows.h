@@ -1,7 +1,7 @@
 #pragma once
 // The main window's secondary windows, the Options dialog and the About box. Each is made when it
 // is first asked for and shown modeless, with the main window its owner on Wayland. Once closed it
-// stays a while for a screen reader (DeleteWhenReaderIsDone), and goes with the main window at the
+// stays a while for a screen reader (deleteWhenReaderIsDone), and goes with the main window at the
 // latest; the next request makes a new one.
 
 #include <QObject>

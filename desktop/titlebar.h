@@ -13,10 +13,10 @@ namespace tovrek {
 // kept. A default close button in Qt's decoration would remove this.
 // Call once the application exists, before the first window is shown: Qt picks a window's
 // decoration as it makes the window.
-void KeepCloseButtonInTitleBar();
+void keepCloseButtonInTitleBar();
 
 // The desktop portal's org.gnome.desktop.wm.preferences button-layout, which Qt's GNOME-like
 // decoration draws its buttons from: empty where no portal is there or none answers within a second.
-QString PortalButtonLayout();
+QString portalButtonLayout();
 
 }  // namespace tovrek

@@ -25,6 +25,6 @@ private:
 #endif
 };
 
-void SetUpApplication();
+void setUpApplication();
 
 }  // namespace tovrek

@@ -33,7 +33,7 @@ enum class Output { Read, Full, Closed };
 
 // The environment of every case: the test's own without any display or scale of the machine's, in
 // a UTF-8 locale, with an empty runtime folder of the case's own, and then the case's settings.
-QProcessEnvironment CaseEnvironment(const QTemporaryDir& runtime, const QStringList& settings)
+QProcessEnvironment caseEnvironment(const QTemporaryDir& runtime, const QStringList& settings)
 {
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -49,7 +49,7 @@ QProcessEnvironment CaseEnvironment(const QTemporaryDir& runtime, const QStringL
 }
 
 // Runs a tool (xdotool, xwininfo) to its end, within ten seconds, and gives what it printed.
-QString Run(const QString& tool, const QStringList& arguments)
+QString run(const QString& tool, const QStringList& arguments)
 {
     QProcess process;
     process.start(tool, arguments);
@@ -60,18 +60,18 @@ QString Run(const QString& tool, const QStringList& arguments)
 }
 
 // The shown windows of the process whose titles match the pattern (xdotool reads _NET_WM_PID).
-QStringList WindowsOf(const QProcess& program, const QString& titlePattern)
+QStringList windowsOf(const QProcess& program, const QString& titlePattern)
 {
-    return Run(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid",
+    return run(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid",
                                            QString::number(program.processId()), "--name", titlePattern})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // The first of them to be shown within a minute, as a busy machine can take that long, or nothing.
-QString WaitForWindow(const QProcess& program, const QString& titlePattern)
+QString waitForWindow(const QProcess& program, const QString& titlePattern)
 {
     for (int waited = 0; waited < 60000 && program.state() == QProcess::Running; waited += 100) {
-        const QStringList windows = WindowsOf(program, titlePattern);
+        const QStringList windows = windowsOf(program, titlePattern);
         if (!windows.isEmpty())
             return windows.constFirst();
         QTest::qWait(100);
@@ -79,9 +79,9 @@ QString WaitForWindow(const QProcess& program, const QString& titlePattern)
     return QString();
 }
 
-QSize WindowSize(const QString& window)
+QSize windowSize(const QString& window)
 {
-    const QString info = Run(QStringLiteral("xwininfo"), {"-id", window});
+    const QString info = run(QStringLiteral("xwininfo"), {"-id", window});
     const auto number = [&](const char* label) {
         return QRegularExpression(QStringLiteral("%1: *(\\d+)").arg(QLatin1String(label)))
             .match(info)
@@ -94,7 +94,7 @@ QSize WindowSize(const QString& window)
 // The height of the menu bar over the board in the window, as the window shows it: the board's top
 // grid line (RGB 0, 0, 128) lies 36 px below the top of the client area, at the given scale, in a
 // column that crosses no other line. -1 while the board is not yet drawn, for ten seconds.
-int MenuBarHeight(const QString& window, int scale)
+int menuBarHeight(const QString& window, int scale)
 {
     const int x = 45 * scale;
     for (int waited = 0; waited < 10000; waited += 100) {
@@ -111,10 +111,10 @@ int MenuBarHeight(const QString& window, int scale)
     return -1;
 }
 
-void Key(const QString& window, const QString& key)
+void key(const QString& window, const QString& key)
 {
-    Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
-    Run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", key});
+    run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
+    run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", key});
 }
 
 const QString kMainWindow = QStringLiteral("^One Of");
@@ -123,7 +123,7 @@ const QSize kClientArea(527, 345);
 
 // A listening socket at the path (a leading NUL: in the abstract namespace) that accepts nothing by
 // itself, or -1.
-int Listen(const QByteArray& path)
+int listenAt(const QByteArray& path)
 {
     sockaddr_un address{};
     if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
@@ -153,8 +153,8 @@ public:
             if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
                 continue;
             const QByteArray path = QStringLiteral("/tmp/.X11-unix/X%1").arg(number).toLatin1();
-            const int abstract = Listen(QByteArray(1, '\0') + path);
-            const int file = abstract < 0 || !folder ? -1 : Listen(path);
+            const int abstract = listenAt(QByteArray(1, '\0') + path);
+            const int file = abstract < 0 || !folder ? -1 : listenAt(path);
             if (abstract >= 0 && (file >= 0 || !folder)) {
                 m_number = number;
                 m_sockets = {abstract};
@@ -203,7 +203,7 @@ private:
 // A Wayland compositor that takes connections and never answers: a listening socket at the path.
 class SilentCompositor {
 public:
-    explicit SilentCompositor(const QString& path) : m_path(QFile::encodeName(path)), m_socket(Listen(m_path)) {}
+    explicit SilentCompositor(const QString& path) : m_path(QFile::encodeName(path)), m_socket(listenAt(m_path)) {}
     ~SilentCompositor()
     {
         if (m_socket >= 0) {
@@ -450,7 +450,7 @@ void CommandLineTest::exitCodeAndFirstLine()
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcess program;
-    program.setProcessEnvironment(CaseEnvironment(runtime, environment));
+    program.setProcessEnvironment(caseEnvironment(runtime, environment));
     // What cannot go to standard output is said on standard error, which the test reads then.
     program.setProcessChannelMode(output == Output::Read ? QProcess::MergedChannels : QProcess::SeparateChannels);
     if (output == Output::Full)
@@ -549,7 +549,7 @@ void CommandLineTest::silentDisplays()
         setting = filledIn(setting);
 
     QProcess program;
-    program.setProcessEnvironment(CaseEnvironment(runtime, environment));
+    program.setProcessEnvironment(caseEnvironment(runtime, environment));
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(TOVREK_PROGRAM), arguments);
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
@@ -591,7 +591,7 @@ void CommandLineTest::languageOfTheLocale_data()
 }
 
 // The description --help gives in the language, from the translation the program is built with.
-QString DescriptionIn(const QString& language)
+QString descriptionIn(const QString& language)
 {
     const QString description = QStringLiteral(
         "Tovrek animates a knight's tour on an 8x8 chessboard by Warnsdorff's rule.");
@@ -620,12 +620,12 @@ void CommandLineTest::languageOfTheLocale()
 
     QTemporaryDir runtime;
     QProcess program;
-    QProcessEnvironment env = CaseEnvironment(runtime, environment);
+    QProcessEnvironment env = caseEnvironment(runtime, environment);
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TOVREK_PROGRAM), {QStringLiteral("--help")});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
-    const QString expected = DescriptionIn(language);
+    const QString expected = descriptionIn(language);
     QVERIFY2(!expected.isEmpty(), qPrintable(language));
     // Under the usage line, in lines that a space joins again.
     const QString said = QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 1);
@@ -633,7 +633,7 @@ void CommandLineTest::languageOfTheLocale()
 }
 
 // How many cells the terminal gives the line, as the C library counts them in a UTF-8 locale.
-int Columns(const QString& line)
+int columns(const QString& line)
 {
     static const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
     if (!utf8)
@@ -644,7 +644,7 @@ int Columns(const QString& line)
 
 // The words of the language's translation file, sources and translations: every word --help says
 // in that language, whatever the translation.
-QSet<QString> WordsOf(const QString& language)
+QSet<QString> wordsOf(const QString& language)
 {
     QFile file(QStringLiteral(TOVREK_TRANSLATIONS "/tovrek_%1.ts").arg(language.isEmpty() ? "de" : language));
     QSet<QString> words;
@@ -661,7 +661,7 @@ QSet<QString> WordsOf(const QString& language)
     return words;
 }
 
-bool Ideographic(QChar c)
+bool ideographic(QChar c)
 {
     const QChar::Script script = c.script();
     return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana ||
@@ -685,14 +685,14 @@ void CommandLineTest::helpFitsTheTerminal()
     QTemporaryDir runtime;
     QProcess program;
     const QString locale = language.contains(QLatin1Char('_')) ? language : language + "_" + language.toUpper();
-    program.setProcessEnvironment(CaseEnvironment(
+    program.setProcessEnvironment(caseEnvironment(
         runtime,
         language.isEmpty() ? QStringList{} : QStringList{"LANGUAGE=" + language, "LANG=" + locale + ".UTF-8"}));
     program.start(QStringLiteral(TOVREK_PROGRAM), {QStringLiteral("--help")});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'));
-    const QSet<QString> words = WordsOf(language);
+    const QSet<QString> words = wordsOf(language);
     QVERIFY(!words.isEmpty());
     static const QRegularExpression lastWord(QStringLiteral("(\\w+)$"), QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression firstWord(QStringLiteral("^(\\w+)"),
@@ -703,7 +703,7 @@ void CommandLineTest::helpFitsTheTerminal()
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         const QString where = QStringLiteral("line %1: \"%2\"").arg(i + 1).arg(line);
-        QVERIFY2(Columns(line) >= 0 && Columns(line) <= 79, qPrintable(where));
+        QVERIFY2(columns(line) >= 0 && columns(line) <= 79, qPrintable(where));
         if (line.isEmpty() || line.endsWith(QLatin1Char(':')) || line.endsWith(QChar(0xFF1A))) {
             textColumn = -1;  // a heading, or the space after a paragraph
             continue;
@@ -714,7 +714,7 @@ void CommandLineTest::helpFitsTheTerminal()
             // A row: its text two spaces or more after its name, in the table's column.
             const QRegularExpressionMatch match = row.match(line);
             QVERIFY2(match.hasMatch(), qPrintable(where + " has no two spaces after its name"));
-            const int column = Columns(line.left(match.capturedStart(2)));
+            const int column = columns(line.left(match.capturedStart(2)));
             if (textColumn < 0)
                 textColumn = column;
             QVERIFY2(
@@ -725,14 +725,14 @@ void CommandLineTest::helpFitsTheTerminal()
             const QString before = lines.at(i - 1);
             const QString after = line.trimmed();
             if (line.startsWith(QLatin1Char(' ')) && textColumn >= 0)
-                QVERIFY2(Columns(line.left(line.size() - after.size())) == textColumn,
+                QVERIFY2(columns(line.left(line.size() - after.size())) == textColumn,
                          qPrintable(where + " does not stand under its row's text"));
             QVERIFY2(!closing.contains(after.at(0)), qPrintable(where + " begins with closing punctuation"));
             QVERIFY2(!before.endsWith(QLatin1String(" -")) && !before.endsWith(QLatin1String(" --")),
                      qPrintable(where + ": an option's dashes stand apart from its name"));
             const QChar end = before.back();
             const QChar start = after.front();
-            if (end.isLetterOrNumber() && start.isLetterOrNumber() && !Ideographic(end) && !Ideographic(start)) {
+            if (end.isLetterOrNumber() && start.isLetterOrNumber() && !ideographic(end) && !ideographic(start)) {
                 // Broken where a space was: both sides are words of the language.
                 const QString left = lastWord.match(before).captured(1);
                 const QString right = firstWord.match(after).captured(1);
@@ -821,7 +821,7 @@ void CommandLineTest::sayItInTheLanguage()
         settings << "LOCPATH=" + locales.path() << "LANG=" + name;
     }
     QProcess program;
-    program.setProcessEnvironment(CaseEnvironment(runtime, settings));
+    program.setProcessEnvironment(caseEnvironment(runtime, settings));
     program.setProcessChannelMode(full ? QProcess::SeparateChannels : QProcess::MergedChannels);
     if (full)
         program.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -951,7 +951,7 @@ void CommandLineTest::windowOnTheXDisplay()
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcess program;
-    program.setProcessEnvironment(CaseEnvironment(runtime, QStringList{"DISPLAY=" + display} + environment));
+    program.setProcessEnvironment(caseEnvironment(runtime, QStringList{"DISPLAY=" + display} + environment));
     program.setChildProcessModifier([closed] {
         for (const int descriptor : closed)
             ::close(descriptor);
@@ -963,20 +963,20 @@ void CommandLineTest::windowOnTheXDisplay()
         program.waitForFinished();
     });
 
-    const QString mainWindow = WaitForWindow(program, kMainWindow);
+    const QString mainWindow = waitForWindow(program, kMainWindow);
     if (mainWindow.isEmpty())
         QFAIL(
             qPrintable("no main window; the program said: " + QString::fromLocal8Bit(program.readAllStandardError())));
     const int scale = client.width() / kClientArea.width();
-    const int menuBar = MenuBarHeight(mainWindow, scale);
+    const int menuBar = menuBarHeight(mainWindow, scale);
     QVERIFY2(menuBar > 0, qPrintable(QStringLiteral("no menu bar over the board (%1 px)").arg(menuBar)));
-    QCOMPARE(WindowSize(mainWindow), client + QSize(0, menuBar));
+    QCOMPARE(windowSize(mainWindow), client + QSize(0, menuBar));
     for (const int descriptor : closed)
         QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(program.processId()).arg(descriptor)),
                  QStringLiteral("/dev/null"));
 
     // Closed, the window ends the program, and nothing went wrong in the X connection on the way.
-    Key(mainWindow, QStringLiteral("alt+F4"));
+    key(mainWindow, QStringLiteral("alt+F4"));
     QVERIFY2(program.waitForFinished(30000), "the program did not end when its window was closed");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
@@ -1003,24 +1003,24 @@ void CommandLineTest::optionsOnTheDisplayOfMinusDisplay()
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcess program;
-    program.setProcessEnvironment(CaseEnvironment(runtime, {"DISPLAY=" + silent.name()}));
+    program.setProcessEnvironment(caseEnvironment(runtime, {"DISPLAY=" + silent.name()}));
     program.start(QStringLiteral(TOVREK_PROGRAM), {"-display", display});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     const auto stop = qScopeGuard([&] {
         program.kill();
         program.waitForFinished();
     });
-    const QString mainWindow = WaitForWindow(program, kMainWindow);
+    const QString mainWindow = waitForWindow(program, kMainWindow);
     if (mainWindow.isEmpty())
         QFAIL(
             qPrintable("no main window; the program said: " + QString::fromLocal8Bit(program.readAllStandardError())));
 
-    Key(mainWindow, QStringLiteral("F3"));
-    const QString options = WaitForWindow(program, QStringLiteral("^Options$"));
+    key(mainWindow, QStringLiteral("F3"));
+    const QString options = waitForWindow(program, QStringLiteral("^Options$"));
     QVERIFY(!options.isEmpty());
     // A program held up shows the dialog it mapped, but no longer answers a key.
-    Key(options, QStringLiteral("Escape"));
-    QTRY_VERIFY_WITH_TIMEOUT(WindowsOf(program, QStringLiteral("^Options$")).isEmpty(), 20000);
+    key(options, QStringLiteral("Escape"));
+    QTRY_VERIFY_WITH_TIMEOUT(windowsOf(program, QStringLiteral("^Options$")).isEmpty(), 20000);
     QCOMPARE(silent.connectionsTaken(), 0);
 }
 
@@ -1069,7 +1069,7 @@ void CommandLineTest::shellIntegrationsOnWayland()
     QVERIFY(runtime.isValid());
     QProcess program;
     program.setProcessEnvironment(
-        CaseEnvironment(runtime, QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + display,
+        caseEnvironment(runtime, QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + display,
                                              "QT_WAYLAND_SHELL_INTEGRATION=" + shells} +
                                      environment));
     program.setProcessChannelMode(QProcess::MergedChannels);
@@ -1081,7 +1081,7 @@ void CommandLineTest::shellIntegrationsOnWayland()
     });
     if (lastLine.isEmpty()) {
         const QString title = QStringLiteral("\"name\": \"One Of");
-        QTRY_VERIFY_WITH_TIMEOUT(Run(QStringLiteral("swaymsg"), {"-t", "get_tree"}).contains(title), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("swaymsg"), {"-t", "get_tree"}).contains(title), 30000);
         QCOMPARE(program.state(), QProcess::Running);
         return;
     }

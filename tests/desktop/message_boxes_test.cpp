@@ -28,7 +28,7 @@ public:
 };
 
 // Shows one real box; look sees it while it is up, then it is answered with OK.
-void ShowAndLook(const std::string& text, MessageIcon icon, MessageButtons buttons,
+void showAndLook(const std::string& text, MessageIcon icon, MessageButtons buttons,
                  const std::function<void(QMessageBox*)>& look)
 {
     QWidget parent;
@@ -42,7 +42,7 @@ void ShowAndLook(const std::string& text, MessageIcon icon, MessageButtons butto
         look(box);
         box->button(QMessageBox::Ok)->click();
     });
-    ModalMessageBoxes().Show(&parent, text, icon, buttons);
+    ModalMessageBoxes().show(&parent, text, icon, buttons);
     QVERIFY2(seen, "no modal box came up");
 }
 
@@ -80,7 +80,7 @@ void MessageBoxesTest::showsTextTitleIconAndButtons()
     QFETCH(MessageButtons, buttons);
     QFETCH(int, boxIcon);
     QFETCH(int, standardButtons);
-    ShowAndLook("My Congratulations", icon, buttons, [&](QMessageBox* box) {
+    showAndLook("My Congratulations", icon, buttons, [&](QMessageBox* box) {
         QCOMPARE(box->windowTitle(), QStringLiteral("Tovrek"));
         QCOMPARE(box->text(), QStringLiteral("My Congratulations"));
         QCOMPARE(int(box->icon()), boxIcon);
@@ -95,7 +95,7 @@ void MessageBoxesTest::everyBoxShowsTheSameButtonIcons()
 {
     QHash<int, qint64> first;
     for (int round = 0; round < 2; ++round) {
-        ShowAndLook("And What Will You Do Now", MessageIcon::Question, MessageButtons::OkCancel, [&](QMessageBox* box) {
+        showAndLook("And What Will You Do Now", MessageIcon::Question, MessageButtons::OkCancel, [&](QMessageBox* box) {
             for (QAbstractButton* button : box->buttons()) {
                 const int which = box->standardButton(button);
                 QVERIFY2(!button->icon().isNull(), "the style gives the buttons icons");
@@ -127,10 +127,10 @@ void MessageBoxesTest::theBoxKeepsTheKeyboardFromTheWindowsItBlocks()
     dialog.setWindowTitle(QStringLiteral("Options"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    ShowAndLook("My Congratulations", MessageIcon::Information, MessageButtons::Ok, [&](QMessageBox* box) {
+    showAndLook("My Congratulations", MessageIcon::Information, MessageButtons::Ok, [&](QMessageBox* box) {
         QTRY_COMPARE(QGuiApplication::focusWindow(), box->windowHandle());
         if (byTheProgram)
-            BringToFront(&dialog);
+            bringToFront(&dialog);
         else
             dialog.windowHandle()->requestActivate();
         // Past the dialog's activation, if it came, and whatever answer the box gave it.
@@ -139,7 +139,7 @@ void MessageBoxesTest::theBoxKeepsTheKeyboardFromTheWindowsItBlocks()
         QVERIFY(box->isVisible());
     });
     // With the box gone, the dialog comes forward again as asked.
-    BringToFront(&dialog);
+    bringToFront(&dialog);
     QTRY_COMPARE(QGuiApplication::focusWindow(), dialog.windowHandle());
 }
 
