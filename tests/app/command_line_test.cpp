@@ -1,5 +1,5 @@
 // The built program run as a shell runs it: arguments, environment and where its output goes in,
-// exit code and the first line of output out. Every case of exitCodeAndFirstLine starts with no
+// exit code and the first line of output out. Every case of checkExitCodeAndFirstLine starts with no
 // display at all (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM removed, an empty runtime folder), so
 // --help and --version are seen to need none, and in a UTF-8 locale, as Qt 6.8 warns of any other
 // before our own line. The cases on the X display (run under script/with-xvfb) read the window the
@@ -228,8 +228,20 @@ Q_DECLARE_METATYPE(Output)
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
-    void exitCodeAndFirstLine_data();
-    void exitCodeAndFirstLine();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void argumentErrors_data();
+    void argumentErrors();
+    void missingDisplay_data();
+    void missingDisplay();
+    void unwritableOutput_data();
+    void unwritableOutput();
+    void outsideTextQuoted_data();
+    void outsideTextQuoted();
+    void qtOptionsAsQtReadsThem_data();
+    void qtOptionsAsQtReadsThem();
+    void scaleFactors_data();
+    void scaleFactors();
     void silentDisplays_data();
     void silentDisplays();
     void languageOfTheLocale_data();
@@ -243,46 +255,84 @@ private slots:
     void optionsOnTheDisplayOfMinusDisplay();
     void shellIntegrationsOnWayland_data();
     void shellIntegrationsOnWayland();
+
+private:
+    // Runs the program with the case's arguments, environment and output, and compares its exit
+    // code and first line.
+    void checkExitCodeAndFirstLine();
 };
 
-void CommandLineTest::exitCodeAndFirstLine_data()
+namespace {
+
+// The columns of every case run by checkExitCodeAndFirstLine.
+void addOutcomeColumns()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<Output>("output");
+}
 
-    const QString usage = QStringLiteral("Usage: tovrek [options]");
-    const QString version = QStringLiteral("Tovrek " TOVREK_TEST_VERSION);
-    const QStringList none;
-    const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+const QString kUsage = QStringLiteral("Usage: tovrek [options]");
+const QString kVersionLine = QStringLiteral("Tovrek " TOVREK_TEST_VERSION);
+const QStringList kNoVariables;
+const QStringList kOffscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+// Nearly the longest argument Linux passes on (128 KiB).
+const QString kLongName(128 * 1024 - 16, QLatin1Char('x'));
 
-    QTest::newRow("--help") << QStringList{"--help"} << none << 0 << usage << Output::Read;
-    QTest::newRow("-h") << QStringList{"-h"} << none << 0 << usage << Output::Read;
-    QTest::newRow("--version") << QStringList{"--version"} << none << 0 << version << Output::Read;
-    QTest::newRow("-v") << QStringList{"-v"} << none << 0 << version << Output::Read;
+}  // namespace
+
+// --help and --version answer without a display, whatever Qt options come with them.
+void CommandLineTest::helpAndVersion_data()
+{
+    addOutcomeColumns();
+    QTest::newRow("--help") << QStringList{"--help"} << kNoVariables << 0 << kUsage << Output::Read;
+    QTest::newRow("-h") << QStringList{"-h"} << kNoVariables << 0 << kUsage << Output::Read;
+    QTest::newRow("--version") << QStringList{"--version"} << kNoVariables << 0 << kVersionLine << Output::Read;
+    QTest::newRow("-v") << QStringList{"-v"} << kNoVariables << 0 << kVersionLine << Output::Read;
     QTest::newRow("Qt's options before --version")
-        << QStringList{"-platform", "xcb", "-display", ":9", "-style", "Fusion", "-reverse", "--version"} << none << 0
-        << version << Output::Read;
+        << QStringList{"-platform", "xcb", "-display", ":9", "-style", "Fusion", "-reverse", "--version"}
+        << kNoVariables << 0 << kVersionLine << Output::Read;
     QTest::newRow("Qt's option with two dashes")
-        << QStringList{"--style=Fusion", "-v"} << none << 0 << version << Output::Read;
+        << QStringList{"--style=Fusion", "-v"} << kNoVariables << 0 << kVersionLine << Output::Read;
+}
 
-    QTest::newRow("unknown long option") << QStringList{"--bogus"} << none << 2
+void CommandLineTest::helpAndVersion()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// An argument the program does not know ends it with 2 and Qt's words for the error.
+void CommandLineTest::argumentErrors_data()
+{
+    addOutcomeColumns();
+    QTest::newRow("unknown long option") << QStringList{"--bogus"} << kNoVariables << 2
                                          << QStringLiteral("tovrek: Unknown option 'bogus'.") << Output::Read;
     QTest::newRow("unknown short option")
-        << QStringList{"-x"} << none << 2 << QStringLiteral("tovrek: Unknown option 'x'.") << Output::Read;
+        << QStringList{"-x"} << kNoVariables << 2 << QStringLiteral("tovrek: Unknown option 'x'.") << Output::Read;
     QTest::newRow("an unknown option wins over --help")
-        << QStringList{"--help", "--bogus"} << none << 2 << QStringLiteral("tovrek: Unknown option 'bogus'.")
+        << QStringList{"--help", "--bogus"} << kNoVariables << 2 << QStringLiteral("tovrek: Unknown option 'bogus'.")
         << Output::Read;
-    QTest::newRow("stray argument") << QStringList{"board.txt"} << offscreen << 2
+    QTest::newRow("stray argument") << QStringList{"board.txt"} << kOffscreen << 2
                                     << QStringLiteral("tovrek: Unexpected argument 'board.txt'.") << Output::Read;
     QTest::newRow("Qt's option without its value")
-        << QStringList{"-platform"} << none << 2 << QStringLiteral("tovrek: Missing value after '-platform'.")
+        << QStringList{"-platform"} << kNoVariables << 2 << QStringLiteral("tovrek: Missing value after '-platform'.")
         << Output::Read;
+}
 
+void CommandLineTest::argumentErrors()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// No display that the platform needs: one line that says what is missing. A platform without a
+// display server needs none, and the window opens.
+void CommandLineTest::missingDisplay_data()
+{
+    addOutcomeColumns();
     QTest::newRow("no display at all")
-        << QStringList{} << none << 1
+        << QStringList{} << kNoVariables << 1
         << QStringLiteral("tovrek: no X display (DISPLAY is not set) and no Wayland display (WAYLAND_DISPLAY is "
                           "not set); set DISPLAY or WAYLAND_DISPLAY to a running display, ") +
                kVirtualOne
@@ -294,7 +344,7 @@ void CommandLineTest::exitCodeAndFirstLine_data()
                kVirtualOne
         << Output::Read;
     QTest::newRow("-display not there, on X alone")
-        << QStringList{"-platform", "xcb", "-display", ":987"} << none << 1
+        << QStringList{"-platform", "xcb", "-display", ":987"} << kNoVariables << 1
         << QStringLiteral("tovrek: the X display \":987\" cannot be reached; set DISPLAY to a running display, ") +
                kVirtualOne
         << Output::Read;
@@ -312,31 +362,48 @@ void CommandLineTest::exitCodeAndFirstLine_data()
                           "source tree")
         << Output::Read;
 
-    // A platform without a display server needs none: the window opens.
-    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << none << kStillRunning << QString()
-                                         << Output::Read;
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << kNoVariables << kStillRunning
+                                         << QString() << Output::Read;
     QTest::newRow("QT_QPA_PLATFORM=offscreen")
-        << QStringList{} << offscreen << kStillRunning << QString() << Output::Read;
+        << QStringList{} << kOffscreen << kStillRunning << QString() << Output::Read;
+}
 
-    // Output that cannot be written is reported, and the program does not claim success.
+void CommandLineTest::missingDisplay()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// Output that cannot be written is reported, and the program does not claim success.
+void CommandLineTest::unwritableOutput_data()
+{
+    addOutcomeColumns();
     const QString notWritten = QStringLiteral("tovrek: cannot write to standard output: ");
-    QTest::newRow("--help into a full disk")
-        << QStringList{"--help"} << none << 1 << notWritten + QStringLiteral("No space left on device") << Output::Full;
+    QTest::newRow("--help into a full disk") << QStringList{"--help"} << kNoVariables << 1
+                                             << notWritten + QStringLiteral("No space left on device") << Output::Full;
     QTest::newRow("--version into a full disk")
-        << QStringList{"--version"} << none << 1 << notWritten + QStringLiteral("No space left on device")
+        << QStringList{"--version"} << kNoVariables << 1 << notWritten + QStringLiteral("No space left on device")
         << Output::Full;
-    QTest::newRow("--help, output closed")
-        << QStringList{"--help"} << none << 1 << notWritten + QStringLiteral("Bad file descriptor") << Output::Closed;
+    QTest::newRow("--help, output closed") << QStringList{"--help"} << kNoVariables << 1
+                                           << notWritten + QStringLiteral("Bad file descriptor") << Output::Closed;
+}
 
-    // What comes from outside is quoted by its beginning only.
-    // Nearly the longest argument Linux passes on (128 KiB).
-    const QString longName(128 * 1024 - 16, QLatin1Char('x'));
+void CommandLineTest::unwritableOutput()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// What comes from outside (arguments, variables) is quoted by its beginning only, with its
+// control characters escaped.
+void CommandLineTest::outsideTextQuoted_data()
+{
+    addOutcomeColumns();
+    // Only its beginning, however long.
     QTest::newRow("a long unknown option")
-        << QStringList{QStringLiteral("--") + longName} << none << 2
-        << QStringLiteral("tovrek: Unknown option '%1...'.").arg(longName.left(40)) << Output::Read;
+        << QStringList{QStringLiteral("--") + kLongName} << kNoVariables << 2
+        << QStringLiteral("tovrek: Unknown option '%1...'.").arg(kLongName.left(40)) << Output::Read;
     QTest::newRow("a long stray argument")
-        << QStringList{longName} << offscreen << 2
-        << QStringLiteral("tovrek: Unexpected argument '%1...'.").arg(longName.left(40)) << Output::Read;
+        << QStringList{kLongName} << kOffscreen << 2
+        << QStringLiteral("tovrek: Unexpected argument '%1...'.").arg(kLongName.left(40)) << Output::Read;
 
     // What comes from outside is shown with its control characters escaped, so that none of them
     // reaches the terminal: a newline would split the line, ESC [2J clear the screen, ESC ]0; set
@@ -344,13 +411,13 @@ void CommandLineTest::exitCodeAndFirstLine_data()
     const QString noDisplayAtAll = QStringLiteral(
         " and no Wayland display (WAYLAND_DISPLAY is not set); set DISPLAY or WAYLAND_DISPLAY to a running display, ");
     QTest::newRow("control characters in an unknown option")
-        << QStringList{QStringLiteral("--\x1b[2J\x1b]0;title\a")} << none << 2
+        << QStringList{QStringLiteral("--\x1b[2J\x1b]0;title\a")} << kNoVariables << 2
         << QStringLiteral("tovrek: Unknown option '\\x1B[2J\\x1B]0;title\\x07'.") << Output::Read;
     QTest::newRow("a newline in an unknown option")
-        << QStringList{QStringLiteral("--a\nb")} << none << 2 << QStringLiteral("tovrek: Unknown option 'a\\nb'.")
-        << Output::Read;
+        << QStringList{QStringLiteral("--a\nb")} << kNoVariables << 2
+        << QStringLiteral("tovrek: Unknown option 'a\\nb'.") << Output::Read;
     QTest::newRow("control characters in a stray argument")
-        << QStringList{QStringLiteral("a\tb\\c\u0085")} << offscreen << 2
+        << QStringList{QStringLiteral("a\tb\\c\u0085")} << kOffscreen << 2
         << QStringLiteral("tovrek: Unexpected argument 'a\\tb\\\\c\\u0085'.") << Output::Read;
     QTest::newRow("control characters in DISPLAY")
         << QStringList{} << QStringList{QStringLiteral("DISPLAY=\x1b]0;title\a:987")} << 1
@@ -365,55 +432,74 @@ void CommandLineTest::exitCodeAndFirstLine_data()
                           "source tree")
         << Output::Read;
     QTest::newRow("control characters in QT_SCALE_FACTOR")
-        << QStringList{} << offscreen + QStringList{QStringLiteral("QT_SCALE_FACTOR=\x1b[2J\n")} << kStillRunning
+        << QStringList{} << kOffscreen + QStringList{QStringLiteral("QT_SCALE_FACTOR=\x1b[2J\n")} << kStillRunning
         << QStringLiteral("tovrek: QT_SCALE_FACTOR=\\x1B[2J\\n is not a positive number; running at scale 1")
         << Output::Read;
     QTest::newRow("a long -display")
-        << QStringList{"-platform", "xcb", "-display", longName} << none << 1
+        << QStringList{"-platform", "xcb", "-display", kLongName} << kNoVariables << 1
         << QStringLiteral("tovrek: the X display \"%1...\" cannot be reached; set DISPLAY to a running display, ")
-                   .arg(longName.left(40)) +
+                   .arg(kLongName.left(40)) +
                kVirtualOne
         << Output::Read;
     QTest::newRow("a long DISPLAY")
-        << QStringList{} << QStringList{QStringLiteral("DISPLAY=") + longName.left(100000)} << 1
-        << QStringLiteral("tovrek: the X display \"%1...\" cannot be reached").arg(longName.left(40)) + noDisplayAtAll +
-               kVirtualOne
+        << QStringList{} << QStringList{QStringLiteral("DISPLAY=") + kLongName.left(100000)} << 1
+        << QStringLiteral("tovrek: the X display \"%1...\" cannot be reached").arg(kLongName.left(40)) +
+               noDisplayAtAll + kVirtualOne
         << Output::Read;
     QTest::newRow("a long WAYLAND_DISPLAY")
         << QStringList{}
         << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"),
-                       QStringLiteral("WAYLAND_DISPLAY=") + longName.left(100000)}
+                       QStringLiteral("WAYLAND_DISPLAY=") + kLongName.left(100000)}
         << 1
         << QStringLiteral("tovrek: the Wayland display \"%1...\" cannot be reached; set WAYLAND_DISPLAY to a running "
                           "display, ")
-                   .arg(longName.left(40)) +
+                   .arg(kLongName.left(40)) +
                kVirtualOne
         << Output::Read;
+}
 
-    // Qt reads its options as -platform NAME or --platform NAME, and -platform=NAME not at all
-    // (only -style and -stylesheet take '='): the program reads them as Qt does.
+void CommandLineTest::outsideTextQuoted()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// Qt reads its options as -platform NAME or --platform NAME, and -platform=NAME not at all (only
+// -style, -stylesheet and -qmljsdebugger take '='): the program reads them as Qt does.
+void CommandLineTest::qtOptionsAsQtReadsThem_data()
+{
+    addOutcomeColumns();
     QTest::newRow("-platform=offscreen")
-        << QStringList{"-platform=offscreen"} << none << 2
+        << QStringList{"-platform=offscreen"} << kNoVariables << 2
         << QStringLiteral("tovrek: Qt does not take '-platform=offscreen'; write '-platform offscreen'.")
         << Output::Read;
     QTest::newRow("--platform=offscreen")
-        << QStringList{"--platform=offscreen"} << none << 2
+        << QStringList{"--platform=offscreen"} << kNoVariables << 2
         << QStringLiteral("tovrek: Qt does not take '--platform=offscreen'; write '-platform offscreen'.")
         << Output::Read;
-    QTest::newRow("-display=:0") << QStringList{"-platform", "offscreen", "-display=:0"} << none << 2
+    QTest::newRow("-display=:0") << QStringList{"-platform", "offscreen", "-display=:0"} << kNoVariables << 2
                                  << QStringLiteral("tovrek: Qt does not take '-display=:0'; write '-display :0'.")
                                  << Output::Read;
     QTest::newRow("--platform offscreen")
-        << QStringList{"--platform", "offscreen"} << none << kStillRunning << QString() << Output::Read;
-    QTest::newRow("-style=Fusion") << QStringList{"-platform", "offscreen", "-style=Fusion"} << none << kStillRunning
-                                   << QString() << Output::Read;
+        << QStringList{"--platform", "offscreen"} << kNoVariables << kStillRunning << QString() << Output::Read;
+    QTest::newRow("-style=Fusion") << QStringList{"-platform", "offscreen", "-style=Fusion"} << kNoVariables
+                                   << kStillRunning << QString() << Output::Read;
     QTest::newRow("a value that reads like -platform=NAME")
-        << QStringList{"-qwindowtitle", "-platform=offscreen", "--version"} << none << 0 << version << Output::Read;
+        << QStringList{"-qwindowtitle", "-platform=offscreen", "--version"} << kNoVariables << 0 << kVersionLine
+        << Output::Read;
+}
 
-    // A scale factor that Qt cannot honour: said in one line, and the window opens at scale 1. The
-    // offscreen screen is 800 pixels square.
+void CommandLineTest::qtOptionsAsQtReadsThem()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// A scale factor that Qt cannot honour: one line, and the window opens at scale 1.
+void CommandLineTest::scaleFactors_data()
+{
+    addOutcomeColumns();
+    // The offscreen screen is 800 pixels square.
     const auto scaled = [&](const char* factor) {
-        return offscreen + QStringList{QStringLiteral("QT_SCALE_FACTOR=") + QLatin1String(factor)};
+        return kOffscreen + QStringList{QStringLiteral("QT_SCALE_FACTOR=") + QLatin1String(factor)};
     };
     const QString notPositive = QStringLiteral(
         "tovrek: QT_SCALE_FACTOR=%1 is not a positive number; running at scale 1");
@@ -439,7 +525,12 @@ void CommandLineTest::exitCodeAndFirstLine_data()
             << QStringList{} << scaled(f.factor) << kStillRunning << f.said << Output::Read;
 }
 
-void CommandLineTest::exitCodeAndFirstLine()
+void CommandLineTest::scaleFactors()
+{
+    checkExitCodeAndFirstLine();
+}
+
+void CommandLineTest::checkExitCodeAndFirstLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
