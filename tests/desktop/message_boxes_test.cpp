@@ -2,14 +2,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDirIterator>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
+#include <string>
 
+#include "board/captions.h"
 #include "desktop/messageboxes.h"
 #include "desktop/toplevel.h"
+#include "engine/options.h"
 
 using namespace tovrek;
 
@@ -57,7 +62,31 @@ private slots:
     void everyBoxShowsTheSameButtonIcons();
     void theBoxKeepsTheKeyboardFromTheWindowsItBlocks_data();
     void theBoxKeepsTheKeyboardFromTheWindowsItBlocks();
+    void everyMessageIsTranslatedInTheBoxesContext();
 };
+
+// The texts are marked for lupdate with the context as a literal, in the engine and the board; a
+// text marked in another context than kMessagesContext would be shown in English in every language.
+void MessageBoxesTest::everyMessageIsTranslatedInTheBoxesContext()
+{
+    const std::string_view messages[] = {captions::kCongratulations, captions::kStuckMessage, kCoordinatesMessage,
+                                         kIntervalMessage};
+    int languages = 0;
+    for (QDirIterator it(QStringLiteral(":/i18n"), {QStringLiteral("tovrek_*.qm")}); it.hasNext();) {
+        const QString file = it.next();
+        if (file.endsWith(QLatin1String("_en.qm")))
+            continue;  // English holds only the plural forms
+        QTranslator translator;
+        QVERIFY2(translator.load(file), qPrintable(file));
+        ++languages;
+        for (const std::string_view message : messages) {
+            const std::string text(message);
+            QVERIFY2(!translator.translate(kMessagesContext, text.c_str()).isEmpty(),
+                     qPrintable(file + QLatin1String(": ") + QString::fromStdString(text)));
+        }
+    }
+    QVERIFY(languages > 0);
+}
 
 void MessageBoxesTest::showsTextTitleIconAndButtons_data()
 {
