@@ -116,9 +116,9 @@ void ModalMessageBoxes::show(QWidget* parent, const std::string& text, MessageIc
     if (!window || !window->isVisible())
         return;
     bringToFront(window);
-    // Setting the focus asks for activation, which Qt's Wayland client (6.4, 6.8 alike) asks for
-    // on behalf of the window with the keyboard (bringToFront): not while that is a window whose
-    // platform window is gone, as the box's own can still be just after it has closed.
+    // Setting the focus asks for activation, which Qt's Wayland client asks for through the focus
+    // window's platform window (see bringToFront): not while that window's platform window is gone,
+    // as the box's own can be just after it has closed.
     const QWindow* keys = QGuiApplication::focusWindow();
     if (focus && focus->window() == window && (!keys || keys->handle()))
         focus->setFocus(Qt::OtherFocusReason);
