@@ -248,8 +248,8 @@ private slots:
     void languageOfTheLocale();
     void helpFitsTheTerminal_data();
     void helpFitsTheTerminal();
-    void sayItInTheLanguage_data();
-    void sayItInTheLanguage();
+    void errorLinesInTheLanguage_data();
+    void errorLinesInTheLanguage();
     void windowOnTheXDisplay_data();
     void windowOnTheXDisplay();
     void optionsOnTheDisplayOfMinusDisplay();
@@ -507,7 +507,7 @@ void CommandLineTest::scaleFactors_data()
         "tovrek: QT_SCALE_FACTOR=%1 makes the window larger than the screen (scale %2); running at scale 1");
     const struct {
         const char* factor;
-        QString said;
+        QString written;
     } factors[] = {
         {"0", notPositive.arg("0")},
         {"-1", notPositive.arg("-1")},
@@ -517,12 +517,12 @@ void CommandLineTest::scaleFactors_data()
         {"1e9", tooLarge.arg("1e9", "1e+09")},
         {"100", tooLarge.arg("100", "100")},
         {"2", tooLarge.arg("2", "2")},
-        {"1.5", QString()},  // fits: nothing to say
+        {"1.5", QString()},  // fits: nothing to write
         {"", QString()},     // set to nothing: as if not set
     };
     for (const auto& f : factors)
         QTest::addRow("QT_SCALE_FACTOR=%s", f.factor)
-            << QStringList{} << scaled(f.factor) << kStillRunning << f.said << Output::Read;
+            << QStringList{} << scaled(f.factor) << kStillRunning << f.written << Output::Read;
 }
 
 void CommandLineTest::scaleFactors()
@@ -542,7 +542,7 @@ void CommandLineTest::checkExitCodeAndFirstLine()
     QVERIFY(runtime.isValid());
     QProcess program;
     program.setProcessEnvironment(caseEnvironment(runtime, environment));
-    // What cannot go to standard output is said on standard error, which the test reads then.
+    // What cannot go to standard output is reported on standard error, which the test reads then.
     program.setProcessChannelMode(output == Output::Read ? QProcess::MergedChannels : QProcess::SeparateChannels);
     if (output == Output::Full)
         program.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -553,21 +553,21 @@ void CommandLineTest::checkExitCodeAndFirstLine()
 
     if (exitCode == kStillRunning) {
         // Given a second, a program that cannot start has ended; this one must still be up, having
-        // said what it had to first, or nothing of its own.
+        // written what it had to first, or nothing of its own.
         const bool ended = program.waitForFinished(1000);
-        const QString said = QString::fromLocal8Bit(program.readAll());
-        QVERIFY2(!ended, qPrintable(said));
+        const QString written = QString::fromLocal8Bit(program.readAll());
+        QVERIFY2(!ended, qPrintable(written));
         program.kill();
         program.waitForFinished();
         if (firstLine.isEmpty())
-            QVERIFY2(!said.contains(QLatin1String("tovrek:")), qPrintable(said));
+            QVERIFY2(!written.contains(QLatin1String("tovrek:")), qPrintable(written));
         else
-            QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), firstLine);
+            QCOMPARE(written.section(QLatin1Char('\n'), 0, 0), firstLine);
         return;
     }
     QVERIFY2(program.waitForFinished(30000), "the program did not end");
-    const QByteArray said = output == Output::Read ? program.readAll() : program.readAllStandardError();
-    const QStringList lines = QString::fromLocal8Bit(said).split(QLatin1Char('\n'));
+    const QByteArray written = output == Output::Read ? program.readAll() : program.readAllStandardError();
+    const QStringList lines = QString::fromLocal8Bit(written).split(QLatin1Char('\n'));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
     QCOMPARE(lines.value(0), firstLine);
@@ -719,8 +719,9 @@ void CommandLineTest::languageOfTheLocale()
     const QString expected = descriptionIn(language);
     QVERIFY2(!expected.isEmpty(), qPrintable(language));
     // Under the usage line, in lines that a space joins again.
-    const QString said = QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 1);
-    QCOMPARE(said.left(said.indexOf(QLatin1String("\n\n"))).replace(QLatin1Char('\n'), QLatin1Char(' ')), expected);
+    const QString written = QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 1);
+    QCOMPARE(written.left(written.indexOf(QLatin1String("\n\n"))).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+             expected);
 }
 
 // How many cells the terminal gives the line, as the C library counts them in a UTF-8 locale.
@@ -835,7 +836,7 @@ void CommandLineTest::helpFitsTheTerminal()
     }
 }
 
-void CommandLineTest::sayItInTheLanguage_data()
+void CommandLineTest::errorLinesInTheLanguage_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("arguments");
@@ -883,7 +884,7 @@ void CommandLineTest::sayItInTheLanguage_data()
                           "running at scale 1");
 }
 
-void CommandLineTest::sayItInTheLanguage()
+void CommandLineTest::errorLinesInTheLanguage()
 {
     // In a locale the test makes from the locales package's definitions, in a folder of its own
     // (LOCPATH): a fresh Debian has C.UTF-8 alone.
@@ -918,16 +919,16 @@ void CommandLineTest::sayItInTheLanguage()
         program.setStandardOutputFile(QStringLiteral("/dev/full"));
     program.start(QStringLiteral(TOVREK_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());
-    // A window that opens has said its line by then; a program that cannot open one has ended.
+    // A window that opens has written its line by then; a program that cannot open one has ended.
     if (!full && !program.waitForFinished(1000))
         program.kill();
     QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(30000));
     // The program's own first line, after what Qt says of a plugin it cannot load.
-    const QStringList said = QString::fromUtf8(full ? program.readAllStandardError() : program.readAll())
-                                 .split(QLatin1Char('\n'))
-                                 .filter(QRegularExpression(QStringLiteral("^tovrek: ")));
-    QVERIFY(!said.isEmpty());
-    QCOMPARE(said.first(), firstLine);
+    const QStringList written = QString::fromUtf8(full ? program.readAllStandardError() : program.readAll())
+                                    .split(QLatin1Char('\n'))
+                                    .filter(QRegularExpression(QStringLiteral("^tovrek: ")));
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(written.first(), firstLine);
 }
 
 void CommandLineTest::windowOnTheXDisplay_data()
@@ -971,7 +972,7 @@ void CommandLineTest::windowOnTheXDisplay_data()
     const struct {
         const char* name;
         QStringList environment;
-        QString said;
+        QString written;
         QSize window;
     } scales[] = {
         {"per screen, huge", {"QT_SCREEN_SCALE_FACTORS=100"}, tooLarge.arg("QT_SCREEN_SCALE_FACTORS=100", "100"), one},
@@ -1025,7 +1026,7 @@ void CommandLineTest::windowOnTheXDisplay_data()
         {"2", {"QT_SCALE_FACTOR=2"}, QString(), two},
     };
     for (const auto& s : scales)
-        QTest::addRow("scale: %s", s.name) << none << s.environment << QList<int>{} << s.said << s.window;
+        QTest::addRow("scale: %s", s.name) << none << s.environment << QList<int>{} << s.written << s.window;
 }
 
 void CommandLineTest::windowOnTheXDisplay()
@@ -1057,7 +1058,7 @@ void CommandLineTest::windowOnTheXDisplay()
     const QString mainWindow = waitForWindow(program, kMainWindow);
     if (mainWindow.isEmpty())
         QFAIL(
-            qPrintable("no main window; the program said: " + QString::fromLocal8Bit(program.readAllStandardError())));
+            qPrintable("no main window; the program wrote: " + QString::fromLocal8Bit(program.readAllStandardError())));
     const int scale = client.width() / kClientArea.width();
     const int menuBar = menuBarHeight(mainWindow, scale);
     QVERIFY2(menuBar > 0, qPrintable(QStringLiteral("no menu bar over the board (%1 px)").arg(menuBar)));
@@ -1073,11 +1074,11 @@ void CommandLineTest::windowOnTheXDisplay()
     QCOMPARE(program.exitCode(), 0);
     if (closed.contains(2))
         return;
-    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString written = QString::fromLocal8Bit(program.readAllStandardError());
     if (firstLine.isEmpty())
-        QVERIFY2(!said.contains(QLatin1String("tovrek:")), qPrintable(said));
+        QVERIFY2(!written.contains(QLatin1String("tovrek:")), qPrintable(written));
     else
-        QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), firstLine);
+        QCOMPARE(written.section(QLatin1Char('\n'), 0, 0), firstLine);
 }
 
 void CommandLineTest::optionsOnTheDisplayOfMinusDisplay()
@@ -1104,7 +1105,7 @@ void CommandLineTest::optionsOnTheDisplayOfMinusDisplay()
     const QString mainWindow = waitForWindow(program, kMainWindow);
     if (mainWindow.isEmpty())
         QFAIL(
-            qPrintable("no main window; the program said: " + QString::fromLocal8Bit(program.readAllStandardError())));
+            qPrintable("no main window; the program wrote: " + QString::fromLocal8Bit(program.readAllStandardError())));
 
     key(mainWindow, QStringLiteral("F3"));
     const QString options = waitForWindow(program, QStringLiteral("^Options$"));
@@ -1179,10 +1180,10 @@ void CommandLineTest::shellIntegrationsOnWayland()
     QVERIFY2(program.waitForFinished(30000), "the program runs on with no window");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    const QStringList said = QString::fromLocal8Bit(program.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(said.value(said.size() - 1), lastLine);
+    const QStringList written = QString::fromLocal8Bit(program.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(written.value(written.size() - 1), lastLine);
     // Ours is the one line of the program's own.
-    QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^tovrek:"))).size(), 1);
+    QCOMPARE(written.filter(QRegularExpression(QStringLiteral("^tovrek:"))).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)
