@@ -19,6 +19,6 @@ struct CommandLine {
     QString display;
 };
 
-CommandLine ReadCommandLine(const QStringList& arguments);
+CommandLine readCommandLine(const QStringList& arguments);
 
 }  // namespace tovrek

@@ -8,7 +8,7 @@
 
 namespace tovrek {
 
-bool OpenClosedStandardDescriptors()
+bool openClosedStandardDescriptors()
 {
     for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (fcntl(descriptor, F_GETFD) != -1 || errno != EBADF)

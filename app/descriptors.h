@@ -9,6 +9,6 @@ namespace tovrek {
 // stream. Input is opened for writing only and the outputs for reading only, as the C library does
 // for set-user-ID programs, so that reading or writing them still fails as on a closed descriptor
 // (--help into a closed output still says so). False when /dev/null could not be opened.
-bool OpenClosedStandardDescriptors();
+bool openClosedStandardDescriptors();
 
 }  // namespace tovrek

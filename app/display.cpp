@@ -30,24 +30,24 @@ enum class Reach { Unset, Unreachable, Silent, Reachable };
 // connection and never answers would otherwise hold the program (and Qt after it) for good.
 constexpr std::chrono::seconds kPatience{5};
 
-QString Env(const char* name)
+QString env(const char* name)
 {
     return QString::fromLocal8Bit(qgetenv(name));
 }
 
 // Qt tries the platforms of -platform, else of QT_QPA_PLATFORM, in order; Debian's Qt tries Wayland
 // and then X when neither is given.
-QString RequestedPlatforms(const QString& platform)
+QString requestedPlatforms(const QString& platform)
 {
-    QString requested = platform.isEmpty() ? Env("QT_QPA_PLATFORM") : platform;
+    QString requested = platform.isEmpty() ? env("QT_QPA_PLATFORM") : platform;
     return requested.isEmpty() ? QStringLiteral("wayland;xcb") : requested;
 }
 
-Reach ReachX(const QString& name)
+Reach reachX(const QString& name)
 {
     if (name.isEmpty())
         return Reach::Unset;
-    switch (x11::AskServer(name.toLocal8Bit().constData(), kPatience)) {
+    switch (x11::askServer(name.toLocal8Bit().constData(), kPatience)) {
     case x11::ServerReply::Answers:
         return Reach::Reachable;
     case x11::ServerReply::Silent:
@@ -61,7 +61,7 @@ Reach ReachX(const QString& name)
 // Connects to the compositor's socket and asks it for a wl_display.sync: a compositor answers
 // with the callback's done event (and the callback's delete_id). Whatever it sends back counts;
 // the connection is closed unread.
-Reach AskCompositor(const QByteArray& path)
+Reach askCompositor(const QByteArray& path)
 {
     sockaddr_un address{};
     if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
@@ -100,23 +100,23 @@ Reach AskCompositor(const QByteArray& path)
 // The compositor's socket as the Wayland client library finds it: WAYLAND_DISPLAY (wayland-0 when
 // unset) as a path or a name in XDG_RUNTIME_DIR; empty where the name needs a runtime folder that
 // is not set.
-QString WaylandSocket(const QString& name)
+QString waylandSocket(const QString& name)
 {
     const QString socketName = name.isEmpty() ? QStringLiteral("wayland-0") : name;
     if (socketName.startsWith(QLatin1Char('/')))
         return socketName;
-    const QString runtimeDir = Env("XDG_RUNTIME_DIR");
+    const QString runtimeDir = env("XDG_RUNTIME_DIR");
     return runtimeDir.isEmpty() ? QString() : runtimeDir + QLatin1Char('/') + socketName;
 }
 
 // A socket handed over in WAYLAND_SOCKET is the client's own connection, already made: nothing is
 // asked on it, since a request of ours would take the object id the client library takes next.
-Reach ReachWayland(const QString& name)
+Reach reachWayland(const QString& name)
 {
     if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
         return Reach::Reachable;
-    const QString path = WaylandSocket(name);
-    const Reach reach = path.isEmpty() ? Reach::Unreachable : AskCompositor(path.toLocal8Bit());
+    const QString path = waylandSocket(name);
+    const Reach reach = path.isEmpty() ? Reach::Unreachable : askCompositor(path.toLocal8Bit());
     // Without WAYLAND_DISPLAY, only a compositor that answers at wayland-0 counts: none there is
     // no display set.
     return name.isEmpty() && reach == Reach::Unreachable ? Reach::Unset : reach;
@@ -125,11 +125,11 @@ Reach ReachWayland(const QString& name)
 QtMessageHandler g_previousHandler = nullptr;
 QByteArray g_requestedPlatform;
 
-void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     if (type != QtFatalMsg)
         return g_previousHandler(type, context, message);
-    const QString line = Translated("Display",
+    const QString line = translated("Display",
                                     "tovrek: Qt could not start the window system \"%1\" (see above); check -platform, "
                                     "QT_QPA_PLATFORM, DISPLAY and WAYLAND_DISPLAY, or run script/run from Tovrek's "
                                     "source tree")
@@ -142,8 +142,8 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 PlatformFailureGuard::PlatformFailureGuard(const QString& platform)
 {
-    g_requestedPlatform = Quoted(RequestedPlatforms(platform)).toLocal8Bit();
-    g_previousHandler = qInstallMessageHandler(OnQtMessage);
+    g_requestedPlatform = quoted(requestedPlatforms(platform)).toLocal8Bit();
+    g_previousHandler = qInstallMessageHandler(onQtMessage);
 }
 
 PlatformFailureGuard::~PlatformFailureGuard()
@@ -151,12 +151,12 @@ PlatformFailureGuard::~PlatformFailureGuard()
     qInstallMessageHandler(g_previousHandler);
 }
 
-std::optional<QString> MissingDisplay(const QString& platform, const QString& display)
+std::optional<QString> missingDisplay(const QString& platform, const QString& display)
 {
     // The display servers in the order Qt tries them.
     enum class Server { X, Wayland };
     QList<Server> servers;
-    for (const QString& entry : RequestedPlatforms(platform).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+    for (const QString& entry : requestedPlatforms(platform).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
         const QString name = entry.section(QLatin1Char(':'), 0, 0);
         if (name == QLatin1String("xcb"))
             servers << Server::X;
@@ -166,15 +166,15 @@ std::optional<QString> MissingDisplay(const QString& platform, const QString& di
             return std::nullopt;  // offscreen, vnc, eglfs, ...: no display server to look for
     }
 
-    const QString waylandName = Env("WAYLAND_DISPLAY");
-    const QString xName = display.isEmpty() ? Env("DISPLAY") : display;
+    const QString waylandName = env("WAYLAND_DISPLAY");
+    const QString xName = display.isEmpty() ? env("DISPLAY") : display;
     std::optional<Reach> x;
     std::optional<Reach> wayland;
     for (const Server server : servers) {
         std::optional<Reach>& reach = server == Server::X ? x : wayland;
         if (reach)
             continue;
-        reach = server == Server::X ? ReachX(xName) : ReachWayland(waylandName);
+        reach = server == Server::X ? reachX(xName) : reachWayland(waylandName);
         if (*reach == Reach::Reachable)
             return std::nullopt;
         // Qt would wait for that one for good, and never try the next.
@@ -189,14 +189,14 @@ std::optional<QString> MissingDisplay(const QString& platform, const QString& di
         const QString variableName = QLatin1String(variable);
         switch (reach) {
         case Reach::Unset:
-            missing << Translated("Display", "no %1 display (%2 is not set)").arg(serverName, variableName);
+            missing << translated("Display", "no %1 display (%2 is not set)").arg(serverName, variableName);
             break;
         case Reach::Silent:
-            missing << Translated("Display", "the %1 display \"%2\" does not answer").arg(serverName, Quoted(name));
+            missing << translated("Display", "the %1 display \"%2\" does not answer").arg(serverName, quoted(name));
             break;
         case Reach::Unreachable:
         case Reach::Reachable:
-            missing << Translated("Display", "the %1 display \"%2\" cannot be reached").arg(serverName, Quoted(name));
+            missing << translated("Display", "the %1 display \"%2\" cannot be reached").arg(serverName, quoted(name));
             break;
         }
         variables << variableName;
@@ -205,10 +205,10 @@ std::optional<QString> MissingDisplay(const QString& platform, const QString& di
         note(*x, "X", "DISPLAY", xName);
     if (wayland)
         note(*wayland, "Wayland", "WAYLAND_DISPLAY", waylandName.isEmpty() ? QStringLiteral("wayland-0") : waylandName);
-    return Translated("Display",
+    return translated("Display",
                       "tovrek: %1; set %2 to a running display, or run script/run from Tovrek's source tree, "
                       "which starts a virtual one")
-        .arg(missing.join(Translated("Display", " and ")), variables.join(Translated("Display", " or ")));
+        .arg(missing.join(translated("Display", " and ")), variables.join(translated("Display", " or ")));
 }
 
 }  // namespace tovrek

@@ -9,7 +9,7 @@ namespace tovrek {
 // The one line that says what is missing when no display the chosen platform needs can be reached,
 // or nothing when one can (or the platform needs none, as offscreen). platform and display are Qt's
 // -platform and -display arguments, empty where not given.
-std::optional<QString> MissingDisplay(const QString& platform, const QString& display);
+std::optional<QString> missingDisplay(const QString& platform, const QString& display);
 
 // While it lives, a platform that Qt still cannot start (a plugin that is not there, a display that
 // went away) ends the program with one line of ours and code 1, not with Qt's abort.

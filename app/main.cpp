@@ -22,7 +22,7 @@
 
 namespace {
 
-void Say(const QString& line)
+void printLine(const QString& line)
 {
     std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
 }
@@ -37,71 +37,68 @@ int main(int argc, char* argv[])
     // for the scale factors read as Qt reads them.
     std::setlocale(LC_CTYPE, "");
     std::setlocale(LC_MESSAGES, "");
-    if (!tovrek::OpenClosedStandardDescriptors()) {
-        Say(tovrek::Translated("CommandLine",
-                               "tovrek: cannot open /dev/null for a closed standard input, output or error"));
+    if (!tovrek::openClosedStandardDescriptors()) {
+        printLine(tovrek::translated("CommandLine",
+                                     "tovrek: cannot open /dev/null for a closed standard input, output or error"));
         return 1;
     }
-    // Before anything is said: the command line's texts are in the user's language too.
-    tovrek::LoadTranslations();
+    // Before anything is written: the command line's texts are in the user's language too.
+    tovrek::loadTranslations();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const tovrek::CommandLine commandLine = tovrek::ReadCommandLine(arguments);
+    const tovrek::CommandLine commandLine = tovrek::readCommandLine(arguments);
     if (commandLine.exitCode)
         return *commandLine.exitCode;
     // Without a display QApplication would abort with Qt's own words; say what is missing instead.
-    if (const auto missing = tovrek::MissingDisplay(commandLine.platform, commandLine.display)) {
-        Say(*missing);
+    if (const auto missing = tovrek::missingDisplay(commandLine.platform, commandLine.display)) {
+        printLine(*missing);
         return 1;
     }
-    QStringList scaleFaults = tovrek::DropUnreadableScaleFactors();
+    QStringList scaleFaults = tovrek::dropUnreadableScaleFactors();
 
     // QApplication takes its own options out of the arguments it is given; a second one, made
     // when the first has shown a scale the program cannot run at, needs them as they came.
     std::vector<char*> again(argv, argv + argc + 1);
-    tovrek::DropLeaveForDestroyedSurface();
+    tovrek::dropLeaveForDestroyedSurface();
     std::optional<tovrek::PlatformFailureGuard> guard(std::in_place, commandLine.platform);
     auto app = std::make_unique<tovrek::Application>(argc, argv);
-    if (const auto unusable = tovrek::UnusableScale(tovrek::MainWindow::clientAreaSize())) {
+    if (const auto unusable = tovrek::unusableScale(tovrek::MainWindow::clientAreaSize())) {
         scaleFaults << *unusable;
         app.reset();
-        tovrek::UseDesktopScale();
+        tovrek::useDesktopScale();
         argc = static_cast<int>(again.size()) - 1;
         app = std::make_unique<tovrek::Application>(argc, again.data());
     }
     guard.reset();
-    // Said once the scale the program runs at is known.
+    // Written once the scale the program runs at is known.
     if (!scaleFaults.isEmpty())
-        Say(tovrek::ScaleFaultLine(scaleFaults));
-    tovrek::SetUpApplication();
-    tovrek::KeepCloseButtonInTitleBar();
+        printLine(tovrek::scaleFaultLine(scaleFaults));
+    tovrek::setUpApplication();
+    tovrek::keepCloseButtonInTitleBar();
     std::optional<tovrek::ShellWatch> shellWatch(std::in_place);
     // The main window goes, and the dialogs with it, while the application is still there, except
     // on Wayland.
     tovrek::MainWindow mainWindow;
     mainWindow.show();
     // Closing the main window ends the program at once, a message box open or not.
-    tovrek::TakeCloseRequestsWhileBlocked(&mainWindow);
+    tovrek::takeCloseRequestsWhileBlocked(&mainWindow);
     // So it does when another client destroys the window.
-    tovrek::x11::WhenDestroyedByAnother(&mainWindow, [] { QCoreApplication::exit(0); });
+    tovrek::x11::whenDestroyedByAnother(&mainWindow, [] { QCoreApplication::exit(0); });
     const std::optional<QString> missingShell = shellWatch->missingShell();
     shellWatch.reset();
     // A main window that cannot be shown would leave the program running with nothing on the screen.
     if (missingShell)
-        Say(*missingShell);
+        printLine(*missingShell);
     const int exitCode = missingShell ? 1 : QApplication::exec();
-    if (tovrek::OnWayland()) {
-        // Qt's Wayland client can hang for ever in QApplication's destructor (seen with Qt 6.4; later
-        // releases have the same code). ~QWaylandDisplay stops its event thread first, and that
-        // thread may leave without a wl_display_cancel_read for the read that the main thread has
-        // just prepared for it (wl_display_prepare_read in QWaylandDisplay::flushRequests); the
-        // thread that reads the frame callbacks' queue then waits in wl_display_read_events for
-        // that read, which never comes, and ~QWaylandDisplay waits for that thread. Dialogs still
-        // open as the main window goes make it likelier, and so does a busy machine. Nor are the
-        // windows destroyed: Qt 6.4 can race its event thread over a window's last frame as it
-        // does (HideWhenFrameIsDone in desktop/toplevel.h). So the process ends here, with
-        // neither; the compositor takes the windows down as the connection closes.
+    if (tovrek::onWayland()) {
+        // Qt's Wayland client can hang for ever in QApplication's destructor: ~QWaylandDisplay
+        // stops its event thread, which may leave without a wl_display_cancel_read for the read the
+        // main thread prepared (QWaylandDisplay::flushRequests), and the thread reading the frame
+        // callbacks' queue then waits for that read in wl_display_read_events. No Qt bug found; the
+        // code is the same from Qt 6.4 to 6.8 (qtwayland 7e419dae). Destroying the windows could
+        // also meet the frame-callback race of hideWhenFrameIsDone (desktop/toplevel.h). So the
+        // process ends here, and the compositor takes the windows down as the connection closes.
         std::fflush(nullptr);
         std::_Exit(exitCode);
     }

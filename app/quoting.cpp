@@ -2,7 +2,7 @@
 
 namespace tovrek {
 
-QString Quoted(const QString& text)
+QString quoted(const QString& text)
 {
     constexpr qsizetype kShown = 40;
     QString shown = text;

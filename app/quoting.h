@@ -11,6 +11,6 @@ namespace tovrek {
 // The first 40 characters of the text, then "..." if there were more; a control character as
 // C does it (\n, \t, \r, \x1B; \u0085 beyond ASCII), a backslash doubled so that the escapes read
 // one way only.
-QString Quoted(const QString& text);
+QString quoted(const QString& text);
 
 }  // namespace tovrek

@@ -29,16 +29,16 @@ const char* const kTooSmall = QT_TRANSLATE_NOOP("Scale", "makes the window too s
 const char* const kDecimalComma = QT_TRANSLATE_NOOP("Scale",
                                                     "is no number to Qt, which reads the factor with a point (%1)");
 
-QString Said(const char* text)
+QString scaleText(const char* text)
 {
-    return Translated("Scale", text);
+    return translated("Scale", text);
 }
 
 // The factor written with a point, where the text is a positive number written with the
 // language's decimal comma ("2,5" in German), which Qt, reading C numbers, takes for no number.
-std::optional<QString> WithPoint(const QString& text)
+std::optional<QString> withPoint(const QString& text)
 {
-    const QString comma = TranslationLocale().decimalPoint();
+    const QString comma = translationLocale().decimalPoint();
     if (comma == QLatin1String(".") || text.count(comma) != 1)
         return std::nullopt;
     QString point = text.trimmed();
@@ -53,7 +53,7 @@ std::optional<QString> WithPoint(const QString& text)
 // What is wrong with a factor's text, read as Qt reads it (a C-locale number, white space around it
 // allowed), or nothing. A number beyond the range of a double is no number to Qt, which leaves it
 // out; what is wrong with it is its size.
-std::optional<QString> FaultOf(const QString& text)
+std::optional<QString> faultOf(const QString& text)
 {
     bool isNumber = false;
     const double factor = text.toDouble(&isNumber);
@@ -61,85 +61,85 @@ std::optional<QString> FaultOf(const QString& text)
         return std::nullopt;
     static const QRegularExpression positive(
         QStringLiteral(R"(^\s*\+?(\d*[1-9]\d*\.?\d*|\d*\.\d*[1-9]\d*)([eE][+-]?\d+)?\s*$)"));
-    if (const auto point = WithPoint(text))
-        return Said(kDecimalComma).arg(*point);
+    if (const auto point = withPoint(text))
+        return scaleText(kDecimalComma).arg(*point);
     if (isNumber || !positive.match(text).hasMatch())
-        return Said(kNotPositive);  // 0, -1, two, nan, inf
-    return Said(std::strtod(text.trimmed().toLatin1().constData(), nullptr) == 0 ? kTooSmall : kTooLarge);
+        return scaleText(kNotPositive);  // 0, -1, two, nan, inf
+    return scaleText(std::strtod(text.trimmed().toLatin1().constData(), nullptr) == 0 ? kTooSmall : kTooLarge);
 }
 
 // Where the per-screen list has an entry that is no factor, what is wrong with it. Qt reads each
 // entry between semicolons as a factor or as name=factor, the name ending at the last '=', and
 // leaves out an entry that is no positive number, so that the factors after it go to other screens.
-std::optional<QString> ListFaultOf(const QString& list)
+std::optional<QString> listFaultOf(const QString& list)
 {
     for (const QString& entry : list.split(QLatin1Char(';'))) {
         if (entry.trimmed().isEmpty())
             continue;  // "1;2;" has two factors, as Qt reads it too
         const QString factor = entry.mid(entry.lastIndexOf(QLatin1Char('=')) + 1);
-        if (const auto fault = FaultOf(factor))
-            return Translated("Scale", "has %1, which %2").arg(Quoted(factor), *fault);
+        if (const auto fault = faultOf(factor))
+            return translated("Scale", "has %1, which %2").arg(quoted(factor), *fault);
     }
     return std::nullopt;
 }
 
-QString Setting(const char* variable)
+QString setting(const char* variable)
 {
-    return QStringLiteral("%1=%2").arg(QLatin1String(variable), Quoted(qEnvironmentVariable(variable)));
+    return QStringLiteral("%1=%2").arg(QLatin1String(variable), quoted(qEnvironmentVariable(variable)));
 }
 
 // The variables that are set, as "A=1 and B=2", and whether there are two.
-std::pair<QString, bool> SetVariables()
+std::pair<QString, bool> setVariables()
 {
     QStringList set;
     for (const char* variable : {kGlobal, kPerScreen})
         if (!qEnvironmentVariableIsEmpty(variable))
-            set << Setting(variable);
-    return {set.join(Translated("Scale", " and ")), set.size() > 1};
+            set << setting(variable);
+    return {set.join(translated("Scale", " and ")), set.size() > 1};
 }
 
-QString Number(double value)
+QString number(double value)
 {
-    return TranslationLocale().toString(value, 'g', 6);
+    return translationLocale().toString(value, 'g', 6);
 }
 
 // One text after another in the line, as the language parts them.
-QString Then(const QString& first, const QString& second)
+QString then(const QString& first, const QString& second)
 {
     //: between two parts of the line on the scale factors
-    return Translated("Scale", "%1; %2").arg(first, second);
+    return translated("Scale", "%1; %2").arg(first, second);
 }
 
 // A variable's setting and what is wrong with it.
-QString SettingFault(const char* variable, const QString& fault)
+QString settingFault(const char* variable, const QString& fault)
 {
     //: a scale factor's variable as it is set, then what is wrong with it
-    return Translated("Scale", "%1 %2").arg(Setting(variable), fault);
+    return translated("Scale", "%1 %2").arg(setting(variable), fault);
 }
 
 }  // namespace
 
-QStringList DropUnreadableScaleFactors()
+QStringList dropUnreadableScaleFactors()
 {
     QStringList faults;
     if (!qEnvironmentVariableIsEmpty(kGlobal)) {
-        if (const auto fault = FaultOf(qEnvironmentVariable(kGlobal))) {
-            faults << SettingFault(kGlobal, *fault);
+        if (const auto fault = faultOf(qEnvironmentVariable(kGlobal))) {
+            faults << settingFault(kGlobal, *fault);
             qunsetenv(kGlobal);
         }
     }
     if (!qEnvironmentVariableIsEmpty(kPerScreen)) {
-        if (const auto fault = ListFaultOf(qEnvironmentVariable(kPerScreen))) {
-            faults << SettingFault(kPerScreen, *fault);
+        if (const auto fault = listFaultOf(qEnvironmentVariable(kPerScreen))) {
+            faults << settingFault(kPerScreen, *fault);
             qunsetenv(kPerScreen);
         }
     }
     return faults;
 }
 
-std::optional<QString> UnusableScale(QSize windowSize)
+std::optional<QString> unusableScale(QSize windowSize)
 {
-    const auto [variables, both] = SetVariables();
+    const auto [variables, both] = setVariables();
     if (variables.isEmpty())
         return std::nullopt;
     const QList<QScreen*> screens = QGuiApplication::screens();
@@ -147,43 +147,43 @@ std::optional<QString> UnusableScale(QSize windowSize)
         // The screen's factor (the desktop's, or the list's) times QT_SCALE_FACTOR.
         const double scale = screen->devicePixelRatio();
         const QString onScreen = screens.size() > 1
-                                     ? Translated("Scale", " on the screen %1").arg(Quoted(screen->name()))
+                                     ? translated("Scale", " on the screen %1").arg(quoted(screen->name()))
                                      : QString();
         if (!(scale >= kSmallestScale)) {
-            return (both ? Translated("Scale", "%1 make the window too small for the board%2 (scale %3, below %4)")
-                         : Translated("Scale", "%1 makes the window too small for the board%2 (scale %3, below %4)"))
-                .arg(variables, onScreen, Number(scale), Number(kSmallestScale));
+            return (both ? translated("Scale", "%1 make the window too small for the board%2 (scale %3, below %4)")
+                         : translated("Scale", "%1 makes the window too small for the board%2 (scale %3, below %4)"))
+                .arg(variables, onScreen, number(scale), number(kSmallestScale));
         }
         // The screen's size in the pixels the window is laid out in, which the scale has divided.
         const QSize room = screen->geometry().size();
         if (windowSize.width() > room.width() || windowSize.height() > room.height())
-            return (both ? Translated("Scale", "%1 make the window larger than the screen%2 (scale %3)")
-                         : Translated("Scale", "%1 makes the window larger than the screen%2 (scale %3)"))
-                .arg(variables, onScreen, Number(scale));
+            return (both ? translated("Scale", "%1 make the window larger than the screen%2 (scale %3)")
+                         : translated("Scale", "%1 makes the window larger than the screen%2 (scale %3)"))
+                .arg(variables, onScreen, number(scale));
     }
     return std::nullopt;
 }
 
-void UseDesktopScale()
+void useDesktopScale()
 {
     qunsetenv(kGlobal);
     qunsetenv(kPerScreen);
 }
 
-QString ScaleFaultLine(const QStringList& faults)
+QString scaleFaultLine(const QStringList& faults)
 {
     const QList<QScreen*> screens = QGuiApplication::screens();
     QStringList scales;
     for (const QScreen* screen : screens)
-        if (!scales.contains(Number(screen->devicePixelRatio())))
-            scales << Number(screen->devicePixelRatio());
+        if (!scales.contains(number(screen->devicePixelRatio())))
+            scales << number(screen->devicePixelRatio());
     const QString running = scales.size() == 1
-                                ? Translated("Scale", "running at scale %1").arg(scales.constFirst())
-                                : Translated("Scale", "running at the desktop's own scale of each screen");
+                                ? translated("Scale", "running at scale %1").arg(scales.constFirst())
+                                : translated("Scale", "running at the desktop's own scale of each screen");
     QString line;
     for (const QString& fault : faults)
-        line = line.isEmpty() ? fault : Then(line, fault);
-    return QStringLiteral("tovrek: ") + Then(line, running);
+        line = line.isEmpty() ? fault : then(line, fault);
+    return QStringLiteral("tovrek: ") + then(line, running);
 }
 
 }  // namespace tovrek

@@ -17,18 +17,18 @@ namespace tovrek {
 
 // Before QApplication: takes away each variable whose text Qt cannot honour (an entry that is no
 // positive number, or a number too large or too small for any scale), and says why, one text each.
-QStringList DropUnreadableScaleFactors();
+QStringList dropUnreadableScaleFactors();
 
 // Once QApplication exists: why the scale that Qt has made of the variables left is one the program
 // cannot run at on one of the screens (below 1, or a window of windowSize, in pixels at scale 1,
 // larger than the screen), else nothing; nothing either when neither variable is set.
-std::optional<QString> UnusableScale(QSize windowSize);
+std::optional<QString> unusableScale(QSize windowSize);
 
 // Takes both variables away, for an application made after this call: the desktop's own scale.
-void UseDesktopScale();
+void useDesktopScale();
 
 // The one line that says what was wrong and the scale the program then runs at, read from the
 // application that runs.
-QString ScaleFaultLine(const QStringList& faults);
+QString scaleFaultLine(const QStringList& faults);
 
 }  // namespace tovrek

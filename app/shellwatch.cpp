@@ -27,7 +27,7 @@ bool g_userGetsWarnings = true;
 QtMessageHandler g_previousHandler = nullptr;
 QLoggingCategory::CategoryFilter g_previousFilter = nullptr;
 
-void FilterCategories(QLoggingCategory* category)
+void filterCategories(QLoggingCategory* category)
 {
     if (!g_previousFilter)
         return;  // being installed: it runs again once the filter it follows is known
@@ -38,7 +38,7 @@ void FilterCategories(QLoggingCategory* category)
     }
 }
 
-void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void onQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
     const bool waylandWarning = type == QtWarningMsg && qstrcmp(context.category, kWaylandCategory) == 0;
     if (waylandWarning && message.startsWith(QLatin1String("Loading shell integration failed")))
@@ -54,10 +54,10 @@ ShellWatch::ShellWatch()
     if (!kShellMayBeMissing || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
         return;
     g_watching = true;
-    g_previousHandler = qInstallMessageHandler(OnQtMessage);
+    g_previousHandler = qInstallMessageHandler(onQtMessage);
     // A filter runs over every category as it is installed, before the one it follows is known.
-    g_previousFilter = QLoggingCategory::installFilter(FilterCategories);
-    QLoggingCategory::installFilter(FilterCategories);
+    g_previousFilter = QLoggingCategory::installFilter(filterCategories);
+    QLoggingCategory::installFilter(filterCategories);
 }
 
 ShellWatch::~ShellWatch()
@@ -76,14 +76,14 @@ std::optional<QString> ShellWatch::missingShell() const
         return std::nullopt;
     const QString named = QString::fromLocal8Bit(qgetenv("QT_WAYLAND_SHELL_INTEGRATION"));
     if (named.isEmpty())
-        return Translated("Display",
+        return translated("Display",
                           "tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland "
                           "compositor");
-    return Translated("Display",
+    return translated("Display",
                       "tovrek: the main window cannot be shown: Qt has no shell integration for this Wayland "
                       "compositor among those QT_WAYLAND_SHELL_INTEGRATION names (\"%1\"); unset it, or name one "
                       "that the compositor offers, such as xdg-shell")
-        .arg(Quoted(named));
+        .arg(quoted(named));
 }
 
 }  // namespace tovrek

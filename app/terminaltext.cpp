@@ -27,7 +27,7 @@ constexpr char32_t kWide[][2] = {
     {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
 };
 
-int Columns(char32_t c)
+int characterColumns(char32_t c)
 {
     switch (QChar::category(c)) {
     case QChar::Mark_NonSpacing:
@@ -43,7 +43,7 @@ int Columns(char32_t c)
 }
 
 // Whether a break before `at` would part an option's leading dashes from its name (-platform).
-bool AfterLeadingDashes(const QString& text, qsizetype at)
+bool afterLeadingDashes(const QString& text, qsizetype at)
 {
     qsizetype start = at;
     while (start > 0 && text.at(start - 1) == QLatin1Char('-'))
@@ -53,22 +53,22 @@ bool AfterLeadingDashes(const QString& text, qsizetype at)
 
 }  // namespace
 
-int TerminalColumns(QStringView text)
+int terminalColumns(QStringView text)
 {
     int columns = 0;
     for (const char32_t c : text.toUcs4())
-        columns += Columns(c);
+        columns += characterColumns(c);
     return columns;
 }
 
-QStringList Wrapped(const QString& text, int indent)
+QStringList wrapped(const QString& text, int indent)
 {
     // The pieces between two break opportunities, each with the spaces it ends in.
     QStringList pieces;
     QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
     qsizetype start = 0;
     for (qsizetype at = breaks.toNextBoundary(); at > 0; at = breaks.toNextBoundary()) {
-        if (at < text.size() && AfterLeadingDashes(text, at))
+        if (at < text.size() && afterLeadingDashes(text, at))
             continue;
         pieces << text.mid(start, at - start);
         start = at;
@@ -86,14 +86,14 @@ QStringList Wrapped(const QString& text, int indent)
         while (end > 0 && piece.at(end - 1) == QLatin1Char(' '))
             --end;
         const QString word = piece.left(end);
-        const int wordColumns = TerminalColumns(word);
-        if (hasPiece && columns + TerminalColumns(spaces) + wordColumns > kLineColumns) {
+        const int wordColumns = terminalColumns(word);
+        if (hasPiece && columns + terminalColumns(spaces) + wordColumns > kLineColumns) {
             lines << line;
             line = QString(indent, QLatin1Char(' '));
             columns = indent;
         } else {
             line += spaces;
-            columns += TerminalColumns(spaces);
+            columns += terminalColumns(spaces);
         }
         line += word;
         columns += wordColumns;
@@ -104,16 +104,16 @@ QStringList Wrapped(const QString& text, int indent)
     return lines;
 }
 
-QString Table(const std::vector<std::pair<QString, QString>>& rows, int leastColumn)
+QString table(const std::vector<std::pair<QString, QString>>& rows, int leastColumn)
 {
     int column = leastColumn;
     for (const auto& [name, text] : rows)
-        column = std::max(column, 2 + TerminalColumns(name) + 2);
+        column = std::max(column, 2 + terminalColumns(name) + 2);
     QString table;
     for (const auto& [name, text] : rows) {
         const QString start = QStringLiteral("  ") + name;
-        const QString row = start + QString(column - TerminalColumns(start), QLatin1Char(' ')) + text;
-        table += Wrapped(row, column).join(QLatin1Char('\n')) + QLatin1Char('\n');
+        const QString row = start + QString(column - terminalColumns(start), QLatin1Char(' ')) + text;
+        table += wrapped(row, column).join(QLatin1Char('\n')) + QLatin1Char('\n');
     }
     return table;
 }

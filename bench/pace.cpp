@@ -48,7 +48,7 @@ class EndOfTour : public tovrek::MessageBoxes {
 public:
     bool ended = false;
     bool stuck = false;
-    void Show(QWidget*, const std::string& text, tovrek::MessageIcon, tovrek::MessageButtons) override
+    void show(QWidget*, const std::string& text, tovrek::MessageIcon, tovrek::MessageButtons) override
     {
         ended = true;
         stuck = text == tovrek::captions::kStuckMessage;

@@ -37,7 +37,7 @@ private:
 class EndOfTour : public tovrek::MessageBoxes {
 public:
     bool ended = false;
-    void Show(QWidget*, const std::string&, tovrek::MessageIcon, tovrek::MessageButtons) override { ended = true; }
+    void show(QWidget*, const std::string&, tovrek::MessageIcon, tovrek::MessageButtons) override { ended = true; }
 };
 
 void Settle()

@@ -14,11 +14,11 @@
 int main(int argc, char* argv[])
 {
     if (argc == 2 && std::strcmp(argv[1], "--language") == 0) {
-        std::printf("%s\n", qPrintable(tovrek::TranslationLanguage()));
+        std::printf("%s\n", qPrintable(tovrek::translationLanguage()));
         return 0;
     }
     QApplication app(argc, argv);
-    tovrek::SetUpApplication();
+    tovrek::setUpApplication();
     tovrek::MainWindow mainWindow;
     tovrek::bench::ExitAtFirstFrame(&mainWindow);
     mainWindow.show();

@@ -36,7 +36,7 @@ QString NumberedName(const char* name, int number)
 // unchanged in English.
 QString NumberInLanguage(const std::string& number)
 {
-    static const QLocale locale = TranslationLocale();
+    static const QLocale locale = translationLocale();
     const std::optional<double> value = readNumber(number);
     if (locale.language() == QLocale::C || !value)
         return QString::fromStdString(number);
@@ -154,20 +154,20 @@ void Board::makeNumbers(Canvas* canvas)
 
 QPalette Board::paletteFor(const QPalette& desktop)
 {
-    return coloursReadOn(desktop) ? desktop : LightFacePalette();
+    return coloursReadOn(desktop) ? desktop : lightPalette();
 }
 
 bool Board::coloursReadOn(const QPalette& palette)
 {
     const QColor background = palette.color(QPalette::Window);
     for (const std::uint32_t text : {layout::kCoordinateColourBgr, layout::kMoveListTextColourBgr})
-        if (ContrastRatio(ColourFromBgr(text), background) < kTextContrast)
+        if (contrastRatio(ColourFromBgr(text), background) < kTextContrast)
             return false;
     for (const std::uint32_t line : {layout::kGridColourBgr, layout::kFrameColourBgr})
-        if (ContrastRatio(ColourFromBgr(line), background) < kGraphicContrast)
+        if (contrastRatio(ColourFromBgr(line), background) < kGraphicContrast)
             return false;
-    return ContrastRatio(palette.color(QPalette::WindowText), background) >= kTextContrast &&
-           ContrastRatio(palette.color(QPalette::Active, QPalette::Highlight), background) >= kGraphicContrast;
+    return contrastRatio(palette.color(QPalette::WindowText), background) >= kTextContrast &&
+           contrastRatio(palette.color(QPalette::Active, QPalette::Highlight), background) >= kGraphicContrast;
 }
 
 void Board::followPalette(const QPalette& desktop)
@@ -281,7 +281,7 @@ void Board::colourWalkMark()
     const QColor beneath = fill->isVisible() ? fill->fillColour() : m_palette.color(QPalette::Active, QPalette::Window);
     const QColor light = ColourFromBgr(layout::kWalkMarkLightColourBgr);
     const QColor dark = ColourFromBgr(layout::kWalkMarkDarkColourBgr);
-    m_walkMark->setInnerBorder(ContrastRatio(dark, beneath) >= ContrastRatio(light, beneath) ? dark : light,
+    m_walkMark->setInnerBorder(contrastRatio(dark, beneath) >= contrastRatio(light, beneath) ? dark : light,
                                layout::kWalkMarkRingPixels);
 }
 

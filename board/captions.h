@@ -22,7 +22,7 @@ inline constexpr const char* kMovesSoFar = QT_TRANSLATE_NOOP("Captions", "Moves 
 
 inline QString Caption(const char* text)
 {
-    return Translated("Captions", text);
+    return translated("Captions", text);
 }
 
 // The messages at the two ends of a tour, shown in a message box in the user's language.

@@ -65,7 +65,7 @@ std::span<const Command> Commands()
 QString KeyName(const Command& command)
 {
     // Qt's own translations name the keys as its shortcuts do.
-    return QtText("QShortcut", command.keyName);
+    return qtText("QShortcut", command.keyName);
 }
 
 std::vector<std::pair<QString, QString>> KeysHelp()
@@ -75,10 +75,10 @@ std::vector<std::pair<QString, QString>> KeysHelp()
         QString captions = captions::Caption(command.caption);
         if (command.otherCaption)
             //: between a command's two menu captions, in --help
-            captions = Translated("Keys", "%1 / %2").arg(captions, captions::Caption(command.otherCaption));
+            captions = translated("Keys", "%1 / %2").arg(captions, captions::Caption(command.otherCaption));
         //: a command's menu caption and what it does, in --help
-        const QString help = Translated("Keys", "%1: %2");
-        rows.emplace_back(KeyName(command), help.arg(captions, Translated("Keys", command.help)));
+        const QString help = translated("Keys", "%1: %2");
+        rows.emplace_back(KeyName(command), help.arg(captions, translated("Keys", command.help)));
     }
     return rows;
 }

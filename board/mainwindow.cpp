@@ -36,7 +36,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
-    InstallScreenReading();
+    installScreenReading();
 
     auto* client = new Canvas(this);
     client->setObjectName(QStringLiteral("client"));
@@ -49,7 +49,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
     m_walk = std::make_unique<BoardWalk>(*this, *m_board, *m_narration);
     buildMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
-    KeepFixedSize(this);
+    keepFixedSize(this);
 
     m_autoPlayTimer.setObjectName(QStringLiteral("Timer1"));
     m_autoPlayTimer.setTimerType(Qt::PreciseTimer);
@@ -85,8 +85,8 @@ void MainWindow::buildMenu()
             continue;
         QAction* action = bar->addAction(captions::Caption(command.caption));
         action->setObjectName(QLatin1String(command.objectName));
-        // The item's accessible key name is the window's key that runs the same command.
-        SetCommandKey(action, KeyName(command));
+        // The item also names, to a screen reader, the key of the window that runs the same command.
+        setCommandKey(action, KeyName(command));
         connect(action, &QAction::triggered, this, [this, &command] { run(command); });
         // The one command with a state, which its caption shows.
         if (command.otherCaption)
@@ -159,7 +159,7 @@ void MainWindow::endTour(std::string_view message, MessageIcon icon)
     // Screen readers announce the message box; where the knight stopped is announced once the main
     // window is active again.
     m_narration->tourEnded();
-    m_boxes.Show(this, std::string(message), icon, MessageButtons::Ok);
+    m_boxes.show(this, std::string(message), icon, MessageButtons::Ok);
 }
 
 void MainWindow::carryOutPendingRestart()
@@ -293,8 +293,8 @@ void MainWindow::closeEvent(QCloseEvent* event)
     // The dialogs are windows of their own and would keep the program running: end it here.
     m_autoPlayTimer.stop();
     // On Wayland the windows are left to the compositor as the process ends (app/main.cpp): one
-    // destroyed here could race Qt 6.4's event thread over its last frame (HideWhenFrameIsDone).
-    event->setAccepted(!OnWayland());
+    // destroyed here could race Qt 6.4's event thread over its last frame (hideWhenFrameIsDone).
+    event->setAccepted(!onWayland());
     QCoreApplication::exit(0);
 }
 

@@ -31,28 +31,28 @@ void SecondaryWindows::showOptions()
 {
     if (!m_optionsDialog) {
         m_optionsDialog = new OptionsDialog(m_settings, m_boxes);
-        KeepWithOwnerOnWayland(m_optionsDialog, &m_owner);
+        keepWithOwnerOnWayland(m_optionsDialog, &m_owner);
         // However it closes, the main window is the active one again, which carries out a restart
         // that OK left pending: window managers do not all hand the keyboard back to it.
         // It goes a while after it closes: from then on, F3 opens a new one.
         connect(m_optionsDialog, &QDialog::finished, this, [this] {
             forgetClosed(m_optionsDialog);
-            BringToFront(&m_owner);
+            bringToFront(&m_owner);
         });
         connect(m_optionsDialog, &OptionsDialog::restartRequested, this, &SecondaryWindows::restartRequested);
         connect(m_optionsDialog, &OptionsDialog::restartCancelled, this, &SecondaryWindows::restartCancelled);
     }
-    ShowModeless(m_optionsDialog);
+    showModeless(m_optionsDialog);
 }
 
 void SecondaryWindows::showAbout()
 {
     if (!m_aboutBox) {
         m_aboutBox = new AboutBox();
-        KeepWithOwnerOnWayland(m_aboutBox, &m_owner);
+        keepWithOwnerOnWayland(m_aboutBox, &m_owner);
         connect(m_aboutBox, &QDialog::finished, this, [this] { forgetClosed(m_aboutBox); });
     }
-    ShowModeless(m_aboutBox);
+    showModeless(m_aboutBox);
 }
 
 }  // namespace tovrek

@@ -1,8 +1,8 @@
 #pragma once
 // The main window's secondary windows, the Options dialog and the About box. Each is made when it
 // is first asked for and shown modeless, with the main window its owner on Wayland. Once closed it
-// is kept a while, for a screen reader still reading it (DeleteWhenReaderIsDone), and deleted with
-// the main window at the latest; the next request makes a new one.
+// stays a while for a screen reader (deleteWhenReaderIsDone), and goes with the main window at the
+// latest; the next request makes a new one.
 
 #include <QObject>
 #include <QPointer>

@@ -40,7 +40,7 @@ private:
 
 }  // namespace
 
-void TakeCloseRequestsWhileBlocked(QWidget* window)
+void takeCloseRequestsWhileBlocked(QWidget* window)
 {
     // Kept until the process ends: Qt holds the handler for as long.
     static CloseRequests* const requests = [] {

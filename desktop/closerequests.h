@@ -11,6 +11,6 @@ namespace tovrek {
 // (QGuiApplicationPrivate::processCloseEvent: a window blocked by a modal window takes no close
 // event from the window system), on X11 and, since Qt 6.7.1 (qtwayland c488a533), on Wayland,
 // where Qt 6.4 closes the window at once; the request would be lost. Call once the window is made.
-void TakeCloseRequestsWhileBlocked(QWidget* window);
+void takeCloseRequestsWhileBlocked(QWidget* window);
 
 }  // namespace tovrek

@@ -10,33 +10,33 @@ namespace tovrek {
 
 namespace {
 
-double Linear(double channel)
+double linear(double channel)
 {
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
-double Luminance(const QColor& colour)
+double luminance(const QColor& colour)
 {
-    return 0.2126 * Linear(colour.redF()) + 0.7152 * Linear(colour.greenF()) + 0.0722 * Linear(colour.blueF());
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
 }
 
 }  // namespace
 
-double ContrastRatio(const QColor& a, const QColor& b)
+double contrastRatio(const QColor& a, const QColor& b)
 {
-    const double la = Luminance(a);
-    const double lb = Luminance(b);
+    const double la = luminance(a);
+    const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-QColor ReadableText(const QColor& wanted, const QPalette& palette)
+QColor readableText(const QColor& wanted, const QPalette& palette)
 {
-    if (ContrastRatio(wanted, palette.color(QPalette::Window)) >= kTextContrast)
+    if (contrastRatio(wanted, palette.color(QPalette::Window)) >= kTextContrast)
         return wanted;
     return palette.color(QPalette::WindowText);
 }
 
-QPalette LightFacePalette()
+QPalette lightPalette()
 {
     const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette light = fusion ? fusion->standardPalette() : QPalette(Qt::black, QColor(239, 239, 239));

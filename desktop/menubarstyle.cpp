@@ -29,15 +29,15 @@ void MenuBarStyle::drawControl(ControlElement element, const QStyleOption* optio
     const QColor bar = colours.color(QPalette::Window);
     // Behind the caption, the highlight, where the caption reads on it; else the caption stays as
     // it is and a frame alone marks it.
-    const bool filled = ContrastRatio(colours.color(QPalette::HighlightedText), highlight) >= kTextContrast;
+    const bool filled = contrastRatio(colours.color(QPalette::HighlightedText), highlight) >= kTextContrast;
     QStyleOptionMenuItem marked(*item);
     if (filled)
         marked.state |= State_Sunken;
     QProxyStyle::drawControl(element, &marked, painter, widget);
-    if (filled && ContrastRatio(highlight, bar) >= kGraphicContrast)
+    if (filled && contrastRatio(highlight, bar) >= kGraphicContrast)
         return;
     // A frame, in the highlight where it stands out from the bar, else in the text colour.
-    const QColor frame = ContrastRatio(highlight, bar) >= kGraphicContrast ? highlight
+    const QColor frame = contrastRatio(highlight, bar) >= kGraphicContrast ? highlight
                                                                            : colours.color(QPalette::WindowText);
     painter->save();
     painter->setPen(QPen(frame, kFramePixels));

@@ -17,7 +17,7 @@ namespace tovrek {
 
 namespace {
 
-QMessageBox::Icon BoxIcon(MessageIcon icon)
+QMessageBox::Icon boxIcon(MessageIcon icon)
 {
     switch (icon) {
     case MessageIcon::Information:
@@ -34,7 +34,7 @@ QMessageBox::Icon BoxIcon(MessageIcon icon)
 // Qt's pixmap cache keeps the pixmap drawn from each copy under a key of its own until its 10 MB are
 // full: a kilobyte or more for every box shown. The same icon, kept here, is drawn once and found in
 // the cache for every later box.
-QIcon KeptButtonIcon(QMessageBox::StandardButton button)
+QIcon keptButtonIcon(QMessageBox::StandardButton button)
 {
     // Kept until the process ends, past the application: no pixmap outlives Qt's own clean-up.
     static auto* const kept = new QHash<int, QIcon>;
@@ -47,7 +47,7 @@ QIcon KeptButtonIcon(QMessageBox::StandardButton button)
 }
 
 // Whether the window is the box's own or one of its popups (a text's context menu).
-bool BoxHolds(const QWidget& box, const QWindow* window)
+bool boxHolds(const QWidget& box, const QWindow* window)
 {
     for (; window; window = window->transientParent() ? window->transientParent() : window->parent()) {
         if (window == box.windowHandle())
@@ -58,7 +58,7 @@ bool BoxHolds(const QWidget& box, const QWindow* window)
 
 }  // namespace
 
-void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons)
+void ModalMessageBoxes::show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons)
 {
     const auto standard = buttons == MessageButtons::OkCancel ? QMessageBox::Ok | QMessageBox::Cancel
                                                               : QMessageBox::StandardButtons(QMessageBox::Ok);
@@ -68,21 +68,21 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     static QPointer<QMessageBox> s_lastBox;
     if (s_lastBox && !s_lastBox->isVisible())
         delete s_lastBox;
-    s_lastBox = new ClosesWhenFrameIsDone<QMessageBox>(BoxIcon(icon), kProgramTitle,
-                                                       Translated(kMessagesContext, text.c_str()), standard, parent);
+    s_lastBox = new ClosesWhenFrameIsDone<QMessageBox>(boxIcon(icon), kProgramTitle,
+                                                       translated(kMessagesContext, text.c_str()), standard, parent);
     const QPointer<QMessageBox> shown = s_lastBox;
     QMessageBox& box = *shown;
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setWindowModality(Qt::ApplicationModal);
-    CloseOnClickWhenFrameIsDone(&box);
-    // A screen reader names the alert and then reads its labels, but not every one: Orca 48 skips a
-    // label of fewer than three words ("My Congratulations" went unheard), and an accessible
-    // description is read twice by Orca 43, once more after the label. In the alert's name the text
-    // is heard once by both, which also leave out a label that the name already holds.
-    box.setAccessibleName(Translated("MessageBoxes", "%1: %2").arg(kProgramTitle, box.text()));
+    closeOnClickWhenFrameIsDone(&box);
+    // A screen reader announces the alert's accessible name and then its labels, but not every
+    // label: Orca skips one of fewer than three words, and reads an accessible description twice.
+    // In the alert's accessible name the text is read once, and a label the name already holds is
+    // left out.
+    box.setAccessibleName(translated("MessageBoxes", "%1: %2").arg(kProgramTitle, box.text()));
     for (QAbstractButton* button : box.buttons()) {
         if (!button->icon().isNull())
-            button->setIcon(KeptButtonIcon(box.standardButton(button)));
+            button->setIcon(keptButtonIcon(box.standardButton(button)));
     }
     QPointer<QWidget> window = parent ? parent->window() : nullptr;
     QPointer<QWidget> focus = window ? window->focusWidget() : nullptr;
@@ -95,8 +95,8 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     const auto takeBack = [shown] {
         const QWindow* focus = QGuiApplication::focusWindow();
         if (shown && shown->isVisible() && focus && QApplication::activeModalWidget() == shown &&
-            !BoxHolds(*shown, focus))
-            BringToFront(shown);
+            !boxHolds(*shown, focus))
+            bringToFront(shown);
     };
     const QMetaObject::Connection onFocus = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &box, takeBack,
                                                              Qt::QueuedConnection);
@@ -115,10 +115,10 @@ void ModalMessageBoxes::Show(QWidget* parent, const std::string& text, MessageIc
     // focus on the control that had it.
     if (!window || !window->isVisible())
         return;
-    BringToFront(window);
-    // Setting the focus asks for activation, which Qt's Wayland client (6.4, 6.8 alike) asks for
-    // on behalf of the window with the keyboard (BringToFront): not while that is a window whose
-    // platform window is gone, as the box's own can still be just after it has closed.
+    bringToFront(window);
+    // Setting the focus asks for activation, which Qt's Wayland client asks for through the focus
+    // window's platform window (see bringToFront): not while that window's platform window is gone,
+    // as the box's own can be just after it has closed.
     const QWindow* keys = QGuiApplication::focusWindow();
     if (focus && focus->window() == window && (!keys || keys->handle()))
         focus->setFocus(Qt::OtherFocusReason);

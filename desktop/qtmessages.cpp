@@ -4,7 +4,7 @@
 
 namespace tovrek {
 
-bool IsLeaveForDestroyedSurface(QtMsgType type, const char* category, const QString& message)
+bool isLeaveForDestroyedSurface(QtMsgType type, const char* category, const QString& message)
 {
     return type == QtWarningMsg && category && QLatin1String(category) == QLatin1String("qt.qpa.wayland.textinput") &&
            message.contains(QLatin1String("zwp_text_input_v3_leave")) &&
@@ -20,21 +20,21 @@ namespace {
 
 QtMessageHandler g_next = nullptr;
 
-void Filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
+void filter(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (!IsLeaveForDestroyedSurface(type, context.category, message))
+    if (!isLeaveForDestroyedSurface(type, context.category, message))
         g_next(type, context, message);
 }
 
 }  // namespace
 
-void DropLeaveForDestroyedSurface()
+void dropLeaveForDestroyedSurface()
 {
     if (!g_next)
-        g_next = qInstallMessageHandler(Filter);
+        g_next = qInstallMessageHandler(filter);
 }
 #else
-void DropLeaveForDestroyedSurface() {}
+void dropLeaveForDestroyedSurface() {}
 #endif
 
 }  // namespace tovrek

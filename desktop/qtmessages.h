@@ -8,10 +8,10 @@ namespace tovrek {
 
 // Whether a message is Qt's Wayland text input complaining of a leave for a window that is gone:
 // qt.qpa.wayland.textinput's "zwp_text_input_v3_leave ... Got leave event for surface 0x0".
-bool IsLeaveForDestroyedSurface(QtMsgType type, const char* category, const QString& message);
+bool isLeaveForDestroyedSurface(QtMsgType type, const char* category, const QString& message);
 
 // Keeps that one message off standard error, on the Qt releases that print it, and passes every
 // other message on to the handler that was there before. Call once, before QApplication.
-void DropLeaveForDestroyedSurface();
+void dropLeaveForDestroyedSurface();
 
 }  // namespace tovrek

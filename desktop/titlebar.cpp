@@ -11,7 +11,7 @@
 
 namespace tovrek {
 
-QString PortalButtonLayout()
+QString portalButtonLayout()
 {
     // As Qt's GNOME-like decoration reads it (QWaylandAdwaitaDecoration::loadConfiguration). A
     // portal started for the call answers within this in a session; one without a desktop's
@@ -37,12 +37,12 @@ QString PortalButtonLayout()
     return value.toString();
 }
 
-void KeepCloseButtonInTitleBar()
+void keepCloseButtonInTitleBar()
 {
-    if (!OnWayland() || qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") ||
-        ChosenDecoration() != QLatin1String(kGnomeLikeDecoration))
+    if (!onWayland() || qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION") ||
+        chosenDecoration() != QLatin1String(kGnomeLikeDecoration))
         return;
-    if (!ButtonLayoutHasClose(PortalButtonLayout()))
+    if (!buttonLayoutHasClose(portalButtonLayout()))
         qputenv("QT_WAYLAND_DECORATION", kPlainDecoration);
 }
 

@@ -47,6 +47,7 @@ private:
     QWidget* m_window;
 };
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
 // Holds a window's hiding back until the compositor has answered its last frame: the window's
 // next update request comes only then. Until the window hides it draws nothing, so that no new
 // frame is asked for: the widget's own repaints and the window's exposures are held back too.
@@ -103,13 +104,13 @@ private:
     std::function<void()> m_hide;
 };
 
-bool FrameCallbacksRaceHiding()
+// Built against an earlier release, the program may still run with one that has the fix.
+bool frameCallbacksRaceHiding()
 {
-    static const bool races = OnWayland() && QLibraryInfo::version() < QVersionNumber(6, 5);
+    static const bool races = onWayland() && QLibraryInfo::version() < QVersionNumber(6, 4, 3);
     return races;
 }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 // Sits on a message box's window and holds back the close that a button's click starts until the
 // window's last frame is done; the close event comes to the window before it is destroyed.
 class ClickCloseWait : public QObject {
@@ -139,7 +140,7 @@ public:
             return false;
         }
         const int result = m_box->result();
-        HideWhenFrameIsDone(m_box, [this, result] {
+        hideWhenFrameIsDone(m_box, [this, result] {
             m_passing = true;
             m_box->QDialog::done(result);
         });
@@ -155,51 +156,53 @@ private:
 
 }  // namespace
 
-bool OnWayland()
+bool onWayland()
 {
     return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
-void HideWhenFrameIsDone(QWidget* window, std::function<void()> hide)
+void hideWhenFrameIsDone([[maybe_unused]] QWidget* window, std::function<void()> hide)
 {
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
     QWindow* const native = window->windowHandle();
-    if (!FrameCallbacksRaceHiding() || !native || !native->handle() || !window->isVisible()) {
-        hide();
+    if (frameCallbacksRaceHiding() && native && native->handle() && window->isVisible()) {
+        const QObjectList& waits = native->children();
+        if (std::none_of(waits.begin(), waits.end(), [](QObject* child) { return dynamic_cast<FrameWait*>(child); }))
+            new FrameWait(window, std::move(hide));
         return;
     }
-    const QObjectList& waits = native->children();
-    if (std::any_of(waits.begin(), waits.end(), [](QObject* child) { return dynamic_cast<FrameWait*>(child); }))
-        return;
-    new FrameWait(window, std::move(hide));
+#endif
+    hide();
 }
 
-void CloseOnClickWhenFrameIsDone([[maybe_unused]] QMessageBox* box)
+void closeOnClickWhenFrameIsDone([[maybe_unused]] QMessageBox* box)
 {
-#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
-    if (FrameCallbacksRaceHiding())
+#if QT_VERSION < QT_VERSION_CHECK(6, 4, 3)
+    if (frameCallbacksRaceHiding())
         new ClickCloseWait(box);
 #endif
 }
 
-void DeleteWhenReaderIsDone(QDialog* dialog)
+void deleteWhenReaderIsDone(QDialog* dialog)
 {
-    // Long enough for a reader to work through the events of the last key pressed in the dialog.
-    constexpr int kReaderGraceMs = 2000;
+    // Long enough for a screen reader to handle the accessible events of the last key pressed in
+    // the dialog.
+    constexpr int kScreenReaderDelayMs = 2000;
     QObject::connect(dialog, &QDialog::finished, dialog,
-                     [dialog] { QTimer::singleShot(kReaderGraceMs, dialog, &QObject::deleteLater); });
+                     [dialog] { QTimer::singleShot(kScreenReaderDelayMs, dialog, &QObject::deleteLater); });
 }
 
-void ShowModeless(QWidget* window)
+void showModeless(QWidget* window)
 {
     // Only a hidden window is shown: Qt 6.8 answers show() on a shown dialog by sending its focus
     // widget a focus-in while the dialog is still behind, and a focused Cancel then takes the
     // default from OK before the user is back in the dialog.
     if (!window->isVisible())
         window->show();
-    BringToFront(window);
+    bringToFront(window);
 }
 
-void BringToFront(QWidget* window)
+void bringToFront(QWidget* window)
 {
     // While an application-modal box is open, every other window is blocked: brought forward, it
     // would lie over the box, which could be neither seen nor answered. The box comes instead.
@@ -207,9 +210,11 @@ void BringToFront(QWidget* window)
         modal && modal->windowModality() == Qt::ApplicationModal && !modal->isAncestorOf(window) && modal != window)
         window = modal;
     // A window whose platform window is gone (closed, and not shown again) has nothing to bring
-    // forward. Nor does activation work while the window with the keyboard is such a window: Qt
-    // 6.4's Wayland client asks the compositor for activation on behalf of the focus window's
-    // platform window without looking whether it is there.
+    // forward. Nor is activation asked for while the focus window is such a window: Qt's Wayland
+    // client asks for the xdg-activation token through the focus window's platform window without
+    // looking whether it is there, and crashes (QWaylandXdgSurface::requestActivate, Qt 6.3 to at
+    // least 6.8; qtwayland f0de6ff9, 6.6, covers only a missing focus window; no Qt bug found). A
+    // check for the platform window there would remove this one.
     const QWindow* focus = QGuiApplication::focusWindow();
     if (!window->windowHandle() || !window->windowHandle()->handle() || (focus && !focus->handle()))
         return;
@@ -219,38 +224,38 @@ void BringToFront(QWidget* window)
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     // Qt knows nothing of a rolled-up (shaded) window, and not every window manager unrolls the
     // window it activates.
-    if (x11::HasState(window, kShadedState))
-        x11::RemoveState(window, kShadedState);
+    if (x11::hasState(window, kShadedState))
+        x11::removeState(window, kShadedState);
     window->raise();
     window->activateWindow();
-    x11::Activate(window);
+    x11::activate(window);
 }
 
-void KeepFixedSize(QWidget* window)
+void keepFixedSize(QWidget* window)
 {
-    x11::AskForFixedFrame(window, window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    x11::askForFixedFrame(window, window->windowFlags() & Qt::WindowMinimizeButtonHint);
     window->installEventFilter(new FixedSizeKeeper(window));
 }
 
-void PlaceClientAtTwips(QWidget* window, double left, double top)
+void placeClientAtTwips(QWidget* window, double left, double top)
 {
     // QWidget::move places the frame; the client area starts where the frame's decoration ends,
     // which is only known once the window manager has framed it. setGeometry places the client.
     window->setGeometry(QRect(QPoint(TwipsToPixels(left), TwipsToPixels(top)), window->size()));
 }
 
-void KeepWithOwnerOnWayland(QWidget* window, QWidget* owner)
+void keepWithOwnerOnWayland(QWidget* window, QWidget* owner)
 {
-    if (!OnWayland())
+    if (!onWayland())
         return;
     window->winId();  // makes its native window, which holds the parent
     owner->winId();
     window->windowHandle()->setTransientParent(owner->windowHandle());
 }
 
-void KeepOffTaskbar(QWidget* window)
+void keepOffTaskbar(QWidget* window)
 {
-    x11::SkipTaskbar(window);
+    x11::skipTaskbar(window);
 }
 
 }  // namespace tovrek

@@ -24,7 +24,7 @@ namespace tovrek::x11 {
 namespace {
 
 // The program's connection to the X server, or null when it runs on another platform.
-xcb_connection_t* Connection()
+xcb_connection_t* qtConnection()
 {
     // The offscreen platform may offer an X11 interface with no connection behind it.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
@@ -34,7 +34,7 @@ xcb_connection_t* Connection()
 }
 
 // The atom for the name, or XCB_ATOM_NONE if the server gave none.
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
 {
     const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)),
                                                             name);
@@ -46,14 +46,14 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
 
 // Sends an EWMH client message about the window to the window manager, as a pager or a taskbar
 // does: to the root window, for whoever redirects its substructure.
-void SendToWindowManager(xcb_connection_t* connection, const QWidget* window, const char* type,
+void sendToWindowManager(xcb_connection_t* connection, const QWidget* window, const char* type,
                          std::array<uint32_t, 5> data)
 {
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
     event.format = 32;
     event.window = static_cast<xcb_window_t>(window->internalWinId());
-    event.type = Atom(connection, type);
+    event.type = atom(connection, type);
     std::copy(data.begin(), data.end(), event.data.data32);
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
@@ -66,7 +66,7 @@ void SendToWindowManager(xcb_connection_t* connection, const QWidget* window, co
 // goes to the display Qt's is on, by the name Qt opened it with (its -display, else DISPLAY):
 // another display, such as one DISPLAY names while the program runs on -display's, could hold the
 // window up for good, were it to take the connection and never answer.
-xcb_timestamp_t ServerTime()
+xcb_timestamp_t serverTime()
 {
     static xcb_connection_t* const own = []() -> xcb_connection_t* {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -134,7 +134,7 @@ private:
 
 }  // namespace
 
-ServerReply AskServer(const char* displayName, std::chrono::milliseconds patience)
+ServerReply askServer(const char* displayName, std::chrono::milliseconds patience)
 {
     // xcb_connect waits for the server's setup without end, and takes no time limit: it runs on a
     // thread of its own, which is left behind where the server never answers (the program then
@@ -159,15 +159,15 @@ ServerReply AskServer(const char* displayName, std::chrono::milliseconds patienc
     return *asking->answered ? ServerReply::Answers : ServerReply::Refuses;
 }
 
-bool HasState(const QWidget* window, const char* state)
+bool hasState(const QWidget* window, const char* state)
 {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = qtConnection();
     if (!connection || !window->internalWinId())
         return false;
-    const xcb_atom_t wanted = Atom(connection, state);
+    const xcb_atom_t wanted = atom(connection, state);
     const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0,
                                                               static_cast<xcb_window_t>(window->internalWinId()),
-                                                              Atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
+                                                              atom(connection, "_NET_WM_STATE"), XCB_ATOM_ATOM, 0, 64);
     xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, nullptr);
     bool found = false;
     if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
@@ -180,29 +180,29 @@ bool HasState(const QWidget* window, const char* state)
     return found;
 }
 
-void RemoveState(const QWidget* window, const char* state)
+void removeState(const QWidget* window, const char* state)
 {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = qtConnection();
     if (!connection || !window->internalWinId())
         return;
     // Action 0 removes; source 1 is an application's.
-    SendToWindowManager(connection, window, "_NET_WM_STATE", {0, Atom(connection, state), 0, 1, 0});
+    sendToWindowManager(connection, window, "_NET_WM_STATE", {0, atom(connection, state), 0, 1, 0});
 }
 
-void Activate(const QWidget* window)
+void activate(const QWidget* window)
 {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = qtConnection();
     if (!connection || !window->internalWinId())
         return;
     const QWidget* active = QApplication::activeWindow();
     const auto activeId = static_cast<uint32_t>(active ? active->internalWinId() : 0);
     // Source 1 is an application's; then the time of the request and the window that is active.
-    SendToWindowManager(connection, window, "_NET_ACTIVE_WINDOW", {1, ServerTime(), activeId, 0, 0});
+    sendToWindowManager(connection, window, "_NET_ACTIVE_WINDOW", {1, serverTime(), activeId, 0, 0});
 }
 
-void AskForFixedFrame(QWidget* window, bool minimiseButton)
+void askForFixedFrame(QWidget* window, bool minimiseButton)
 {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = qtConnection();
     if (!connection)
         return;
     // The Motif window manager hints: flags, functions, decorations, input mode, status.
@@ -219,26 +219,26 @@ void AskForFixedFrame(QWidget* window, bool minimiseButton)
     };
     const uint32_t hints[5] = {kFunctionsGiven | kDecorationsGiven, kMove | kClose | (minimiseButton ? kMinimise : 0u),
                                kBorder | kTitle | kMenu | (minimiseButton ? kMinimiseButton : 0u), 0, 0};
-    const xcb_atom_t motif = Atom(connection, "_MOTIF_WM_HINTS");
+    const xcb_atom_t motif = atom(connection, "_MOTIF_WM_HINTS");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), motif, motif, 32,
                         5, hints);
     xcb_flush(connection);
 }
 
-void WhenDestroyedByAnother(QWidget* window, std::function<void()> destroyed)
+void whenDestroyedByAnother(QWidget* window, std::function<void()> destroyed)
 {
-    if (!Connection() || !window->internalWinId())
+    if (!qtConnection() || !window->internalWinId())
         return;
     new DestructionWatch(window, std::move(destroyed));
 }
 
-void SkipTaskbar(const QWidget* window)
+void skipTaskbar(const QWidget* window)
 {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = qtConnection();
     if (!connection)
         return;
-    const xcb_atom_t state = Atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skipTaskbar = Atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skipTaskbar = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (state == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)
         return;
     // An unmapped window states its own _NET_WM_STATE; Qt merges its hints into what it finds there

@@ -38,12 +38,12 @@ constexpr int kIconBorderPixels = 2;
 // The default dialog font.
 constexpr double kDialogFontPoints = 8;
 
-QString VersionText()
+QString versionText()
 {
     return AboutBox::tr("Built in %1, %2").arg(QString::fromUtf8(build::kPlace), QString::fromUtf8(build::kDate));
 }
 
-QString DescriptionText()
+QString descriptionText()
 {
     return AboutBox::tr("Contact E-mail: %1.").arg(QString::fromUtf8(build::kContactEmail));
 }
@@ -56,9 +56,9 @@ AboutBox::AboutBox()
     setWindowTitle(tr("About %1...").arg(kProgramTitle));
     // With the fixed size the window manager offers neither resizing nor maximising.
     setWindowFlags(kSecondaryWindowFlags);
-    DeleteWhenReaderIsDone(this);
+    deleteWhenReaderIsDone(this);
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-    KeepFixedSize(this);
+    keepFixedSize(this);
 
     const QFont font = DesignFont(kDialogFontPoints, false);
     const QColor text = palette().color(QPalette::WindowText);
@@ -67,7 +67,7 @@ AboutBox::AboutBox()
     m_icon->setObjectName(QStringLiteral("picIcon"));
     m_icon->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_icon->setLineWidth(kIconBorderPixels);
-    m_icon->setPixmap(ProgramIcon());
+    m_icon->setPixmap(programIcon());
     m_icon->resize(m_icon->pixmap().size() + QSize(2, 2) * kIconBorderPixels);
     MoveLeadingTwips(m_icon, kIconPlace.left, kIconPlace.top);
 
@@ -77,11 +77,11 @@ AboutBox::AboutBox()
         return l;
     };
     m_title = label("lblTitle", tr("Product Of Velnor and Dorimel."), text, kTitlePlace);
-    m_version = label("lblVersion", VersionText(), text, kVersionPlace);
-    m_description = label("lblDescription", DescriptionText(), text, kDescriptionPlace);
+    m_version = label("lblVersion", versionText(), text, kVersionPlace);
+    m_description = label("lblDescription", descriptionText(), text, kDescriptionPlace);
     colourBlackTexts();
 
-    m_okButton = new QPushButton(QtButtonText("OK"), this);
+    m_okButton = new QPushButton(qtButtonText("OK"), this);
     m_okButton->setObjectName(QStringLiteral("cmdOK"));
     m_okButton->setFont(font);
     SetLeadingTwipsGeometry(m_okButton, kOkLeftTwips, kOkTopTwips, kOkWidthTwips, kOkHeightTwips);
@@ -89,15 +89,15 @@ AboutBox::AboutBox()
     m_okButton->setFocus();
     connect(m_okButton, &QPushButton::clicked, this, &AboutBox::pressOk);
 
-    KeepOffTaskbar(this);
-    PlaceClientAtTwips(this, kScreenLeftTwips, kScreenTopTwips);
+    keepOffTaskbar(this);
+    placeClientAtTwips(this, kScreenLeftTwips, kScreenTopTwips);
 }
 
 void AboutBox::colourBlackTexts()
 {
-    // Black where black reads on the face, as on a light one; the desktop's own text colour where
-    // it does not, as on a dark one.
-    const QColor text = ReadableText(Qt::black, palette());
+    // Black where black reads on the palette's Window role, as on a light one; the desktop's own
+    // WindowText colour where it does not, as on a dark one.
+    const QColor text = readableText(Qt::black, palette());
     for (QLabel* label : {m_title, m_description}) {
         label->setPalette(QPalette());
         if (text != palette().color(QPalette::WindowText))

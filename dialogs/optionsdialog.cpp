@@ -34,7 +34,7 @@ constexpr double kFrameHeightTwips = 1215;
 constexpr double kBoxWidthTwips = 1215;
 constexpr double kBoxHeightTwips = 375;
 
-QLineEdit* MakeBox(QWidget* parent, const char* name, double left, double top)
+QLineEdit* makeBox(QWidget* parent, const char* name, double left, double top)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
@@ -42,7 +42,7 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, double left, double top)
     return box;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, double left, double top)
+QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption, double left, double top)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
@@ -50,7 +50,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
     return button;
 }
 
-QGroupBox* MakeFrame(QWidget* parent, const char* name, double left, double top)
+QGroupBox* makeFrame(QWidget* parent, const char* name, double left, double top)
 {
     auto* frame = new Frame(parent);
     frame->setObjectName(QLatin1String(name));
@@ -62,30 +62,30 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, double left, double top)
 
 OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settings(settings), m_boxes(boxes)
 {
-    InstallScreenReading();  // so that a screen reader reads each box's whole value
+    installScreenReading();  // so that a screen reader reads each box's whole value
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(tr("Options"));
     setWindowFlags(kSecondaryWindowFlags);
-    setWindowIcon(ProgramIcon());
-    DeleteWhenReaderIsDone(this);
+    setWindowIcon(programIcon());
+    deleteWhenReaderIsDone(this);
     setFont(DesignFont(kDesignFontPoints, false));
     setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
-    KeepFixedSize(this);
+    keepFixedSize(this);
 
     const QFont heading = DesignFont(kDesignFontPoints, true);
     const QColor text = palette().color(QPalette::WindowText);
-    m_startFrame = MakeFrame(this, "Frame1", 120, 120);
+    m_startFrame = makeFrame(this, "Frame1", 120, 120);
     m_startHeading = MakeLabel(m_startFrame, QStringLiteral("Label1"), tr("Cordinates Of Start"), heading, text, false);
     MoveLeadingTwips(m_startHeading, 240, 240);
-    m_rowBox = MakeBox(this, "Text1", 360, 720);
-    m_columnBox = MakeBox(this, "Text2", 1800, 720);
-    m_intervalFrame = MakeFrame(this, "Frame2", 120, 1560);
+    m_rowBox = makeBox(this, "Text1", 360, 720);
+    m_columnBox = makeBox(this, "Text2", 1800, 720);
+    m_intervalFrame = makeFrame(this, "Frame2", 120, 1560);
     m_intervalHeading = MakeLabel(m_intervalFrame, QStringLiteral("Label2"), tr("Auto Go Timer Interval"), heading,
                                   text, false);
     MoveLeadingTwips(m_intervalHeading, 240, 240);
-    m_intervalBox = MakeBox(m_intervalFrame, "Text3", 240, 600);
-    m_okButton = MakeButton(this, "OKButton", QtButtonText("OK"), 3480, 240);
-    m_cancelButton = MakeButton(this, "CancelButton", QtButtonText("Cancel"), 3480, 960);
+    m_intervalBox = makeBox(m_intervalFrame, "Text3", 240, 600);
+    m_okButton = makeButton(this, "OKButton", qtButtonText("OK"), 3480, 240);
+    m_cancelButton = makeButton(this, "CancelButton", qtButtonText("Cancel"), 3480, 960);
     m_rowBox->setAccessibleName(tr("Start row, 1 to %1 from the top").arg(kBoardSize));
     m_columnBox->setAccessibleName(tr("Start column, 1 to %1 from file A").arg(kBoardSize));
     m_intervalBox->setAccessibleName(
@@ -104,8 +104,8 @@ OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settin
     setTabOrder(m_rowBox, m_intervalBox);
     m_okButton->setFocus();
 
-    PlaceClientAtTwips(this, kScreenLeftTwips, kScreenTopTwips);
-    KeepOffTaskbar(this);
+    placeClientAtTwips(this, kScreenLeftTwips, kScreenTopTwips);
+    keepOffTaskbar(this);
     loadBoxes();
 }
 
@@ -122,7 +122,7 @@ void OptionsDialog::pressOk()
     const OptionsDecision decision = decideOptions(
         {m_rowBox->text().toStdString(), m_columnBox->text().toStdString(), m_intervalBox->text().toStdString()});
     if (decision.outcome != OptionsDecision::Outcome::Accepted) {
-        m_boxes.Show(this, std::string(decision.warning()), MessageIcon::Exclamation, MessageButtons::OkCancel);
+        m_boxes.show(this, std::string(decision.warning()), MessageIcon::Exclamation, MessageButtons::OkCancel);
         return;
     }
     m_settings.start = decision.start;

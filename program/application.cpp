@@ -10,11 +10,12 @@
 
 namespace tovrek {
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 1)
 namespace {
 
 // The events under which a window paints into its buffers. (An update request to a window is
 // handed on to its widget, and counts there.)
-bool Paints(const QObject& receiver, const QEvent& event)
+bool paints(const QObject& receiver, const QEvent& event)
 {
     switch (event.type()) {
     case QEvent::UpdateRequest:
@@ -28,9 +29,11 @@ bool Paints(const QObject& receiver, const QEvent& event)
 }
 
 }  // namespace
+#endif
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 1)
 bool Application::notify(QObject* receiver, QEvent* event)
 {
     if (event->type() == QEvent::Close && m_paintsUnderWay > 0 && receiver->isWindowType()) {
@@ -41,23 +44,24 @@ bool Application::notify(QObject* receiver, QEvent* event)
         event->ignore();
         return true;
     }
-    if (!Paints(*receiver, *event))
+    if (!paints(*receiver, *event))
         return QApplication::notify(receiver, event);
     ++m_paintsUnderWay;
     const bool handled = QApplication::notify(receiver, event);
     --m_paintsUnderWay;
     return handled;
 }
+#endif
 
-void SetUpApplication()
+void setUpApplication()
 {
     QApplication::setApplicationName(QString::fromLatin1(build::kProgramName));
     // Lets the desktop match the windows with the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(build::kDesktopId));
     // Every window takes the application's icon unless it sets its own.
-    QApplication::setWindowIcon(ProgramIcon());
+    QApplication::setWindowIcon(programIcon());
     // The windows' texts and Qt's own in the user's language.
-    InstallTranslations();
+    installTranslations();
 }
 
 }  // namespace tovrek

@@ -9,21 +9,22 @@ namespace tovrek {
 // QApplication, but a request to close a window that comes while one of the windows is painting
 // waits until the painting is over.
 //
-// Qt 6.4's Wayland client reads the compositor's events in the middle of a paint when every buffer
-// of the window is still held by the compositor, and there it closes a window at once when the
-// compositor asks for it (xdg_toplevel.close calls QWindow::close). The window's platform window is
-// destroyed under the paint that is using it, which then crashes. Later releases queue that close;
-// this holds it back on every release and platform, since a close that waits for the end of a
-// paint loses nothing.
+// Before Qt 6.7.1 the Wayland client answers the compositor's xdg_toplevel.close with
+// QWindow::close at once, and it reads the compositor's events in the middle of a paint when the
+// compositor still holds every buffer of the window: the platform window is destroyed under the
+// paint that uses it, which crashes. qtwayland c488a533 (6.7.1) queues that close through
+// QWindowSystemInterface::handleCloseEvent; building against it removes the wait.
 class Application final : public QApplication {
 public:
     Application(int& argc, char** argv);
+#if QT_VERSION < QT_VERSION_CHECK(6, 7, 1)
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
     int m_paintsUnderWay = 0;
+#endif
 };
 
-void SetUpApplication();
+void setUpApplication();
 
 }  // namespace tovrek

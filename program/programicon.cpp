@@ -2,7 +2,7 @@
 
 namespace tovrek {
 
-QPixmap ProgramIcon()
+QPixmap programIcon()
 {
     return QPixmap(QStringLiteral(":/tovrek/tovrek-32.png"));
 }

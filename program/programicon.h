@@ -6,6 +6,6 @@
 
 namespace tovrek {
 
-QPixmap ProgramIcon();
+QPixmap programIcon();
 
 }  // namespace tovrek

@@ -28,14 +28,14 @@ struct Loaded {
     QCoreApplication* installedIn = nullptr;
 };
 
-Loaded& Translations()
+Loaded& translations()
 {
     static Loaded loaded;
     return loaded;
 }
 
 // The locale that decides the language of messages, as the C library reads it.
-QByteArray MessagesLocale()
+QByteArray messagesLocale()
 {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const QByteArray value = qgetenv(variable);
@@ -45,19 +45,20 @@ QByteArray MessagesLocale()
     return {};
 }
 
-bool IsPlainCLocale(const QByteArray& locale)
+bool isPlainCLocale(const QByteArray& locale)
 {
     return locale.isEmpty() || locale == "C" || locale.startsWith("C.") || locale == "POSIX";
 }
 
-// The user's languages in their order of preference, as gettext reads them: LANGUAGE's list when
-// it is set, else the messages locale. Each without its encoding or modifier ("pt_BR", "de").
-QStringList WantedLanguages()
+// The languages the user asks for, in their order of preference, as gettext reads them:
+// LANGUAGE's list when it is set, else the messages locale alone. Each without its encoding or
+// modifier ("pt_BR", "de").
+QStringList wantedLanguages()
 {
     const QByteArray list = qgetenv("LANGUAGE");
     QStringList wanted;
     for (const QString& entry :
-         QString::fromLocal8Bit(list.isEmpty() ? MessagesLocale() : list).split(QLatin1Char(':'))) {
+         QString::fromLocal8Bit(list.isEmpty() ? messagesLocale() : list).split(QLatin1Char(':'))) {
         const QString name = entry.section(QLatin1Char('.'), 0, 0).section(QLatin1Char('@'), 0, 0);
         if (!name.isEmpty())
             wanted << name;
@@ -69,13 +70,13 @@ QStringList WantedLanguages()
 // comes first. The list is read here rather than from QLocale::uiLanguages(), which adds each
 // language's likely territory ("pt-BR" after "pt-PT:pt") and, from Qt 6.7 on, the language alone
 // after each name.
-QString ChosenLanguage()
+QString chosenLanguage()
 {
-    if (IsPlainCLocale(MessagesLocale()))
+    if (isPlainCLocale(messagesLocale()))
         return {};
     static const QRegularExpression withTerritory(QStringLiteral("^[a-z]{2,3}[-_]([A-Z]{2}|[0-9]{3})$"));
     QList<QLocale::Language> namedWithTerritory;
-    for (const QString& wanted : WantedLanguages()) {
+    for (const QString& wanted : wantedLanguages()) {
         const QLocale locale(wanted);
         if (locale.language() == QLocale::English || locale.language() == QLocale::C)
             return {};
@@ -100,7 +101,7 @@ QString ChosenLanguage()
     return {};
 }
 
-QString TranslatedBy(const QTranslator* translator, const char* context, const char* text)
+QString translatedBy(const QTranslator* translator, const char* context, const char* text)
 {
     const QString translation = translator ? translator->translate(context, text) : QString();
     return translation.isEmpty() ? QString::fromUtf8(text) : translation;
@@ -108,14 +109,14 @@ QString TranslatedBy(const QTranslator* translator, const char* context, const c
 
 }  // namespace
 
-void LoadTranslations()
+void loadTranslations()
 {
     static bool done = false;
     if (done)
         return;
     done = true;
-    Loaded& loaded = Translations();
-    loaded.language = ChosenLanguage();
+    Loaded& loaded = translations();
+    loaded.language = chosenLanguage();
     loaded.program = std::make_unique<QTranslator>();
     if (!loaded.language.isEmpty() && !loaded.program->load(kProgramTranslations.arg(loaded.language)))
         loaded.language.clear();
@@ -129,41 +130,41 @@ void LoadTranslations()
         loaded.qt.reset();
 }
 
-QString TranslationLanguage()
+QString translationLanguage()
 {
-    LoadTranslations();
-    return Translations().language;
+    loadTranslations();
+    return translations().language;
 }
 
-QLocale TranslationLocale()
+QLocale translationLocale()
 {
-    const QString language = TranslationLanguage();
+    const QString language = translationLanguage();
     QLocale locale = language.isEmpty() ? QLocale::c() : QLocale(language);
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
     return locale;
 }
 
-QString Translated(const char* context, const char* text)
+QString translated(const char* context, const char* text)
 {
-    LoadTranslations();
-    return TranslatedBy(Translations().program.get(), context, text);
+    loadTranslations();
+    return translatedBy(translations().program.get(), context, text);
 }
 
-QString QtText(const char* context, const char* text)
+QString qtText(const char* context, const char* text)
 {
-    LoadTranslations();
-    return TranslatedBy(Translations().qt.get(), context, text);
+    loadTranslations();
+    return translatedBy(translations().qt.get(), context, text);
 }
 
-QString QtButtonText(const char* text)
+QString qtButtonText(const char* text)
 {
-    return QtText("QPlatformTheme", text);
+    return qtText("QPlatformTheme", text);
 }
 
-void InstallTranslations()
+void installTranslations()
 {
-    LoadTranslations();
-    Loaded& loaded = Translations();
+    loadTranslations();
+    Loaded& loaded = translations();
     // A second application, made when the first could not run at the scale it was given, takes
     // them anew.
     if (!QCoreApplication::instance() || loaded.installedIn == QCoreApplication::instance())

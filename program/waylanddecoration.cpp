@@ -7,7 +7,7 @@
 
 namespace tovrek {
 
-QString ChosenDecoration(const QString& requested, const QString& desktops, bool gnomeLikeInstalled)
+QString chosenDecoration(const QString& requested, const QString& desktops, bool gnomeLikeInstalled)
 {
     const QString plain = QLatin1String(kPlainDecoration);
     const QString gnomeLike = QLatin1String(kGnomeLikeDecoration);
@@ -19,13 +19,13 @@ QString ChosenDecoration(const QString& requested, const QString& desktops, bool
     return gnome && gnomeLikeInstalled ? gnomeLike : plain;
 }
 
-QString ChosenDecoration()
+QString chosenDecoration()
 {
-    return ChosenDecoration(qEnvironmentVariable("QT_WAYLAND_DECORATION"), qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
-                            GnomeLikeDecorationInstalled());
+    return chosenDecoration(qEnvironmentVariable("QT_WAYLAND_DECORATION"), qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
+                            gnomeLikeDecorationInstalled());
 }
 
-bool GnomeLikeDecorationInstalled()
+bool gnomeLikeDecorationInstalled()
 {
     static const bool installed = [] {
         if (QLibraryInfo::version() < QVersionNumber(6, 8))
@@ -37,7 +37,7 @@ bool GnomeLikeDecorationInstalled()
     return installed;
 }
 
-QMargins DecorationShadow(const QString& decoration, bool stretched)
+QMargins decorationShadow(const QString& decoration, bool stretched)
 {
     constexpr int kGnomeLikeShadow = 10;
     if (decoration != QLatin1String(kGnomeLikeDecoration) || stretched)
@@ -45,7 +45,7 @@ QMargins DecorationShadow(const QString& decoration, bool stretched)
     return {kGnomeLikeShadow, kGnomeLikeShadow, kGnomeLikeShadow, kGnomeLikeShadow};
 }
 
-bool ButtonLayoutHasClose(const QString& layout)
+bool buttonLayoutHasClose(const QString& layout)
 {
     // Qt's GNOME-like decoration reads the side that holds "close" (or else the right one), and only
     // a layout of two sides (QWaylandAdwaitaDecoration::updateTitlebarLayout).

@@ -15,21 +15,21 @@ inline const char* const kGnomeLikeDecoration = "adwaita";  // Qt 6.8 on; the de
 // (QWaylandWindow::createDecoration, qtwayland 6.8): the one QT_WAYLAND_DECORATION names where it is
 // installed, else the GNOME-like one on GNOME (XDG_CURRENT_DESKTOP) where it is installed, else the
 // plain one.
-QString ChosenDecoration(const QString& requested, const QString& desktops, bool gnomeLikeInstalled);
+QString chosenDecoration(const QString& requested, const QString& desktops, bool gnomeLikeInstalled);
 
 // The same for this process, from its environment and Qt's plugins.
-QString ChosenDecoration();
+QString chosenDecoration();
 
 // Whether Qt's plugins hold the GNOME-like decoration (Qt 6.8 and later).
-bool GnomeLikeDecorationInstalled();
+bool gnomeLikeDecorationInstalled();
 
 // The shadow a decoration draws around the window, outside the window as the compositor places
 // it: the GNOME-like one 10 pixels on each side (qwaylandadwaitadecoration.cpp, ceShadowsWidth)
 // where the window is neither maximised nor full-screen; the plain one none.
-QMargins DecorationShadow(const QString& decoration, bool stretched);
+QMargins decorationShadow(const QString& decoration, bool stretched);
 
 // Whether a button layout as GNOME writes it (org.gnome.desktop.wm.preferences button-layout,
 // "appmenu:close", "close,minimize:") has a close button.
-bool ButtonLayoutHasClose(const QString& layout);
+bool buttonLayoutHasClose(const QString& layout);
 
 }  // namespace tovrek

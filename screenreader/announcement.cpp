@@ -17,8 +17,10 @@ void Announcement::say(const QString& text)
     QAccessibleAnnouncementEvent announcement(canvas(), text);
     TellReader(&announcement);
 #else
-    // A reader says a notification as it shows: it shows once, and is told it shows with each text,
-    // which it has heard of first.
+    // Before Qt 6.8 there is no QAccessibleAnnouncementEvent
+    // (https://doc.qt.io/qt-6/qaccessibleannouncementevent.html); building against 6.8 removes this. A screen reader
+    // announces a notification as it is shown: it is shown once, and an ObjectShow event follows each new accessible
+    // name.
     setAccessibleName(text);
     sendNotices();
     if (!isVisible()) {

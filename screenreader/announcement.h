@@ -1,5 +1,5 @@
 #pragma once
-// A short text said to a listening screen reader at once, where nothing takes the focus.
+// An announcement to an active screen reader, made at once, where no control takes the focus.
 
 #include <QString>
 
@@ -7,8 +7,9 @@
 
 namespace tovrek {
 
-// Windowless and never drawn. Where Qt has announcements (6.8 on), a text is announced as one; else
-// the control, a notification, shows with the text as its name, which screen readers say as it shows.
+// Windowless and never drawn. Where Qt has QAccessibleAnnouncementEvent (6.8 on), a text is sent as
+// one; else the control, of the Notification role, is shown with the text as its accessible name,
+// which screen readers announce.
 class Announcement : public GraphicControl {
     Q_OBJECT
 public:

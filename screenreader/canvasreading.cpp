@@ -15,7 +15,7 @@ namespace tovrek {
 
 namespace {
 
-QAccessibleInterface* InterfaceOf(QObject* object)
+QAccessibleInterface* interfaceOf(QObject* object)
 {
     return QAccessible::queryAccessibleInterface(object);
 }
@@ -31,14 +31,14 @@ QAccessibleInterface* InterfaceOf(QObject* object)
 // gives them from the client area's top-left corner, while GNOME Shell's magnifier adds them to the
 // corner of the whole window, title bar included where Qt draws it. So the box moves by as much as
 // the client area lies inside the window (windowframe.h).
-QRect OnScreen(const QWidget* canvas, const QRect& box)
+QRect onScreen(const QWidget* canvas, const QRect& box)
 {
     const QRect global(canvas->mapToGlobal(box.topLeft()), box.size());
     const QWindow* window = canvas->window()->windowHandle();
     if (!window)
         return global;
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        return global.translated(ClientOffsetInFrame(window));
+        return global.translated(clientOffsetInFrame(window));
     const qreal scale = window->devicePixelRatio();
     const QPoint origin = window->screen() ? window->screen()->geometry().topLeft() : QPoint();
     const auto x = [&](int dip) { return origin.x() + int(std::lround((dip - origin.x()) * scale)); };
@@ -48,15 +48,15 @@ QRect OnScreen(const QWidget* canvas, const QRect& box)
     return QRect(left, top, x(global.left() + global.width()) - left, y(global.top() + global.height()) - top);
 }
 
-// What a reader says a control is called: its name, or else what it shows.
-QString ReadName(const GraphicControl* control)
+// A control's accessible name: its name, or else what it shows.
+QString readName(const GraphicControl* control)
 {
     return control->accessibleName().isEmpty() ? control->accessibleText() : control->accessibleName();
 }
 
 // A windowless control as a screen reader finds it: a child of its canvas, or a cell of its table,
-// with the control's role, name and description, and its box on the screen. A cell also says where
-// it is in its table, under which headers, and lets a reader make it the current cell.
+// with the control's accessible role, name and description, and its extents on the screen. A cell
+// also gives its row and column, its headers, and an action that makes it the current cell.
 class ControlForScreenReaders : public QAccessibleObject,
                                 public QAccessibleTableCellInterface,
                                 public QAccessibleActionInterface {
@@ -77,8 +77,8 @@ public:
     QAccessibleInterface* parent() const override
     {
         if (ControlTable* table = control()->table())
-            return InterfaceOf(table);
-        return InterfaceOf(control()->canvas());
+            return interfaceOf(table);
+        return interfaceOf(control()->canvas());
     }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
@@ -91,7 +91,7 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name)
-            return ReadName(control());
+            return readName(control());
         if (t == QAccessible::Description)
             return control()->accessibleDescription();
         return {};
@@ -108,7 +108,7 @@ public:
         return state;
     }
 
-    QRect rect() const override { return OnScreen(control()->canvas(), control()->geometry()); }
+    QRect rect() const override { return onScreen(control()->canvas(), control()->geometry()); }
 
     // As a cell: one square of a grid that selects nothing.
     int rowIndex() const override { return control()->cellIndex() / control()->table()->columnCount(); }
@@ -118,13 +118,13 @@ public:
     bool isSelected() const override { return false; }
     QList<QAccessibleInterface*> rowHeaderCells() const override
     {
-        return Listed(control()->table()->rowHeader(rowIndex()));
+        return listed(control()->table()->rowHeader(rowIndex()));
     }
     QList<QAccessibleInterface*> columnHeaderCells() const override
     {
-        return Listed(control()->table()->columnHeader(columnIndex()));
+        return listed(control()->table()->columnHeader(columnIndex()));
     }
-    QAccessibleInterface* table() const override { return InterfaceOf(control()->table()); }
+    QAccessibleInterface* table() const override { return interfaceOf(control()->table()); }
 
     // Its one action: a reader's own table commands make it the current cell.
     QStringList actionNames() const override { return {setFocusAction()}; }
@@ -137,9 +137,9 @@ public:
 
 private:
     GraphicControl* control() const { return static_cast<GraphicControl*>(object()); }
-    static QList<QAccessibleInterface*> Listed(GraphicControl* header)
+    static QList<QAccessibleInterface*> listed(GraphicControl* header)
     {
-        QAccessibleInterface* interface = header ? InterfaceOf(header) : nullptr;
+        QAccessibleInterface* interface = header ? interfaceOf(header) : nullptr;
         return interface ? QList<QAccessibleInterface*>{interface} : QList<QAccessibleInterface*>{};
     }
 };
@@ -155,13 +155,13 @@ public:
         return type == QAccessible::TableInterface ? static_cast<QAccessibleTableInterface*>(this) : nullptr;
     }
 
-    QAccessibleInterface* parent() const override { return InterfaceOf(table()->canvas()); }
+    QAccessibleInterface* parent() const override { return interfaceOf(table()->canvas()); }
     int childCount() const override { return table()->rowCount() * table()->columnCount(); }
     QAccessibleInterface* child(int index) const override
     {
         if (index < 0 || index >= childCount() || !table()->cell(index))
             return nullptr;
-        return InterfaceOf(table()->cell(index));
+        return interfaceOf(table()->cell(index));
     }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
@@ -170,7 +170,7 @@ public:
     }
     QAccessibleInterface* focusChild() const override
     {
-        return table()->current() && table()->hasFocus() ? InterfaceOf(table()->current()) : nullptr;
+        return table()->current() && table()->hasFocus() ? interfaceOf(table()->current()) : nullptr;
     }
     QAccessible::Role role() const override { return QAccessible::Table; }
     QString text(QAccessible::Text t) const override
@@ -189,7 +189,7 @@ public:
         for (int i = 0; i < childCount(); ++i)
             if (const GraphicControl* cell = table()->cell(i))
                 box |= cell->geometry();
-        return OnScreen(table()->canvas(), box);
+        return onScreen(table()->canvas(), box);
     }
 
     // As a table.
@@ -201,8 +201,8 @@ public:
             return nullptr;
         return child(row * columnCount() + column);
     }
-    QString rowDescription(int row) const override { return HeaderName(table()->rowHeader(row)); }
-    QString columnDescription(int column) const override { return HeaderName(table()->columnHeader(column)); }
+    QString rowDescription(int row) const override { return headerName(table()->rowHeader(row)); }
+    QString columnDescription(int column) const override { return headerName(table()->columnHeader(column)); }
     QAccessibleInterface* caption() const override { return nullptr; }
     QAccessibleInterface* summary() const override { return nullptr; }
     int selectedCellCount() const override { return 0; }
@@ -221,7 +221,7 @@ public:
 
 private:
     ControlTable* table() const { return static_cast<ControlTable*>(object()); }
-    static QString HeaderName(const GraphicControl* header) { return header ? ReadName(header) : QString(); }
+    static QString headerName(const GraphicControl* header) { return header ? readName(header) : QString(); }
 };
 
 // The canvas lists its widgets, then its tables, then the controls that a reader finds and that
@@ -239,7 +239,7 @@ public:
             return QAccessibleWidget::child(index);
         const std::vector<QObject*> list = objects();
         index -= widgets;
-        return index < int(list.size()) ? InterfaceOf(list[std::size_t(index)]) : nullptr;
+        return index < int(list.size()) ? interfaceOf(list[std::size_t(index)]) : nullptr;
     }
 
     int indexOfChild(const QAccessibleInterface* child) const override
@@ -265,7 +265,7 @@ private:
 
 }  // namespace
 
-QAccessibleInterface* CanvasInterface(const QString& className, QObject* object)
+QAccessibleInterface* canvasInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String(GraphicControl::staticMetaObject.className()))
         return new ControlForScreenReaders(static_cast<GraphicControl*>(object));

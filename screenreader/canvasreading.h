@@ -14,7 +14,7 @@ class QObject;
 namespace tovrek {
 
 // Qt's factory for these interfaces: one for a Canvas, a ControlTable or a GraphicControl of any
-// kind, null for an object of any other class. InstallScreenReading (installation.h) installs it.
-QAccessibleInterface* CanvasInterface(const QString& className, QObject* object);
+// kind, null for an object of any other class. installScreenReading (installation.h) installs it.
+QAccessibleInterface* canvasInterface(const QString& className, QObject* object);
 
 }  // namespace tovrek

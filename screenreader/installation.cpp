@@ -9,15 +9,15 @@
 
 namespace tovrek {
 
-void InstallScreenReading()
+void installScreenReading()
 {
     // Qt asks the factories in turn for each class of an object, and each answers for classes no
     // other one does, so the order they are installed in decides nothing.
     static std::once_flag installed;
     std::call_once(installed, [] {
-        QAccessible::installFactory(TextBoxInterface);
-        QAccessible::installFactory(CanvasInterface);
-        QAccessible::installFactory(MenuCommandInterface);
+        QAccessible::installFactory(textBoxInterface);
+        QAccessible::installFactory(canvasInterface);
+        QAccessible::installFactory(menuCommandInterface);
     });
 }
 

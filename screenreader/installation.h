@@ -8,6 +8,6 @@ namespace tovrek {
 // Installs all of these interfaces with Qt. Call before the first window is made: Qt keeps the
 // interface it first gave an object, which would then be its own. Once is enough; more does no
 // harm. The main window and the Options dialog call it as they are made.
-void InstallScreenReading();
+void installScreenReading();
 
 }  // namespace tovrek

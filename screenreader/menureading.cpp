@@ -11,7 +11,7 @@ namespace {
 
 const char* const kKeyProperty = "tovrekCommandKey";
 
-QString CommandKey(const QAction* action)
+QString commandKey(const QAction* action)
 {
     return action->property(kKeyProperty).toString();
 }
@@ -39,7 +39,7 @@ public:
         if (t == QAccessible::Name)
             return QString(action()->text()).remove(QLatin1Char('&'));  // the caption as it shows
         if (t == QAccessible::Accelerator)
-            return CommandKey(action());
+            return commandKey(action());
         return {};
     }
 
@@ -72,7 +72,7 @@ public:
         // A reader splits a binding into mnemonic, path and accelerator at the semicolons.
         if (name != pressAction())
             return {};
-        return {QStringLiteral(";;") + CommandKey(action())};
+        return {QStringLiteral(";;") + commandKey(action())};
     }
 
 private:
@@ -82,17 +82,17 @@ private:
 
 }  // namespace
 
-void SetCommandKey(QAction* action, const QString& key)
+void setCommandKey(QAction* action, const QString& key)
 {
     action->setProperty(kKeyProperty, key);
 }
 
-QAccessibleInterface* MenuCommandInterface(const QString& className, QObject* object)
+QAccessibleInterface* menuCommandInterface(const QString& className, QObject* object)
 {
     if (className != QLatin1String("QAction"))
         return nullptr;
     auto* action = static_cast<QAction*>(object);
-    if (CommandKey(action).isEmpty() || !qobject_cast<QMenuBar*>(action->parent()))
+    if (commandKey(action).isEmpty() || !qobject_cast<QMenuBar*>(action->parent()))
         return nullptr;
     return new CommandForScreenReaders(action);
 }

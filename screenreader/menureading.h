@@ -11,11 +11,12 @@ class QObject;
 
 namespace tovrek {
 
-// The key a reader names for the command, as a person would say it ("Space", "F2").
-void SetCommandKey(QAction* action, const QString& key);
+// The key binding a screen reader announces for the command, named as a person would say it
+// ("Space", "F2").
+void setCommandKey(QAction* action, const QString& key);
 
 // Qt's factory for a command's interface: one for a QAction of a menu bar that has a key, null for
-// any other object. InstallScreenReading (installation.h) installs it.
-QAccessibleInterface* MenuCommandInterface(const QString& className, QObject* object);
+// any other object. installScreenReading (installation.h) installs it.
+QAccessibleInterface* menuCommandInterface(const QString& className, QObject* object);
 
 }  // namespace tovrek

@@ -205,7 +205,9 @@ public:
             return {};
         const QFontMetrics metrics(edit()->font());
         const QRect area = edit()->contentsRect().marginsRemoved(edit()->textMargins());
-        const int left = area.left() + 2 + metrics.horizontalAdvance(text.left(offset));
+        // QLineEdit draws its text this far in from the margins (QLineEditPrivate::horizontalMargin).
+        constexpr int kLineEditHorizontalMargin = 2;
+        const int left = area.left() + kLineEditHorizontalMargin + metrics.horizontalAdvance(text.left(offset));
         const int top = area.top() + (area.height() - metrics.height()) / 2;
         const QRect local(left, top, metrics.horizontalAdvance(text.at(offset)), metrics.height());
         return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
@@ -238,7 +240,7 @@ private:
 
 }  // namespace
 
-QAccessibleInterface* TextBoxInterface(const QString& className, QObject* object)
+QAccessibleInterface* textBoxInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String("QLineEdit"))
         return new LineEditForScreenReaders(static_cast<QLineEdit*>(object));

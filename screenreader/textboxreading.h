@@ -3,11 +3,11 @@
 // the move list.
 //
 // Qt's own interface for a QLineEdit (6.4 and 6.8 alike) answers every query for a run of text
-// attributes with an empty run, starting and ending at the offset asked. Orca 43 builds a box's
-// line from those runs and drops its last character, so that 300 is read as "30" (Orca 48 no
-// longer does). These interfaces answer with one run over the whole text, which is what a box
-// without attributes has. They also leave out a box's inner
-// parts (viewport, scroll bars), which are the box itself and carry no name.
+// attributes with an empty run, starting and ending at the offset asked. Orca builds a box's line
+// from those runs and drops its last character, so that 300 is read as "30". These interfaces
+// answer with one run over the whole text, which is what a box without attributes has. They also
+// leave out a box's inner parts (viewport, scroll bars), which are the box itself and carry no
+// accessible name.
 
 #include <QString>
 
@@ -17,7 +17,7 @@ class QObject;
 namespace tovrek {
 
 // Qt's factory for these interfaces: one for every QLineEdit and QPlainTextEdit, null for an
-// object of any other class. InstallScreenReading (installation.h) installs it.
-QAccessibleInterface* TextBoxInterface(const QString& className, QObject* object);
+// object of any other class. installScreenReading (installation.h) installs it.
+QAccessibleInterface* textBoxInterface(const QString& className, QObject* object);
 
 }  // namespace tovrek

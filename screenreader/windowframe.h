@@ -1,6 +1,6 @@
 #pragma once
-// Where a window's client area lies in the window as the desktop knows it, for boxes told to a
-// screen reader or a magnifier in the window's own coordinates.
+// Where a window's client area lies in the window as the desktop knows it, for the extents
+// reported to a screen reader or a magnifier in the window's own coordinates.
 
 #include <QMargins>
 #include <QPoint>
@@ -15,10 +15,10 @@ namespace tovrek {
 // decoration's margins less the shadow it draws outside the window (waylanddecoration.h);
 // elsewhere nothing, as a window manager's own frame is outside the window a reader's window
 // coordinates start from.
-QPoint ClientOffsetInFrame(const QWindow* window);
+QPoint clientOffsetInFrame(const QWindow* window);
 
 // The same from its parts: the platform's name, the window's frame margins (QWindow::frameMargins)
 // and the margins of those that are the decoration's shadow.
-QPoint ClientOffsetInFrame(const QString& platform, const QMargins& frame, const QMargins& shadow);
+QPoint clientOffsetInFrame(const QString& platform, const QMargins& frame, const QMargins& shadow);
 
 }  // namespace tovrek

@@ -1,5 +1,5 @@
 // The built program run as a shell runs it: arguments, environment and where its output goes in,
-// exit code and the first line of output out. Every case of exitCodeAndFirstLine starts with no
+// exit code and the first line of output out. Every case of checkExitCodeAndFirstLine starts with no
 // display at all (DISPLAY, WAYLAND_DISPLAY and QT_QPA_PLATFORM removed, an empty runtime folder), so
 // --help and --version are seen to need none, and in a UTF-8 locale, as Qt 6.8 warns of any other
 // before our own line. The cases on the X display (run under script/with-xvfb) read the window the
@@ -33,7 +33,7 @@ enum class Output { Read, Full, Closed };
 
 // The environment of every case: the test's own without any display or scale of the machine's, in
 // a UTF-8 locale, with an empty runtime folder of the case's own, and then the case's settings.
-QProcessEnvironment CaseEnvironment(const QTemporaryDir& runtime, const QStringList& settings)
+QProcessEnvironment caseEnvironment(const QTemporaryDir& runtime, const QStringList& settings)
 {
     QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -49,7 +49,7 @@ QProcessEnvironment CaseEnvironment(const QTemporaryDir& runtime, const QStringL
 }
 
 // Runs a tool (xdotool, xwininfo) to its end, within ten seconds, and gives what it printed.
-QString Run(const QString& tool, const QStringList& arguments)
+QString run(const QString& tool, const QStringList& arguments)
 {
     QProcess process;
     process.start(tool, arguments);
@@ -60,18 +60,18 @@ QString Run(const QString& tool, const QStringList& arguments)
 }
 
 // The shown windows of the process whose titles match the pattern (xdotool reads _NET_WM_PID).
-QStringList WindowsOf(const QProcess& program, const QString& titlePattern)
+QStringList windowsOf(const QProcess& program, const QString& titlePattern)
 {
-    return Run(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid",
+    return run(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid",
                                            QString::number(program.processId()), "--name", titlePattern})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 // The first of them to be shown within a minute, as a busy machine can take that long, or nothing.
-QString WaitForWindow(const QProcess& program, const QString& titlePattern)
+QString waitForWindow(const QProcess& program, const QString& titlePattern)
 {
     for (int waited = 0; waited < 60000 && program.state() == QProcess::Running; waited += 100) {
-        const QStringList windows = WindowsOf(program, titlePattern);
+        const QStringList windows = windowsOf(program, titlePattern);
         if (!windows.isEmpty())
             return windows.constFirst();
         QTest::qWait(100);
@@ -79,9 +79,9 @@ QString WaitForWindow(const QProcess& program, const QString& titlePattern)
     return QString();
 }
 
-QSize WindowSize(const QString& window)
+QSize windowSize(const QString& window)
 {
-    const QString info = Run(QStringLiteral("xwininfo"), {"-id", window});
+    const QString info = run(QStringLiteral("xwininfo"), {"-id", window});
     const auto number = [&](const char* label) {
         return QRegularExpression(QStringLiteral("%1: *(\\d+)").arg(QLatin1String(label)))
             .match(info)
@@ -94,7 +94,7 @@ QSize WindowSize(const QString& window)
 // The height of the menu bar over the board in the window, as the window shows it: the board's top
 // grid line (RGB 0, 0, 128) lies 36 px below the top of the client area, at the given scale, in a
 // column that crosses no other line. -1 while the board is not yet drawn, for ten seconds.
-int MenuBarHeight(const QString& window, int scale)
+int menuBarHeight(const QString& window, int scale)
 {
     const int x = 45 * scale;
     for (int waited = 0; waited < 10000; waited += 100) {
@@ -111,10 +111,10 @@ int MenuBarHeight(const QString& window, int scale)
     return -1;
 }
 
-void Key(const QString& window, const QString& key)
+void key(const QString& window, const QString& key)
 {
-    Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
-    Run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", key});
+    run(QStringLiteral("xdotool"), {"windowactivate", "--sync", window});
+    run(QStringLiteral("xdotool"), {"key", "--clearmodifiers", key});
 }
 
 const QString kMainWindow = QStringLiteral("^One Of");
@@ -123,7 +123,7 @@ const QSize kClientArea(527, 345);
 
 // A listening socket at the path (a leading NUL: in the abstract namespace) that accepts nothing by
 // itself, or -1.
-int Listen(const QByteArray& path)
+int listenAt(const QByteArray& path)
 {
     sockaddr_un address{};
     if (path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
@@ -153,8 +153,8 @@ public:
             if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
                 continue;
             const QByteArray path = QStringLiteral("/tmp/.X11-unix/X%1").arg(number).toLatin1();
-            const int abstract = Listen(QByteArray(1, '\0') + path);
-            const int file = abstract < 0 || !folder ? -1 : Listen(path);
+            const int abstract = listenAt(QByteArray(1, '\0') + path);
+            const int file = abstract < 0 || !folder ? -1 : listenAt(path);
             if (abstract >= 0 && (file >= 0 || !folder)) {
                 m_number = number;
                 m_sockets = {abstract};
@@ -203,7 +203,7 @@ private:
 // A Wayland compositor that takes connections and never answers: a listening socket at the path.
 class SilentCompositor {
 public:
-    explicit SilentCompositor(const QString& path) : m_path(QFile::encodeName(path)), m_socket(Listen(m_path)) {}
+    explicit SilentCompositor(const QString& path) : m_path(QFile::encodeName(path)), m_socket(listenAt(m_path)) {}
     ~SilentCompositor()
     {
         if (m_socket >= 0) {
@@ -228,61 +228,111 @@ Q_DECLARE_METATYPE(Output)
 class CommandLineTest : public QObject {
     Q_OBJECT
 private slots:
-    void exitCodeAndFirstLine_data();
-    void exitCodeAndFirstLine();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void argumentErrors_data();
+    void argumentErrors();
+    void missingDisplay_data();
+    void missingDisplay();
+    void unwritableOutput_data();
+    void unwritableOutput();
+    void outsideTextQuoted_data();
+    void outsideTextQuoted();
+    void qtOptionsAsQtReadsThem_data();
+    void qtOptionsAsQtReadsThem();
+    void scaleFactors_data();
+    void scaleFactors();
     void silentDisplays_data();
     void silentDisplays();
     void languageOfTheLocale_data();
     void languageOfTheLocale();
     void helpFitsTheTerminal_data();
     void helpFitsTheTerminal();
-    void sayItInTheLanguage_data();
-    void sayItInTheLanguage();
+    void errorLinesInTheLanguage_data();
+    void errorLinesInTheLanguage();
     void windowOnTheXDisplay_data();
     void windowOnTheXDisplay();
     void optionsOnTheDisplayOfMinusDisplay();
     void shellIntegrationsOnWayland_data();
     void shellIntegrationsOnWayland();
+
+private:
+    // Runs the program with the case's arguments, environment and output, and compares its exit
+    // code and first line.
+    void checkExitCodeAndFirstLine();
 };
 
-void CommandLineTest::exitCodeAndFirstLine_data()
+namespace {
+
+// The columns of every case run by checkExitCodeAndFirstLine.
+void addOutcomeColumns()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("environment");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("firstLine");
     QTest::addColumn<Output>("output");
+}
 
-    const QString usage = QStringLiteral("Usage: tovrek [options]");
-    const QString version = QStringLiteral("Tovrek " TOVREK_TEST_VERSION);
-    const QStringList none;
-    const QStringList offscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+const QString kUsage = QStringLiteral("Usage: tovrek [options]");
+const QString kVersionLine = QStringLiteral("Tovrek " TOVREK_TEST_VERSION);
+const QStringList kNoVariables;
+const QStringList kOffscreen{QStringLiteral("QT_QPA_PLATFORM=offscreen")};
+// Nearly the longest argument Linux passes on (128 KiB).
+const QString kLongName(128 * 1024 - 16, QLatin1Char('x'));
 
-    QTest::newRow("--help") << QStringList{"--help"} << none << 0 << usage << Output::Read;
-    QTest::newRow("-h") << QStringList{"-h"} << none << 0 << usage << Output::Read;
-    QTest::newRow("--version") << QStringList{"--version"} << none << 0 << version << Output::Read;
-    QTest::newRow("-v") << QStringList{"-v"} << none << 0 << version << Output::Read;
+}  // namespace
+
+// --help and --version answer without a display, whatever Qt options come with them.
+void CommandLineTest::helpAndVersion_data()
+{
+    addOutcomeColumns();
+    QTest::newRow("--help") << QStringList{"--help"} << kNoVariables << 0 << kUsage << Output::Read;
+    QTest::newRow("-h") << QStringList{"-h"} << kNoVariables << 0 << kUsage << Output::Read;
+    QTest::newRow("--version") << QStringList{"--version"} << kNoVariables << 0 << kVersionLine << Output::Read;
+    QTest::newRow("-v") << QStringList{"-v"} << kNoVariables << 0 << kVersionLine << Output::Read;
     QTest::newRow("Qt's options before --version")
-        << QStringList{"-platform", "xcb", "-display", ":9", "-style", "Fusion", "-reverse", "--version"} << none << 0
-        << version << Output::Read;
+        << QStringList{"-platform", "xcb", "-display", ":9", "-style", "Fusion", "-reverse", "--version"}
+        << kNoVariables << 0 << kVersionLine << Output::Read;
     QTest::newRow("Qt's option with two dashes")
-        << QStringList{"--style=Fusion", "-v"} << none << 0 << version << Output::Read;
+        << QStringList{"--style=Fusion", "-v"} << kNoVariables << 0 << kVersionLine << Output::Read;
+}
 
-    QTest::newRow("unknown long option") << QStringList{"--bogus"} << none << 2
+void CommandLineTest::helpAndVersion()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// An argument the program does not know ends it with 2 and Qt's words for the error.
+void CommandLineTest::argumentErrors_data()
+{
+    addOutcomeColumns();
+    QTest::newRow("unknown long option") << QStringList{"--bogus"} << kNoVariables << 2
                                          << QStringLiteral("tovrek: Unknown option 'bogus'.") << Output::Read;
     QTest::newRow("unknown short option")
-        << QStringList{"-x"} << none << 2 << QStringLiteral("tovrek: Unknown option 'x'.") << Output::Read;
+        << QStringList{"-x"} << kNoVariables << 2 << QStringLiteral("tovrek: Unknown option 'x'.") << Output::Read;
     QTest::newRow("an unknown option wins over --help")
-        << QStringList{"--help", "--bogus"} << none << 2 << QStringLiteral("tovrek: Unknown option 'bogus'.")
+        << QStringList{"--help", "--bogus"} << kNoVariables << 2 << QStringLiteral("tovrek: Unknown option 'bogus'.")
         << Output::Read;
-    QTest::newRow("stray argument") << QStringList{"board.txt"} << offscreen << 2
+    QTest::newRow("stray argument") << QStringList{"board.txt"} << kOffscreen << 2
                                     << QStringLiteral("tovrek: Unexpected argument 'board.txt'.") << Output::Read;
     QTest::newRow("Qt's option without its value")
-        << QStringList{"-platform"} << none << 2 << QStringLiteral("tovrek: Missing value after '-platform'.")
+        << QStringList{"-platform"} << kNoVariables << 2 << QStringLiteral("tovrek: Missing value after '-platform'.")
         << Output::Read;
+}
 
+void CommandLineTest::argumentErrors()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// No display that the platform needs: one line that says what is missing. A platform without a
+// display server needs none, and the window opens.
+void CommandLineTest::missingDisplay_data()
+{
+    addOutcomeColumns();
     QTest::newRow("no display at all")
-        << QStringList{} << none << 1
+        << QStringList{} << kNoVariables << 1
         << QStringLiteral("tovrek: no X display (DISPLAY is not set) and no Wayland display (WAYLAND_DISPLAY is "
                           "not set); set DISPLAY or WAYLAND_DISPLAY to a running display, ") +
                kVirtualOne
@@ -294,7 +344,7 @@ void CommandLineTest::exitCodeAndFirstLine_data()
                kVirtualOne
         << Output::Read;
     QTest::newRow("-display not there, on X alone")
-        << QStringList{"-platform", "xcb", "-display", ":987"} << none << 1
+        << QStringList{"-platform", "xcb", "-display", ":987"} << kNoVariables << 1
         << QStringLiteral("tovrek: the X display \":987\" cannot be reached; set DISPLAY to a running display, ") +
                kVirtualOne
         << Output::Read;
@@ -312,31 +362,48 @@ void CommandLineTest::exitCodeAndFirstLine_data()
                           "source tree")
         << Output::Read;
 
-    // A platform without a display server needs none: the window opens.
-    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << none << kStillRunning << QString()
-                                         << Output::Read;
+    QTest::newRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << kNoVariables << kStillRunning
+                                         << QString() << Output::Read;
     QTest::newRow("QT_QPA_PLATFORM=offscreen")
-        << QStringList{} << offscreen << kStillRunning << QString() << Output::Read;
+        << QStringList{} << kOffscreen << kStillRunning << QString() << Output::Read;
+}
 
-    // Output that cannot be written is reported, and the program does not claim success.
+void CommandLineTest::missingDisplay()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// Output that cannot be written is reported, and the program does not claim success.
+void CommandLineTest::unwritableOutput_data()
+{
+    addOutcomeColumns();
     const QString notWritten = QStringLiteral("tovrek: cannot write to standard output: ");
-    QTest::newRow("--help into a full disk")
-        << QStringList{"--help"} << none << 1 << notWritten + QStringLiteral("No space left on device") << Output::Full;
+    QTest::newRow("--help into a full disk") << QStringList{"--help"} << kNoVariables << 1
+                                             << notWritten + QStringLiteral("No space left on device") << Output::Full;
     QTest::newRow("--version into a full disk")
-        << QStringList{"--version"} << none << 1 << notWritten + QStringLiteral("No space left on device")
+        << QStringList{"--version"} << kNoVariables << 1 << notWritten + QStringLiteral("No space left on device")
         << Output::Full;
-    QTest::newRow("--help, output closed")
-        << QStringList{"--help"} << none << 1 << notWritten + QStringLiteral("Bad file descriptor") << Output::Closed;
+    QTest::newRow("--help, output closed") << QStringList{"--help"} << kNoVariables << 1
+                                           << notWritten + QStringLiteral("Bad file descriptor") << Output::Closed;
+}
 
-    // What comes from outside is quoted by its beginning only.
-    // Nearly the longest argument Linux passes on (128 KiB).
-    const QString longName(128 * 1024 - 16, QLatin1Char('x'));
+void CommandLineTest::unwritableOutput()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// What comes from outside (arguments, variables) is quoted by its beginning only, with its
+// control characters escaped.
+void CommandLineTest::outsideTextQuoted_data()
+{
+    addOutcomeColumns();
+    // Only its beginning, however long.
     QTest::newRow("a long unknown option")
-        << QStringList{QStringLiteral("--") + longName} << none << 2
-        << QStringLiteral("tovrek: Unknown option '%1...'.").arg(longName.left(40)) << Output::Read;
+        << QStringList{QStringLiteral("--") + kLongName} << kNoVariables << 2
+        << QStringLiteral("tovrek: Unknown option '%1...'.").arg(kLongName.left(40)) << Output::Read;
     QTest::newRow("a long stray argument")
-        << QStringList{longName} << offscreen << 2
-        << QStringLiteral("tovrek: Unexpected argument '%1...'.").arg(longName.left(40)) << Output::Read;
+        << QStringList{kLongName} << kOffscreen << 2
+        << QStringLiteral("tovrek: Unexpected argument '%1...'.").arg(kLongName.left(40)) << Output::Read;
 
     // What comes from outside is shown with its control characters escaped, so that none of them
     // reaches the terminal: a newline would split the line, ESC [2J clear the screen, ESC ]0; set
@@ -344,13 +411,13 @@ void CommandLineTest::exitCodeAndFirstLine_data()
     const QString noDisplayAtAll = QStringLiteral(
         " and no Wayland display (WAYLAND_DISPLAY is not set); set DISPLAY or WAYLAND_DISPLAY to a running display, ");
     QTest::newRow("control characters in an unknown option")
-        << QStringList{QStringLiteral("--\x1b[2J\x1b]0;title\a")} << none << 2
+        << QStringList{QStringLiteral("--\x1b[2J\x1b]0;title\a")} << kNoVariables << 2
         << QStringLiteral("tovrek: Unknown option '\\x1B[2J\\x1B]0;title\\x07'.") << Output::Read;
     QTest::newRow("a newline in an unknown option")
-        << QStringList{QStringLiteral("--a\nb")} << none << 2 << QStringLiteral("tovrek: Unknown option 'a\\nb'.")
-        << Output::Read;
+        << QStringList{QStringLiteral("--a\nb")} << kNoVariables << 2
+        << QStringLiteral("tovrek: Unknown option 'a\\nb'.") << Output::Read;
     QTest::newRow("control characters in a stray argument")
-        << QStringList{QStringLiteral("a\tb\\c\u0085")} << offscreen << 2
+        << QStringList{QStringLiteral("a\tb\\c\u0085")} << kOffscreen << 2
         << QStringLiteral("tovrek: Unexpected argument 'a\\tb\\\\c\\u0085'.") << Output::Read;
     QTest::newRow("control characters in DISPLAY")
         << QStringList{} << QStringList{QStringLiteral("DISPLAY=\x1b]0;title\a:987")} << 1
@@ -365,55 +432,74 @@ void CommandLineTest::exitCodeAndFirstLine_data()
                           "source tree")
         << Output::Read;
     QTest::newRow("control characters in QT_SCALE_FACTOR")
-        << QStringList{} << offscreen + QStringList{QStringLiteral("QT_SCALE_FACTOR=\x1b[2J\n")} << kStillRunning
+        << QStringList{} << kOffscreen + QStringList{QStringLiteral("QT_SCALE_FACTOR=\x1b[2J\n")} << kStillRunning
         << QStringLiteral("tovrek: QT_SCALE_FACTOR=\\x1B[2J\\n is not a positive number; running at scale 1")
         << Output::Read;
     QTest::newRow("a long -display")
-        << QStringList{"-platform", "xcb", "-display", longName} << none << 1
+        << QStringList{"-platform", "xcb", "-display", kLongName} << kNoVariables << 1
         << QStringLiteral("tovrek: the X display \"%1...\" cannot be reached; set DISPLAY to a running display, ")
-                   .arg(longName.left(40)) +
+                   .arg(kLongName.left(40)) +
                kVirtualOne
         << Output::Read;
     QTest::newRow("a long DISPLAY")
-        << QStringList{} << QStringList{QStringLiteral("DISPLAY=") + longName.left(100000)} << 1
-        << QStringLiteral("tovrek: the X display \"%1...\" cannot be reached").arg(longName.left(40)) + noDisplayAtAll +
-               kVirtualOne
+        << QStringList{} << QStringList{QStringLiteral("DISPLAY=") + kLongName.left(100000)} << 1
+        << QStringLiteral("tovrek: the X display \"%1...\" cannot be reached").arg(kLongName.left(40)) +
+               noDisplayAtAll + kVirtualOne
         << Output::Read;
     QTest::newRow("a long WAYLAND_DISPLAY")
         << QStringList{}
         << QStringList{QStringLiteral("QT_QPA_PLATFORM=wayland"),
-                       QStringLiteral("WAYLAND_DISPLAY=") + longName.left(100000)}
+                       QStringLiteral("WAYLAND_DISPLAY=") + kLongName.left(100000)}
         << 1
         << QStringLiteral("tovrek: the Wayland display \"%1...\" cannot be reached; set WAYLAND_DISPLAY to a running "
                           "display, ")
-                   .arg(longName.left(40)) +
+                   .arg(kLongName.left(40)) +
                kVirtualOne
         << Output::Read;
+}
 
-    // Qt reads its options as -platform NAME or --platform NAME, and -platform=NAME not at all
-    // (only -style and -stylesheet take '='): the program reads them as Qt does.
+void CommandLineTest::outsideTextQuoted()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// Qt reads its options as -platform NAME or --platform NAME, and -platform=NAME not at all (only
+// -style, -stylesheet and -qmljsdebugger take '='): the program reads them as Qt does.
+void CommandLineTest::qtOptionsAsQtReadsThem_data()
+{
+    addOutcomeColumns();
     QTest::newRow("-platform=offscreen")
-        << QStringList{"-platform=offscreen"} << none << 2
+        << QStringList{"-platform=offscreen"} << kNoVariables << 2
         << QStringLiteral("tovrek: Qt does not take '-platform=offscreen'; write '-platform offscreen'.")
         << Output::Read;
     QTest::newRow("--platform=offscreen")
-        << QStringList{"--platform=offscreen"} << none << 2
+        << QStringList{"--platform=offscreen"} << kNoVariables << 2
         << QStringLiteral("tovrek: Qt does not take '--platform=offscreen'; write '-platform offscreen'.")
         << Output::Read;
-    QTest::newRow("-display=:0") << QStringList{"-platform", "offscreen", "-display=:0"} << none << 2
+    QTest::newRow("-display=:0") << QStringList{"-platform", "offscreen", "-display=:0"} << kNoVariables << 2
                                  << QStringLiteral("tovrek: Qt does not take '-display=:0'; write '-display :0'.")
                                  << Output::Read;
     QTest::newRow("--platform offscreen")
-        << QStringList{"--platform", "offscreen"} << none << kStillRunning << QString() << Output::Read;
-    QTest::newRow("-style=Fusion") << QStringList{"-platform", "offscreen", "-style=Fusion"} << none << kStillRunning
-                                   << QString() << Output::Read;
+        << QStringList{"--platform", "offscreen"} << kNoVariables << kStillRunning << QString() << Output::Read;
+    QTest::newRow("-style=Fusion") << QStringList{"-platform", "offscreen", "-style=Fusion"} << kNoVariables
+                                   << kStillRunning << QString() << Output::Read;
     QTest::newRow("a value that reads like -platform=NAME")
-        << QStringList{"-qwindowtitle", "-platform=offscreen", "--version"} << none << 0 << version << Output::Read;
+        << QStringList{"-qwindowtitle", "-platform=offscreen", "--version"} << kNoVariables << 0 << kVersionLine
+        << Output::Read;
+}
 
-    // A scale factor that Qt cannot honour: said in one line, and the window opens at scale 1. The
-    // offscreen screen is 800 pixels square.
+void CommandLineTest::qtOptionsAsQtReadsThem()
+{
+    checkExitCodeAndFirstLine();
+}
+
+// A scale factor that Qt cannot honour: one line, and the window opens at scale 1.
+void CommandLineTest::scaleFactors_data()
+{
+    addOutcomeColumns();
+    // The offscreen screen is 800 pixels square.
     const auto scaled = [&](const char* factor) {
-        return offscreen + QStringList{QStringLiteral("QT_SCALE_FACTOR=") + QLatin1String(factor)};
+        return kOffscreen + QStringList{QStringLiteral("QT_SCALE_FACTOR=") + QLatin1String(factor)};
     };
     const QString notPositive = QStringLiteral(
         "tovrek: QT_SCALE_FACTOR=%1 is not a positive number; running at scale 1");
@@ -421,7 +507,7 @@ void CommandLineTest::exitCodeAndFirstLine_data()
         "tovrek: QT_SCALE_FACTOR=%1 makes the window larger than the screen (scale %2); running at scale 1");
     const struct {
         const char* factor;
-        QString said;
+        QString written;
     } factors[] = {
         {"0", notPositive.arg("0")},
         {"-1", notPositive.arg("-1")},
@@ -431,15 +517,20 @@ void CommandLineTest::exitCodeAndFirstLine_data()
         {"1e9", tooLarge.arg("1e9", "1e+09")},
         {"100", tooLarge.arg("100", "100")},
         {"2", tooLarge.arg("2", "2")},
-        {"1.5", QString()},  // fits: nothing to say
+        {"1.5", QString()},  // fits: nothing to write
         {"", QString()},     // set to nothing: as if not set
     };
     for (const auto& f : factors)
         QTest::addRow("QT_SCALE_FACTOR=%s", f.factor)
-            << QStringList{} << scaled(f.factor) << kStillRunning << f.said << Output::Read;
+            << QStringList{} << scaled(f.factor) << kStillRunning << f.written << Output::Read;
 }
 
-void CommandLineTest::exitCodeAndFirstLine()
+void CommandLineTest::scaleFactors()
+{
+    checkExitCodeAndFirstLine();
+}
+
+void CommandLineTest::checkExitCodeAndFirstLine()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QStringList, environment);
@@ -450,8 +541,8 @@ void CommandLineTest::exitCodeAndFirstLine()
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcess program;
-    program.setProcessEnvironment(CaseEnvironment(runtime, environment));
-    // What cannot go to standard output is said on standard error, which the test reads then.
+    program.setProcessEnvironment(caseEnvironment(runtime, environment));
+    // What cannot go to standard output is reported on standard error, which the test reads then.
     program.setProcessChannelMode(output == Output::Read ? QProcess::MergedChannels : QProcess::SeparateChannels);
     if (output == Output::Full)
         program.setStandardOutputFile(QStringLiteral("/dev/full"));
@@ -462,21 +553,21 @@ void CommandLineTest::exitCodeAndFirstLine()
 
     if (exitCode == kStillRunning) {
         // Given a second, a program that cannot start has ended; this one must still be up, having
-        // said what it had to first, or nothing of its own.
+        // written what it had to first, or nothing of its own.
         const bool ended = program.waitForFinished(1000);
-        const QString said = QString::fromLocal8Bit(program.readAll());
-        QVERIFY2(!ended, qPrintable(said));
+        const QString written = QString::fromLocal8Bit(program.readAll());
+        QVERIFY2(!ended, qPrintable(written));
         program.kill();
         program.waitForFinished();
         if (firstLine.isEmpty())
-            QVERIFY2(!said.contains(QLatin1String("tovrek:")), qPrintable(said));
+            QVERIFY2(!written.contains(QLatin1String("tovrek:")), qPrintable(written));
         else
-            QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), firstLine);
+            QCOMPARE(written.section(QLatin1Char('\n'), 0, 0), firstLine);
         return;
     }
     QVERIFY2(program.waitForFinished(30000), "the program did not end");
-    const QByteArray said = output == Output::Read ? program.readAll() : program.readAllStandardError();
-    const QStringList lines = QString::fromLocal8Bit(said).split(QLatin1Char('\n'));
+    const QByteArray written = output == Output::Read ? program.readAll() : program.readAllStandardError();
+    const QStringList lines = QString::fromLocal8Bit(written).split(QLatin1Char('\n'));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
     QCOMPARE(lines.value(0), firstLine);
@@ -549,7 +640,7 @@ void CommandLineTest::silentDisplays()
         setting = filledIn(setting);
 
     QProcess program;
-    program.setProcessEnvironment(CaseEnvironment(runtime, environment));
+    program.setProcessEnvironment(caseEnvironment(runtime, environment));
     program.setProcessChannelMode(QProcess::MergedChannels);
     program.start(QStringLiteral(TOVREK_PROGRAM), arguments);
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
@@ -591,7 +682,7 @@ void CommandLineTest::languageOfTheLocale_data()
 }
 
 // The description --help gives in the language, from the translation the program is built with.
-QString DescriptionIn(const QString& language)
+QString descriptionIn(const QString& language)
 {
     const QString description = QStringLiteral(
         "Tovrek animates a knight's tour on an 8x8 chessboard by Warnsdorff's rule.");
@@ -620,20 +711,21 @@ void CommandLineTest::languageOfTheLocale()
 
     QTemporaryDir runtime;
     QProcess program;
-    QProcessEnvironment env = CaseEnvironment(runtime, environment);
+    QProcessEnvironment env = caseEnvironment(runtime, environment);
     program.setProcessEnvironment(env);
     program.start(QStringLiteral(TOVREK_PROGRAM), {QStringLiteral("--help")});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
-    const QString expected = DescriptionIn(language);
+    const QString expected = descriptionIn(language);
     QVERIFY2(!expected.isEmpty(), qPrintable(language));
     // Under the usage line, in lines that a space joins again.
-    const QString said = QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 1);
-    QCOMPARE(said.left(said.indexOf(QLatin1String("\n\n"))).replace(QLatin1Char('\n'), QLatin1Char(' ')), expected);
+    const QString written = QString::fromUtf8(program.readAllStandardOutput()).section(QLatin1Char('\n'), 1);
+    QCOMPARE(written.left(written.indexOf(QLatin1String("\n\n"))).replace(QLatin1Char('\n'), QLatin1Char(' ')),
+             expected);
 }
 
 // How many cells the terminal gives the line, as the C library counts them in a UTF-8 locale.
-int Columns(const QString& line)
+int columns(const QString& line)
 {
     static const bool utf8 = std::setlocale(LC_CTYPE, "C.UTF-8") != nullptr;
     if (!utf8)
@@ -644,7 +736,7 @@ int Columns(const QString& line)
 
 // The words of the language's translation file, sources and translations: every word --help says
 // in that language, whatever the translation.
-QSet<QString> WordsOf(const QString& language)
+QSet<QString> wordsOf(const QString& language)
 {
     QFile file(QStringLiteral(TOVREK_TRANSLATIONS "/tovrek_%1.ts").arg(language.isEmpty() ? "de" : language));
     QSet<QString> words;
@@ -661,7 +753,7 @@ QSet<QString> WordsOf(const QString& language)
     return words;
 }
 
-bool Ideographic(QChar c)
+bool ideographic(QChar c)
 {
     const QChar::Script script = c.script();
     return script == QChar::Script_Han || script == QChar::Script_Hiragana || script == QChar::Script_Katakana ||
@@ -685,14 +777,14 @@ void CommandLineTest::helpFitsTheTerminal()
     QTemporaryDir runtime;
     QProcess program;
     const QString locale = language.contains(QLatin1Char('_')) ? language : language + "_" + language.toUpper();
-    program.setProcessEnvironment(CaseEnvironment(
+    program.setProcessEnvironment(caseEnvironment(
         runtime,
         language.isEmpty() ? QStringList{} : QStringList{"LANGUAGE=" + language, "LANG=" + locale + ".UTF-8"}));
     program.start(QStringLiteral(TOVREK_PROGRAM), {QStringLiteral("--help")});
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitCode(), 0);
     const QStringList lines = QString::fromUtf8(program.readAllStandardOutput()).split(QLatin1Char('\n'));
-    const QSet<QString> words = WordsOf(language);
+    const QSet<QString> words = wordsOf(language);
     QVERIFY(!words.isEmpty());
     static const QRegularExpression lastWord(QStringLiteral("(\\w+)$"), QRegularExpression::UseUnicodePropertiesOption);
     static const QRegularExpression firstWord(QStringLiteral("^(\\w+)"),
@@ -703,7 +795,7 @@ void CommandLineTest::helpFitsTheTerminal()
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const QString& line = lines.at(i);
         const QString where = QStringLiteral("line %1: \"%2\"").arg(i + 1).arg(line);
-        QVERIFY2(Columns(line) >= 0 && Columns(line) <= 79, qPrintable(where));
+        QVERIFY2(columns(line) >= 0 && columns(line) <= 79, qPrintable(where));
         if (line.isEmpty() || line.endsWith(QLatin1Char(':')) || line.endsWith(QChar(0xFF1A))) {
             textColumn = -1;  // a heading, or the space after a paragraph
             continue;
@@ -714,7 +806,7 @@ void CommandLineTest::helpFitsTheTerminal()
             // A row: its text two spaces or more after its name, in the table's column.
             const QRegularExpressionMatch match = row.match(line);
             QVERIFY2(match.hasMatch(), qPrintable(where + " has no two spaces after its name"));
-            const int column = Columns(line.left(match.capturedStart(2)));
+            const int column = columns(line.left(match.capturedStart(2)));
             if (textColumn < 0)
                 textColumn = column;
             QVERIFY2(
@@ -725,14 +817,14 @@ void CommandLineTest::helpFitsTheTerminal()
             const QString before = lines.at(i - 1);
             const QString after = line.trimmed();
             if (line.startsWith(QLatin1Char(' ')) && textColumn >= 0)
-                QVERIFY2(Columns(line.left(line.size() - after.size())) == textColumn,
+                QVERIFY2(columns(line.left(line.size() - after.size())) == textColumn,
                          qPrintable(where + " does not stand under its row's text"));
             QVERIFY2(!closing.contains(after.at(0)), qPrintable(where + " begins with closing punctuation"));
             QVERIFY2(!before.endsWith(QLatin1String(" -")) && !before.endsWith(QLatin1String(" --")),
                      qPrintable(where + ": an option's dashes stand apart from its name"));
             const QChar end = before.back();
             const QChar start = after.front();
-            if (end.isLetterOrNumber() && start.isLetterOrNumber() && !Ideographic(end) && !Ideographic(start)) {
+            if (end.isLetterOrNumber() && start.isLetterOrNumber() && !ideographic(end) && !ideographic(start)) {
                 // Broken where a space was: both sides are words of the language.
                 const QString left = lastWord.match(before).captured(1);
                 const QString right = firstWord.match(after).captured(1);
@@ -744,7 +836,7 @@ void CommandLineTest::helpFitsTheTerminal()
     }
 }
 
-void CommandLineTest::sayItInTheLanguage_data()
+void CommandLineTest::errorLinesInTheLanguage_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QStringList>("arguments");
@@ -792,7 +884,7 @@ void CommandLineTest::sayItInTheLanguage_data()
                           "running at scale 1");
 }
 
-void CommandLineTest::sayItInTheLanguage()
+void CommandLineTest::errorLinesInTheLanguage()
 {
     // In a locale the test makes from the locales package's definitions, in a folder of its own
     // (LOCPATH): a fresh Debian has C.UTF-8 alone.
@@ -821,22 +913,22 @@ void CommandLineTest::sayItInTheLanguage()
         settings << "LOCPATH=" + locales.path() << "LANG=" + name;
     }
     QProcess program;
-    program.setProcessEnvironment(CaseEnvironment(runtime, settings));
+    program.setProcessEnvironment(caseEnvironment(runtime, settings));
     program.setProcessChannelMode(full ? QProcess::SeparateChannels : QProcess::MergedChannels);
     if (full)
         program.setStandardOutputFile(QStringLiteral("/dev/full"));
     program.start(QStringLiteral(TOVREK_PROGRAM), arguments);
     QVERIFY(program.waitForStarted());
-    // A window that opens has said its line by then; a program that cannot open one has ended.
+    // A window that opens has written its line by then; a program that cannot open one has ended.
     if (!full && !program.waitForFinished(1000))
         program.kill();
     QVERIFY(program.state() == QProcess::NotRunning || program.waitForFinished(30000));
     // The program's own first line, after what Qt says of a plugin it cannot load.
-    const QStringList said = QString::fromUtf8(full ? program.readAllStandardError() : program.readAll())
-                                 .split(QLatin1Char('\n'))
-                                 .filter(QRegularExpression(QStringLiteral("^tovrek: ")));
-    QVERIFY(!said.isEmpty());
-    QCOMPARE(said.first(), firstLine);
+    const QStringList written = QString::fromUtf8(full ? program.readAllStandardError() : program.readAll())
+                                    .split(QLatin1Char('\n'))
+                                    .filter(QRegularExpression(QStringLiteral("^tovrek: ")));
+    QVERIFY(!written.isEmpty());
+    QCOMPARE(written.first(), firstLine);
 }
 
 void CommandLineTest::windowOnTheXDisplay_data()
@@ -880,7 +972,7 @@ void CommandLineTest::windowOnTheXDisplay_data()
     const struct {
         const char* name;
         QStringList environment;
-        QString said;
+        QString written;
         QSize window;
     } scales[] = {
         {"per screen, huge", {"QT_SCREEN_SCALE_FACTORS=100"}, tooLarge.arg("QT_SCREEN_SCALE_FACTORS=100", "100"), one},
@@ -934,7 +1026,7 @@ void CommandLineTest::windowOnTheXDisplay_data()
         {"2", {"QT_SCALE_FACTOR=2"}, QString(), two},
     };
     for (const auto& s : scales)
-        QTest::addRow("scale: %s", s.name) << none << s.environment << QList<int>{} << s.said << s.window;
+        QTest::addRow("scale: %s", s.name) << none << s.environment << QList<int>{} << s.written << s.window;
 }
 
 void CommandLineTest::windowOnTheXDisplay()
@@ -951,7 +1043,7 @@ void CommandLineTest::windowOnTheXDisplay()
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcess program;
-    program.setProcessEnvironment(CaseEnvironment(runtime, QStringList{"DISPLAY=" + display} + environment));
+    program.setProcessEnvironment(caseEnvironment(runtime, QStringList{"DISPLAY=" + display} + environment));
     program.setChildProcessModifier([closed] {
         for (const int descriptor : closed)
             ::close(descriptor);
@@ -963,30 +1055,30 @@ void CommandLineTest::windowOnTheXDisplay()
         program.waitForFinished();
     });
 
-    const QString mainWindow = WaitForWindow(program, kMainWindow);
+    const QString mainWindow = waitForWindow(program, kMainWindow);
     if (mainWindow.isEmpty())
         QFAIL(
-            qPrintable("no main window; the program said: " + QString::fromLocal8Bit(program.readAllStandardError())));
+            qPrintable("no main window; the program wrote: " + QString::fromLocal8Bit(program.readAllStandardError())));
     const int scale = client.width() / kClientArea.width();
-    const int menuBar = MenuBarHeight(mainWindow, scale);
+    const int menuBar = menuBarHeight(mainWindow, scale);
     QVERIFY2(menuBar > 0, qPrintable(QStringLiteral("no menu bar over the board (%1 px)").arg(menuBar)));
-    QCOMPARE(WindowSize(mainWindow), client + QSize(0, menuBar));
+    QCOMPARE(windowSize(mainWindow), client + QSize(0, menuBar));
     for (const int descriptor : closed)
         QCOMPARE(QFile::symLinkTarget(QStringLiteral("/proc/%1/fd/%2").arg(program.processId()).arg(descriptor)),
                  QStringLiteral("/dev/null"));
 
     // Closed, the window ends the program, and nothing went wrong in the X connection on the way.
-    Key(mainWindow, QStringLiteral("alt+F4"));
+    key(mainWindow, QStringLiteral("alt+F4"));
     QVERIFY2(program.waitForFinished(30000), "the program did not end when its window was closed");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
     if (closed.contains(2))
         return;
-    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    const QString written = QString::fromLocal8Bit(program.readAllStandardError());
     if (firstLine.isEmpty())
-        QVERIFY2(!said.contains(QLatin1String("tovrek:")), qPrintable(said));
+        QVERIFY2(!written.contains(QLatin1String("tovrek:")), qPrintable(written));
     else
-        QCOMPARE(said.section(QLatin1Char('\n'), 0, 0), firstLine);
+        QCOMPARE(written.section(QLatin1Char('\n'), 0, 0), firstLine);
 }
 
 void CommandLineTest::optionsOnTheDisplayOfMinusDisplay()
@@ -1003,24 +1095,24 @@ void CommandLineTest::optionsOnTheDisplayOfMinusDisplay()
     QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
     QProcess program;
-    program.setProcessEnvironment(CaseEnvironment(runtime, {"DISPLAY=" + silent.name()}));
+    program.setProcessEnvironment(caseEnvironment(runtime, {"DISPLAY=" + silent.name()}));
     program.start(QStringLiteral(TOVREK_PROGRAM), {"-display", display});
     QVERIFY2(program.waitForStarted(), qPrintable(program.errorString()));
     const auto stop = qScopeGuard([&] {
         program.kill();
         program.waitForFinished();
     });
-    const QString mainWindow = WaitForWindow(program, kMainWindow);
+    const QString mainWindow = waitForWindow(program, kMainWindow);
     if (mainWindow.isEmpty())
         QFAIL(
-            qPrintable("no main window; the program said: " + QString::fromLocal8Bit(program.readAllStandardError())));
+            qPrintable("no main window; the program wrote: " + QString::fromLocal8Bit(program.readAllStandardError())));
 
-    Key(mainWindow, QStringLiteral("F3"));
-    const QString options = WaitForWindow(program, QStringLiteral("^Options$"));
+    key(mainWindow, QStringLiteral("F3"));
+    const QString options = waitForWindow(program, QStringLiteral("^Options$"));
     QVERIFY(!options.isEmpty());
     // A program held up shows the dialog it mapped, but no longer answers a key.
-    Key(options, QStringLiteral("Escape"));
-    QTRY_VERIFY_WITH_TIMEOUT(WindowsOf(program, QStringLiteral("^Options$")).isEmpty(), 20000);
+    key(options, QStringLiteral("Escape"));
+    QTRY_VERIFY_WITH_TIMEOUT(windowsOf(program, QStringLiteral("^Options$")).isEmpty(), 20000);
     QCOMPARE(silent.connectionsTaken(), 0);
 }
 
@@ -1069,7 +1161,7 @@ void CommandLineTest::shellIntegrationsOnWayland()
     QVERIFY(runtime.isValid());
     QProcess program;
     program.setProcessEnvironment(
-        CaseEnvironment(runtime, QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + display,
+        caseEnvironment(runtime, QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + display,
                                              "QT_WAYLAND_SHELL_INTEGRATION=" + shells} +
                                      environment));
     program.setProcessChannelMode(QProcess::MergedChannels);
@@ -1081,17 +1173,17 @@ void CommandLineTest::shellIntegrationsOnWayland()
     });
     if (lastLine.isEmpty()) {
         const QString title = QStringLiteral("\"name\": \"One Of");
-        QTRY_VERIFY_WITH_TIMEOUT(Run(QStringLiteral("swaymsg"), {"-t", "get_tree"}).contains(title), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(run(QStringLiteral("swaymsg"), {"-t", "get_tree"}).contains(title), 30000);
         QCOMPARE(program.state(), QProcess::Running);
         return;
     }
     QVERIFY2(program.waitForFinished(30000), "the program runs on with no window");
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    const QStringList said = QString::fromLocal8Bit(program.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(said.value(said.size() - 1), lastLine);
+    const QStringList written = QString::fromLocal8Bit(program.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(written.value(written.size() - 1), lastLine);
     // Ours is the one line of the program's own.
-    QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^tovrek:"))).size(), 1);
+    QCOMPARE(written.filter(QRegularExpression(QStringLiteral("^tovrek:"))).size(), 1);
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -70,8 +70,8 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsSet(kSayLanguage)) {
         // As the program does: before the application exists.
-        tovrek::LoadTranslations();
-        QTextStream(stdout) << tovrek::TranslationLanguage() << '\n';
+        tovrek::loadTranslations();
+        QTextStream(stdout) << tovrek::translationLanguage() << '\n';
         return 0;
     }
     QCoreApplication app(argc, argv);

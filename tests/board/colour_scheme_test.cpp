@@ -47,7 +47,7 @@ QImage Drawn(QWidget* board, double scale)
 
 double Contrast(QRgb a, QRgb b)
 {
-    return ContrastRatio(QColor(a), QColor(b));
+    return contrastRatio(QColor(a), QColor(b));
 }
 
 }  // namespace
@@ -96,19 +96,19 @@ void ColourSchemeTest::boardColoursReadUnderEveryScheme()
 
     const QPalette board = f.child<QWidget>("client")->palette();
     const QColor face = board.color(QPalette::Window);
-    QVERIFY(ContrastRatio(ColourFromBgr(layout::kCoordinateColourBgr), face) >= kTextContrast);
-    QVERIFY(ContrastRatio(f.number(0)->textColour(), face) >= kTextContrast);
-    QVERIFY(ContrastRatio(ColourFromBgr(layout::kGridColourBgr), face) >= kGraphicContrast);
-    QVERIFY(ContrastRatio(ColourFromBgr(layout::kFrameColourBgr), face) >= kGraphicContrast);
-    QVERIFY(ContrastRatio(f.marker()->borderColour(), face) >= kGraphicContrast);
+    QVERIFY(contrastRatio(ColourFromBgr(layout::kCoordinateColourBgr), face) >= kTextContrast);
+    QVERIFY(contrastRatio(f.number(0)->textColour(), face) >= kTextContrast);
+    QVERIFY(contrastRatio(ColourFromBgr(layout::kGridColourBgr), face) >= kGraphicContrast);
+    QVERIFY(contrastRatio(ColourFromBgr(layout::kFrameColourBgr), face) >= kGraphicContrast);
+    QVERIFY(contrastRatio(f.marker()->borderColour(), face) >= kGraphicContrast);
     // The move list's grey on its own face, the disabled box's.
     const QPalette list = f.child<QPlainTextEdit>("Text1")->palette();
-    QVERIFY(ContrastRatio(list.color(QPalette::Disabled, QPalette::Text),
+    QVERIFY(contrastRatio(list.color(QPalette::Disabled, QPalette::Text),
                           list.color(QPalette::Disabled, QPalette::Base)) >= kTextContrast);
     // The menu bar is the desktop's.
     const QPalette bar = f.window->menuBar()->palette();
     QCOMPARE(bar.color(QPalette::Window), QApplication::palette().color(QPalette::Window));
-    QVERIFY(ContrastRatio(bar.color(QPalette::ButtonText), bar.color(QPalette::Window)) >= kTextContrast);
+    QVERIFY(contrastRatio(bar.color(QPalette::ButtonText), bar.color(QPalette::Window)) >= kTextContrast);
 }
 
 void ColourSchemeTest::theDefaultSchemeLeavesTheBoardOnTheDesktopsFace()
@@ -143,7 +143,7 @@ void ColourSchemeTest::aChangeOfSchemeWhileShownIsFollowed()
             QCOMPARE(face(dialog), scheme.color(QPalette::Window));
         QCOMPARE(text(f.window->optionsDialog(), "Label1"), scheme.color(QPalette::WindowText));
         for (const char* name : {"lblTitle", "lblVersion", "lblDescription"})
-            QVERIFY2(ContrastRatio(text(f.window->aboutBox(), name), face(f.window->aboutBox())) >= kTextContrast,
+            QVERIFY2(contrastRatio(text(f.window->aboutBox(), name), face(f.window->aboutBox())) >= kTextContrast,
                      name);
         QCOMPARE(f.child<QWidget>("client")->palette().color(QPalette::Window),
                  scheme == m_desktop ? m_desktop.color(QPalette::Window) : lightFace);

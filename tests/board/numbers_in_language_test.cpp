@@ -47,8 +47,8 @@ QString Name(QObject* object)
 int PrintNumbers(int argc, char** argv)
 {
     Application application(argc, argv);
-    SetUpApplication();
-    QStringList lines{QStringLiteral("language=") + TranslationLanguage()};
+    setUpApplication();
+    QStringList lines{QStringLiteral("language=") + translationLanguage()};
     MainWindowFixture f;
     f.window->show();
     if (!QTest::qWaitForWindowActive(f.window.get()))

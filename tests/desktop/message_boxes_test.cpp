@@ -2,14 +2,19 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDirIterator>
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QTimer>
+#include <QTranslator>
 #include <QtTest>
 #include <functional>
+#include <string>
 
+#include "board/captions.h"
 #include "desktop/messageboxes.h"
 #include "desktop/toplevel.h"
+#include "engine/options.h"
 
 using namespace tovrek;
 
@@ -28,7 +33,7 @@ public:
 };
 
 // Shows one real box; look sees it while it is up, then it is answered with OK.
-void ShowAndLook(const std::string& text, MessageIcon icon, MessageButtons buttons,
+void showAndLook(const std::string& text, MessageIcon icon, MessageButtons buttons,
                  const std::function<void(QMessageBox*)>& look)
 {
     QWidget parent;
@@ -42,7 +47,7 @@ void ShowAndLook(const std::string& text, MessageIcon icon, MessageButtons butto
         look(box);
         box->button(QMessageBox::Ok)->click();
     });
-    ModalMessageBoxes().Show(&parent, text, icon, buttons);
+    ModalMessageBoxes().show(&parent, text, icon, buttons);
     QVERIFY2(seen, "no modal box came up");
 }
 
@@ -57,7 +62,31 @@ private slots:
     void everyBoxShowsTheSameButtonIcons();
     void theBoxKeepsTheKeyboardFromTheWindowsItBlocks_data();
     void theBoxKeepsTheKeyboardFromTheWindowsItBlocks();
+    void everyMessageIsTranslatedInTheBoxesContext();
 };
+
+// The texts are marked for lupdate with the context as a literal, in the engine and the board; a
+// text marked in another context than kMessagesContext would be shown in English in every language.
+void MessageBoxesTest::everyMessageIsTranslatedInTheBoxesContext()
+{
+    const std::string_view messages[] = {captions::kCongratulations, captions::kStuckMessage, kCoordinatesMessage,
+                                         kIntervalMessage};
+    int languages = 0;
+    for (QDirIterator it(QStringLiteral(":/i18n"), {QStringLiteral("tovrek_*.qm")}); it.hasNext();) {
+        const QString file = it.next();
+        if (file.endsWith(QLatin1String("_en.qm")))
+            continue;  // English holds only the plural forms
+        QTranslator translator;
+        QVERIFY2(translator.load(file), qPrintable(file));
+        ++languages;
+        for (const std::string_view message : messages) {
+            const std::string text(message);
+            QVERIFY2(!translator.translate(kMessagesContext, text.c_str()).isEmpty(),
+                     qPrintable(file + QLatin1String(": ") + QString::fromStdString(text)));
+        }
+    }
+    QVERIFY(languages > 0);
+}
 
 void MessageBoxesTest::showsTextTitleIconAndButtons_data()
 {
@@ -80,7 +109,7 @@ void MessageBoxesTest::showsTextTitleIconAndButtons()
     QFETCH(MessageButtons, buttons);
     QFETCH(int, boxIcon);
     QFETCH(int, standardButtons);
-    ShowAndLook("My Congratulations", icon, buttons, [&](QMessageBox* box) {
+    showAndLook("My Congratulations", icon, buttons, [&](QMessageBox* box) {
         QCOMPARE(box->windowTitle(), QStringLiteral("Tovrek"));
         QCOMPARE(box->text(), QStringLiteral("My Congratulations"));
         QCOMPARE(int(box->icon()), boxIcon);
@@ -95,7 +124,7 @@ void MessageBoxesTest::everyBoxShowsTheSameButtonIcons()
 {
     QHash<int, qint64> first;
     for (int round = 0; round < 2; ++round) {
-        ShowAndLook("And What Will You Do Now", MessageIcon::Question, MessageButtons::OkCancel, [&](QMessageBox* box) {
+        showAndLook("And What Will You Do Now", MessageIcon::Question, MessageButtons::OkCancel, [&](QMessageBox* box) {
             for (QAbstractButton* button : box->buttons()) {
                 const int which = box->standardButton(button);
                 QVERIFY2(!button->icon().isNull(), "the style gives the buttons icons");
@@ -127,10 +156,10 @@ void MessageBoxesTest::theBoxKeepsTheKeyboardFromTheWindowsItBlocks()
     dialog.setWindowTitle(QStringLiteral("Options"));
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    ShowAndLook("My Congratulations", MessageIcon::Information, MessageButtons::Ok, [&](QMessageBox* box) {
+    showAndLook("My Congratulations", MessageIcon::Information, MessageButtons::Ok, [&](QMessageBox* box) {
         QTRY_COMPARE(QGuiApplication::focusWindow(), box->windowHandle());
         if (byTheProgram)
-            BringToFront(&dialog);
+            bringToFront(&dialog);
         else
             dialog.windowHandle()->requestActivate();
         // Past the dialog's activation, if it came, and whatever answer the box gave it.
@@ -139,7 +168,7 @@ void MessageBoxesTest::theBoxKeepsTheKeyboardFromTheWindowsItBlocks()
         QVERIFY(box->isVisible());
     });
     // With the box gone, the dialog comes forward again as asked.
-    BringToFront(&dialog);
+    bringToFront(&dialog);
     QTRY_COMPARE(QGuiApplication::focusWindow(), dialog.windowHandle());
 }
 

@@ -85,7 +85,7 @@ private slots:
             QVERIFY(bus.registerObject(kPath, &settings, QDBusConnection::ExportAllSlots));
             QVERIFY(bus.registerService(kPortal));
         }
-        QCOMPARE(PortalButtonLayout(), read);
+        QCOMPARE(portalButtonLayout(), read);
         if (portal) {
             QCOMPARE(settings.asked, QStringLiteral("org.gnome.desktop.wm.preferences button-layout"));
             bus.unregisterService(kPortal);

@@ -16,7 +16,7 @@ const char kLeave[] = "virtual void QtWaylandClient::QWaylandTextInputv3::zwp_te
 
 QStringList g_passed;
 
-void Record(QtMsgType, const QMessageLogContext&, const QString& message)
+void record(QtMsgType, const QMessageLogContext&, const QString& message)
 {
     g_passed << message;
 }
@@ -51,15 +51,15 @@ private slots:
         QFETCH(QString, category);
         QFETCH(QString, message);
         QFETCH(bool, dropped);
-        QCOMPARE(IsLeaveForDestroyedSurface(QtMsgType(type), category.toLatin1().constData(), message), dropped);
+        QCOMPARE(isLeaveForDestroyedSurface(QtMsgType(type), category.toLatin1().constData(), message), dropped);
     }
 
     // Through the installed handler: the leave goes where Qt prints it, everything else passes on
     // to the handler that was there before.
     void passesEveryOtherMessageOn()
     {
-        const QtMessageHandler before = qInstallMessageHandler(Record);
-        DropLeaveForDestroyedSurface();
+        const QtMessageHandler before = qInstallMessageHandler(record);
+        dropLeaveForDestroyedSurface();
         const QLoggingCategory textInput("qt.qpa.wayland.textinput");
         qCWarning(textInput).noquote() << kLeave;
         qCWarning(textInput).noquote() << "zwp_text_input_v3_leave Got leave event for surface 0x1 focused surface 0x2";

@@ -149,7 +149,7 @@ void AboutTest::linesStayClearOfTheButtonAndTheEdges()
 
 void AboutTest::picIconShowsTheProgramIcon()
 {
-    const QImage icon = ProgramIcon().toImage();
+    const QImage icon = programIcon().toImage();
     QCOMPARE(icon.size(), QSize(32, 32));
     QVERIFY(!icon.hasAlphaChannel());
     QCOMPARE(icon.format(), QImage::Format_RGB32);

@@ -78,7 +78,7 @@ struct Measured {
 // fallback: each would be drawn as a box. The faces are those Qt lays the text out in (its glyph
 // runs), which are the ones it draws it with. Spaces and the marks that are not drawn (a
 // right-to-left mark) are no characters of a face's.
-QString Undrawn(const QString& text, const QFont& font)
+QString undrawnCharacters(const QString& text, const QFont& font)
 {
     QString lines = text;
     lines.replace(QLatin1Char('\n'), QChar::LineSeparator);
@@ -110,7 +110,7 @@ QString Undrawn(const QString& text, const QFont& font)
         .arg(undrawn.join(QStringLiteral(", ")), faces.join(QStringLiteral(", ")));
 }
 
-QString NameOf(const QWidget* widget)
+QString nameOf(const QWidget* widget)
 {
     if (!widget->objectName().isEmpty())
         return widget->objectName();
@@ -121,7 +121,7 @@ QString NameOf(const QWidget* widget)
 
 // A widget's rectangle in the window, read from the window's leading edge: from the right, right
 // to left, so that what follows measures towards the side a caption runs to in either direction.
-QRect InWindow(const QWidget* widget, const QRect& rect, const QWidget* window)
+QRect inWindow(const QWidget* widget, const QRect& rect, const QWidget* window)
 {
     QRect placed = rect.translated(widget == window ? QPoint() : widget->mapTo(window, QPoint()));
     if (window->isRightToLeft())
@@ -132,17 +132,17 @@ QRect InWindow(const QWidget* widget, const QRect& rect, const QWidget* window)
 // The controls that stand in a window and may be in a caption's way. What lies inside one of them
 // (a text box's viewport, the menu bar's overflow button) is the control's own business; only a
 // frame holds controls of its own.
-bool IsControl(const QWidget* widget)
+bool isControl(const QWidget* widget)
 {
     return qobject_cast<const QLabel*>(widget) || qobject_cast<const QAbstractButton*>(widget) ||
            qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QAbstractScrollArea*>(widget) ||
            qobject_cast<const QGroupBox*>(widget) || qobject_cast<const QMenuBar*>(widget);
 }
 
-bool InsideAControl(const QWidget* widget, const QWidget* window)
+bool insideAControl(const QWidget* widget, const QWidget* window)
 {
     for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
-        if (IsControl(up) && !qobject_cast<const QGroupBox*>(up))
+        if (isControl(up) && !qobject_cast<const QGroupBox*>(up))
             return true;
     return false;
 }
@@ -158,7 +158,7 @@ struct Control {
     QStringList faults;   // what is wrong with it on its own
 };
 
-QStyleOptionGroupBox GroupBoxOption(const QGroupBox* box)
+QStyleOptionGroupBox groupBoxOption(const QGroupBox* box)
 {
     QStyleOptionGroupBox option;
     option.initFrom(box);
@@ -174,7 +174,7 @@ QStyleOptionGroupBox GroupBoxOption(const QGroupBox* box)
 }
 
 // The height of a line of text as drawn: its font's, or a fallback font's where that is taller.
-int LineHeightDrawn(const QFont& font, const QString& text)
+int lineHeightDrawn(const QFont& font, const QString& text)
 {
     int height = QFontMetrics(font).height();
     QTextLayout layout(text, font);
@@ -186,9 +186,9 @@ int LineHeightDrawn(const QFont& font, const QString& text)
     return height;
 }
 
-Control MeasureControl(QWidget* widget, const QWidget* window)
+Control measureControl(QWidget* widget, const QWidget* window)
 {
-    Control c{widget, InWindow(widget, widget->rect(), window), false, false, 0, 0, false, {}};
+    Control c{widget, inWindow(widget, widget->rect(), window), false, false, 0, 0, false, {}};
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         if (label->text().isEmpty())
             return c;
@@ -203,7 +203,7 @@ Control MeasureControl(QWidget* widget, const QWidget* window)
             const QRect text = metrics.boundingRect(QRect(box.topLeft(), QSize(box.width(), 100000)), flags,
                                                     label->text());
             c.used = text.width();
-            c.area = InWindow(label, QStyle::alignedRect(label->layoutDirection(), align, text.size(), box), window);
+            c.area = inWindow(label, QStyle::alignedRect(label->layoutDirection(), align, text.size(), box), window);
             const int needed = label->heightForWidth(label->width());
             if (needed > label->height())
                 c.faults << QStringLiteral("its lines need %1 px of height, the box has %2 px")
@@ -217,7 +217,7 @@ Control MeasureControl(QWidget* widget, const QWidget* window)
             int high = 0;
             for (const QString& line : lines) {
                 widest = qMax(widest, metrics.horizontalAdvance(line));
-                high = qMax(high, LineHeightDrawn(label->font(), line));
+                high = qMax(high, lineHeightDrawn(label->font(), line));
             }
             const QSize text(widest, int(lines.size()) * high + int(lines.size() - 1) * metrics.leading());
             c.used = text.width();
@@ -225,8 +225,8 @@ Control MeasureControl(QWidget* widget, const QWidget* window)
             // caption's, and its room is what lies beside it.
             c.fitted = box.width() >= text.width() && box.width() <= text.width() + 1;
             c.area = c.fitted
-                         ? InWindow(label, label->rect(), window)
-                         : InWindow(label, QStyle::alignedRect(label->layoutDirection(), align, text, box), window);
+                         ? inWindow(label, label->rect(), window)
+                         : inWindow(label, QStyle::alignedRect(label->layoutDirection(), align, text, box), window);
             if (text.height() > box.height())
                 c.faults
                     << QStringLiteral("its text is %1 px high, the box %2 px").arg(text.height()).arg(box.height());
@@ -260,7 +260,7 @@ Control MeasureControl(QWidget* widget, const QWidget* window)
         if (box->title().isEmpty())
             return c;
         c.caption = true;
-        const QStyleOptionGroupBox option = GroupBoxOption(box);
+        const QStyleOptionGroupBox option = groupBoxOption(box);
         QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
         if (box->isCheckable())
             title |= box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxCheckBox, box);
@@ -268,7 +268,7 @@ Control MeasureControl(QWidget* widget, const QWidget* window)
         // As much after the title as the style leaves before it.
         const int before = box->isRightToLeft() ? box->width() - 1 - title.right() : title.left();
         c.ownRoom = box->width() - 2 * before;
-        c.area = InWindow(box, title, window);
+        c.area = inWindow(box, title, window);
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         if (button->text().isEmpty())
             return c;
@@ -281,7 +281,7 @@ Control MeasureControl(QWidget* widget, const QWidget* window)
     return c;
 }
 
-bool IsAncestor(const QWidget* ancestor, const QWidget* widget)
+bool isAncestor(const QWidget* ancestor, const QWidget* widget)
 {
     for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
         if (up == ancestor)
@@ -291,30 +291,30 @@ bool IsAncestor(const QWidget* ancestor, const QWidget* widget)
 
 // The inside of a window or frame, where what it holds is seen: a group box keeps its edges out
 // of it through its contents margins.
-QRect Inside(const QWidget* container, const QWidget* window)
+QRect insideOf(const QWidget* container, const QWidget* window)
 {
-    return InWindow(container, container == window ? container->rect() : container->contentsRect(), window);
+    return inWindow(container, container == window ? container->rect() : container->contentsRect(), window);
 }
 
-bool SameRows(const QRect& a, const QRect& b)
+bool sameRows(const QRect& a, const QRect& b)
 {
     return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
 
 // Every caption shown in the window, measured, with what is wrong with each.
-std::vector<Measured> MeasureCaptions(QWidget* window)
+std::vector<Measured> measureCaptions(QWidget* window)
 {
     std::vector<Control> controls;
     for (QWidget* widget : window->findChildren<QWidget*>())
-        if (widget->isVisibleTo(window) && IsControl(widget) && !InsideAControl(widget, window))
-            controls.push_back(MeasureControl(widget, window));
+        if (widget->isVisibleTo(window) && isControl(widget) && !insideAControl(widget, window))
+            controls.push_back(measureControl(widget, window));
 
     std::vector<Measured> measured;
     for (const Control& c : controls) {
         if (!c.caption)
             continue;
         // A box fitted to its text leaves no room of its own; a fixed box and a button leave theirs.
-        Measured m{NameOf(c.widget),
+        Measured m{nameOf(c.widget),
                    {},
                    c.widget->font(),
                    c.used,
@@ -327,7 +327,7 @@ std::vector<Measured> MeasureCaptions(QWidget* window)
             m.text = button->text();
         else if (const auto* box = qobject_cast<const QGroupBox*>(c.widget))
             m.text = box->title();
-        if (const QString undrawn = Undrawn(m.text, m.font); !undrawn.isEmpty())
+        if (const QString undrawn = undrawnCharacters(m.text, m.font); !undrawn.isEmpty())
             m.faults << undrawn;
         // A label's text may run as far as the next thing on its right, a frame's title too; a
         // button's stays in the button. Between two edges at the same place, the outer one names it.
@@ -344,9 +344,9 @@ std::vector<Measured> MeasureCaptions(QWidget* window)
             }
         };
         for (const QWidget* up = c.widget->parentWidget(); up; up = up->parentWidget()) {
-            const QRect inside = Inside(up, window);
+            const QRect inside = insideOf(up, window);
             const QString what = up == window ? QStringLiteral("the window's edge")
-                                              : QStringLiteral("the inside of %1").arg(NameOf(up));
+                                              : QStringLiteral("the inside of %1").arg(nameOf(up));
             limitAt(inside.right() + 1, what, true);
             if (!inside.contains(c.area))
                 m.faults << QStringLiteral("runs off %1").arg(what);
@@ -354,19 +354,19 @@ std::vector<Measured> MeasureCaptions(QWidget* window)
                 break;
         }
         for (const Control& other : controls) {
-            if (other.widget == c.widget || IsAncestor(other.widget, c.widget) || IsAncestor(c.widget, other.widget))
+            if (other.widget == c.widget || isAncestor(other.widget, c.widget) || isAncestor(c.widget, other.widget))
                 continue;
             // An empty label, a frame without a title: nothing but a frame's edges is drawn there.
             if (!other.frame && qobject_cast<const QLabel*>(other.widget) && !other.caption &&
                 qobject_cast<const QLabel*>(other.widget)->pixmap().isNull())
                 continue;
-            const QString name = NameOf(other.widget);
+            const QString name = nameOf(other.widget);
             if (other.frame) {
-                const QRect edge = InWindow(other.widget, other.widget->rect(), window);
-                const QRect inside = Inside(other.widget, window);
+                const QRect edge = inWindow(other.widget, other.widget->rect(), window);
+                const QRect inside = insideOf(other.widget, window);
                 if (inside.contains(c.area))
                     limitAt(inside.right() + 1, QStringLiteral("the inside of %1").arg(name));
-                else if (SameRows(c.area, edge) && edge.left() >= c.area.left())
+                else if (sameRows(c.area, edge) && edge.left() >= c.area.left())
                     limitAt(edge.left(), name);
                 if (c.area.intersects(edge) && !inside.contains(c.area))
                     m.faults << QStringLiteral("crosses the edge of %1").arg(name);
@@ -374,7 +374,7 @@ std::vector<Measured> MeasureCaptions(QWidget* window)
                     m.faults << QStringLiteral("overlaps the title of %1").arg(name);
                 continue;
             }
-            if (SameRows(c.area, other.area) && other.area.left() >= c.area.left())
+            if (sameRows(c.area, other.area) && other.area.left() >= c.area.left())
                 limitAt(other.area.left(), name);
             if (c.area.intersects(other.area))
                 m.faults << QStringLiteral("overlaps %1").arg(name);
@@ -392,7 +392,7 @@ struct MenuItem {
     QRect item;  // the command's place on the bar
 };
 
-std::vector<MenuItem> MeasureMenu(const QMenuBar* bar)
+std::vector<MenuItem> measureMenu(const QMenuBar* bar)
 {
     std::vector<MenuItem> items;
     const QFontMetrics metrics(bar->font());
@@ -403,15 +403,15 @@ std::vector<MenuItem> MeasureMenu(const QMenuBar* bar)
     return items;
 }
 
-QStringList MenuFaults(const QMenuBar* bar)
+QStringList menuFaults(const QMenuBar* bar)
 {
     QStringList faults;
     const QWidget* overflow = bar->findChild<QWidget*>(QStringLiteral("qt_menubar_ext_button"));
     if (overflow && overflow->isVisible())
         faults << QStringLiteral("the menu bar shows its overflow button");
     const int lineHeight = QFontMetrics(bar->font()).height();
-    for (const MenuItem& item : MeasureMenu(bar)) {
-        if (const QString undrawn = Undrawn(item.text, bar->font()); !undrawn.isEmpty())
+    for (const MenuItem& item : measureMenu(bar)) {
+        if (const QString undrawn = undrawnCharacters(item.text, bar->font()); !undrawn.isEmpty())
             faults << QStringLiteral("\"%1\": %2").arg(item.text, undrawn);
         if (item.item.height() < lineHeight)
             faults << QStringLiteral("\"%1\" stands in %2 px of height, its text needs %3 px")
@@ -430,10 +430,10 @@ QStringList MenuFaults(const QMenuBar* bar)
 }
 
 // Everything that does not fit in the window, each line naming the caption with its widths.
-QStringList WindowFaults(QWidget* window)
+QStringList windowFaults(QWidget* window)
 {
     QStringList faults;
-    for (const Measured& m : MeasureCaptions(window))
+    for (const Measured& m : measureCaptions(window))
         if (!m.faults.isEmpty())
             faults << QStringLiteral("%1 \"%2\": text %3 px, room %4 px (%5): %6")
                           .arg(m.name, m.text)
@@ -442,7 +442,7 @@ QStringList WindowFaults(QWidget* window)
                           .arg(m.limit, m.faults.join(QStringLiteral("; ")));
     if (auto* main = qobject_cast<QMainWindow*>(window); main && main->menuWidget())
         if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget()))
-            faults << MenuFaults(bar);
+            faults << menuFaults(bar);
     return faults;
 }
 
@@ -454,12 +454,12 @@ public:
     std::function<void(QMessageBox&)> lookAt;
     int shown = 0;
 
-    void Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) override
+    void show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) override
     {
         ++shown;
         m_open = true;
         QTimer::singleShot(0, [this] { whileOpen(); });
-        m_boxes.Show(parent, text, icon, buttons);
+        m_boxes.show(parent, text, icon, buttons);
         m_open = false;
     }
 
@@ -509,7 +509,7 @@ struct Program {
 
 // Where the label's lines, laid out at its width, break inside a range ("1 bis 8", "1 al 10000"):
 // the ranges broken, each with the line it ends.
-QStringList BrokenRanges(const QLabel* label)
+QStringList brokenRanges(const QLabel* label)
 {
     static const QRegularExpression range(QStringLiteral("\\d+(?:[\\s\\x{a0}]*[^\\s\\x{a0}\\d.,;:]{1,6}[\\s\\x{a0}]*|["
                                                          "\\s\\x{a0}]*[-\\x{2013}~\\x{ff5e}][\\s\\x{a0}]*)\\d+"));
@@ -533,13 +533,13 @@ QStringList BrokenRanges(const QLabel* label)
     return broken;
 }
 
-QString FromView(std::string_view text)
+QString fromView(std::string_view text)
 {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 // The language fontconfig reads from the locale, as it names it ("ja", "zh-cn").
-QString FontconfigLanguage()
+QString fontconfigLanguage()
 {
     for (const char* variable : {"LC_ALL", "LC_CTYPE", "LANG"}) {
         const QString locale = qEnvironmentVariable(variable);
@@ -554,7 +554,7 @@ QString FontconfigLanguage()
 
 using WindowSizes = QHash<QString, QSize>;
 
-WindowSizes SizesOfTheWindows()
+WindowSizes sizesOfTheWindows()
 {
     Program program;
     return {{QStringLiteral("main window"), program.showMain()->size()},
@@ -564,9 +564,9 @@ WindowSizes SizesOfTheWindows()
 }
 
 // The run that prints the English windows' sizes, one "name=WxH" a line.
-int PrintSizesOfTheWindows()
+int printSizesOfTheWindows()
 {
-    const WindowSizes sizes = SizesOfTheWindows();
+    const WindowSizes sizes = sizesOfTheWindows();
     QTextStream out(stdout);
     for (auto size = sizes.begin(); size != sizes.end(); ++size)
         out << size.key() << '=' << size->width() << 'x' << size->height() << '\n';
@@ -603,7 +603,7 @@ private:
 
 void CaptionsFitTest::initTestCase()
 {
-    const QString language = TranslationLanguage();
+    const QString language = translationLanguage();
     m_scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1;
     m_where = QStringLiteral("%1 x%2").arg(language.isEmpty() ? QStringLiteral("en") : language).arg(m_scale);
     if (qEnvironmentVariableIsSet("TOVREK_TEST_LANGUAGE")) {
@@ -614,7 +614,7 @@ void CaptionsFitTest::initTestCase()
     }
 
     if (language.isEmpty()) {
-        m_english = SizesOfTheWindows();
+        m_english = sizesOfTheWindows();
     } else {
         // The English sizes at the same scale, from a run of this program in English.
         QProcess english;
@@ -624,7 +624,7 @@ void CaptionsFitTest::initTestCase()
         // fontconfig takes its faces' order from the locale too (Noto Sans CJK first for
         // Japanese): the English run keeps this run's, so that only the texts differ.
         if (!environment.contains(QStringLiteral("FC_LANG")))
-            environment.insert(QStringLiteral("FC_LANG"), FontconfigLanguage());
+            environment.insert(QStringLiteral("FC_LANG"), fontconfigLanguage());
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
         environment.insert(QLatin1String(kPrintSizes), QStringLiteral("1"));
@@ -655,7 +655,7 @@ void CaptionsFitTest::initTestCase()
 
 QString CaptionsFitTest::lookAt(QWidget* window, const QString& name)
 {
-    for (const Measured& m : MeasureCaptions(window))
+    for (const Measured& m : measureCaptions(window))
         qInfo().noquote() << QStringLiteral("FIT %1 | %2 | %3 | \"%4\" | %5 / %6 px (%7)%8")
                                  .arg(m_where, name, m.name, m.text)
                                  .arg(m.used)
@@ -664,7 +664,7 @@ QString CaptionsFitTest::lookAt(QWidget* window, const QString& name)
     if (auto* main = qobject_cast<QMainWindow*>(window)) {
         const QMenuBar* bar = main->menuBar();
         int end = 0;
-        for (const MenuItem& item : MeasureMenu(bar)) {
+        for (const MenuItem& item : measureMenu(bar)) {
             qInfo().noquote() << QStringLiteral("FIT %1 | %2 | menu | \"%3\" | text %4 px, item %5 px")
                                      .arg(m_where, name, item.text)
                                      .arg(item.used)
@@ -683,7 +683,7 @@ QString CaptionsFitTest::lookAt(QWidget* window, const QString& name)
         file.replace(QRegularExpression(QStringLiteral("[^a-z0-9.-]+")), QStringLiteral("-"));
         window->grab().save(QDir(shots).filePath(file));
     }
-    const QStringList faults = WindowFaults(window);
+    const QStringList faults = windowFaults(window);
     return faults.isEmpty() ? QString()
                             : QStringLiteral("%1, %2: %3").arg(m_where, name, faults.join(QStringLiteral("\n    ")));
 }
@@ -845,7 +845,7 @@ void CaptionsFitTest::findsWhatDoesNotFit()
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        const QString found = WindowFaults(&window).join(QLatin1Char('\n'));
+        const QString found = windowFaults(&window).join(QLatin1Char('\n'));
         QVERIFY2(faults.isEmpty() == found.isEmpty(), qPrintable(way + QStringLiteral(": ") + found));
         // The message names the caption, its text and both widths.
         QStringList expected = faults;
@@ -857,7 +857,7 @@ void CaptionsFitTest::findsWhatDoesNotFit()
         for (const QString& fault : expected)
             QVERIFY2(found.contains(fault), qPrintable(QStringLiteral("%1: no \"%2\" in:\n%3").arg(way, fault, found)));
         if (room >= 0) {
-            const std::vector<Measured> measured = MeasureCaptions(&window);
+            const std::vector<Measured> measured = measureCaptions(&window);
             const auto caption = std::find_if(measured.begin(), measured.end(),
                                               [](const Measured& m) { return m.name == QLatin1String("Caption"); });
             QVERIFY(caption != measured.end());
@@ -892,7 +892,7 @@ void CaptionsFitTest::findsBrokenRanges()
     label.setWordWrap(true);
     const QFontMetrics metrics(label.font());
     label.resize(metrics.horizontalAdvance(text) - metrics.horizontalAdvance(lastWords) + 1, 100);
-    const QStringList found = BrokenRanges(&label);
+    const QStringList found = brokenRanges(&label);
     QVERIFY2(found.isEmpty() != broken, qPrintable(found.join(QLatin1String("; "))));
 }
 
@@ -919,7 +919,7 @@ void CaptionsFitTest::menuBarShowsEveryCommand()
     const QString name = QStringLiteral("main window, %1").arg(QString::fromLatin1(QTest::currentDataTag()));
     const QString faults = lookAt(window, name);
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
-    QCOMPARE(MeasureMenu(window->menuBar()).size(), size_t(5));
+    QCOMPARE(measureMenu(window->menuBar()).size(), size_t(5));
     const QString size = sizeFault(window, QStringLiteral("main window"));
     QVERIFY2(size.isEmpty(), qPrintable(size));
     // The menu bar never widens the window past its board, and however tall the face makes it, the
@@ -964,12 +964,12 @@ void CaptionsFitTest::messageBoxesShowTheirWholeText_data()
         p.window->toggleAutoPlay();
         for (int step = 0; step < 63 && p.boxes.shown == 0; ++step)
             p.window->autoPlayTick();
-    }) << FromView(captions::kCongratulations);
+    }) << fromView(captions::kCongratulations);
     QTest::newRow("dead end") << std::function<void(Program&)>([](Program& p) {
         p.window->tour().setVisited(squareAt(41), true);  // B3
         p.window->tour().setVisited(squareAt(50), true);  // C2
         p.window->oneStep();
-    }) << FromView(captions::kStuckMessage);
+    }) << fromView(captions::kStuckMessage);
     const auto options = [](const char* row, const char* interval) {
         return std::function<void(Program&)>([=](Program& p) {
             OptionsDialog* dialog = p.showOptions();
@@ -978,8 +978,8 @@ void CaptionsFitTest::messageBoxesShowTheirWholeText_data()
             dialog->findChild<QPushButton*>(QStringLiteral("OKButton"))->click();
         });
     };
-    QTest::newRow("coordinates warning") << options("9", "100") << FromView(kCoordinatesMessage);
-    QTest::newRow("interval warning") << options("1", "0") << FromView(kIntervalMessage);
+    QTest::newRow("coordinates warning") << options("9", "100") << fromView(kCoordinatesMessage);
+    QTest::newRow("interval warning") << options("1", "0") << fromView(kIntervalMessage);
 }
 
 void CaptionsFitTest::messageBoxesShowTheirWholeText()
@@ -997,14 +997,14 @@ void CaptionsFitTest::messageBoxesShowTheirWholeText()
     program.boxes.lookAt = [&](QMessageBox& box) {
         text = box.text();
         if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-            broken = BrokenRanges(label);
+            broken = brokenRanges(label);
         faults = lookAt(&box, name);
         frame = box.frameGeometry();
         screen = box.screen()->availableGeometry();
     };
     show(program);
     QCOMPARE(program.boxes.shown, 1);
-    QCOMPARE(text, Translated(kMessagesContext, english.toUtf8().constData()));
+    QCOMPARE(text, translated(kMessagesContext, english.toUtf8().constData()));
     QVERIFY2(faults.isEmpty(), qPrintable(faults));
     QVERIFY2(broken.isEmpty(), qPrintable(m_where + ", " + name + ": " + broken.join(QLatin1String("; "))));
     QVERIFY2(screen.contains(frame), qPrintable(QStringLiteral("%1, %2: the box at %3,%4 %5x%6 leaves the screen")
@@ -1019,9 +1019,9 @@ int main(int argc, char** argv)
 {
     Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
-    SetUpApplication();
+    setUpApplication();
     if (qEnvironmentVariableIsSet(kPrintSizes))
-        return PrintSizesOfTheWindows();
+        return printSizesOfTheWindows();
     CaptionsFitTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -50,7 +50,7 @@ struct Seen {
     QStringList accessibleTree;  // role and name of each object, depth first
 };
 
-void Walk(QAccessibleInterface* node, QStringList& out, int depth = 0)
+void walk(QAccessibleInterface* node, QStringList& out, int depth = 0)
 {
     if (!node || depth > 8)
         return;
@@ -59,10 +59,10 @@ void Walk(QAccessibleInterface* node, QStringList& out, int depth = 0)
                .arg(node->role())
                .arg(node->text(QAccessible::Name));
     for (int i = 0; i < node->childCount(); ++i)
-        Walk(node->child(i), out, depth + 1);
+        walk(node->child(i), out, depth + 1);
 }
 
-Seen Look(QDialog* window)
+Seen look(QDialog* window)
 {
     Seen seen;
     seen.window = window->size();
@@ -87,18 +87,18 @@ Seen Look(QDialog* window)
         if (!w || w->objectName() == seen.tabOrder.first() || seen.tabOrder.size() > 10)
             break;
     }
-    Walk(QAccessible::queryAccessibleInterface(window), seen.accessibleTree);
+    walk(QAccessible::queryAccessibleInterface(window), seen.accessibleTree);
     return seen;
 }
 
-Seen Opened(const Open& open, Qt::LayoutDirection direction)
+Seen opened(const Open& open, Qt::LayoutDirection direction)
 {
     QGuiApplication::setLayoutDirection(direction);
     std::unique_ptr<QDialog> window = open();
     window->show();
     window->activateWindow();
     (void)QTest::qWaitForWindowActive(window.get());
-    return Look(window.get());
+    return look(window.get());
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ void MirroredWindowsTest::initTestCase()
 {
     // -reverse and a right-to-left translation both turn the application before any window is made.
     if (qEnvironmentVariableIsSet("TOVREK_TEST_LANGUAGE"))
-        QCOMPARE(TranslationLanguage(), qEnvironmentVariable("TOVREK_TEST_LANGUAGE"));
+        QCOMPARE(translationLanguage(), qEnvironmentVariable("TOVREK_TEST_LANGUAGE"));
     if (qEnvironmentVariableIntValue("TOVREK_TEST_STARTS_RIGHT_TO_LEFT") == 1)
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     m_rightToLeftOrNot = QGuiApplication::layoutDirection();
@@ -146,8 +146,8 @@ void MirroredWindowsTest::dialogsStandMirrored()
 {
     QFETCH(Open, open);
     QFETCH(QString, ok);
-    const Seen ltr = Opened(open, Qt::LeftToRight);
-    const Seen rtl = Opened(open, Qt::RightToLeft);
+    const Seen ltr = opened(open, Qt::LeftToRight);
+    const Seen rtl = opened(open, Qt::RightToLeft);
 
     QCOMPARE(rtl.window, ltr.window);
     QVERIFY(ltr.places.size() >= 5);
@@ -226,7 +226,7 @@ void MirroredWindowsTest::boardStaysWhileTheMenuBarTurns()
 int main(int argc, char** argv)
 {
     Application app(argc, argv);
-    SetUpApplication();
+    setUpApplication();
     MirroredWindowsTest test;
     return QTest::qExec(&test, argc, argv);
 }

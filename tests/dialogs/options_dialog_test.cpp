@@ -33,7 +33,7 @@ private slots:
 
 private:
     // Closed: hidden, and deleted once a screen reader is done with it.
-    static bool Closed(const QPointer<OptionsDialog>& dialog) { return !dialog || dialog->isHidden(); }
+    static bool closed(const QPointer<OptionsDialog>& dialog) { return !dialog || dialog->isHidden(); }
     static OptionsDialog* open(MainWindowFixture& f)
     {
         f.window->showOptions();
@@ -148,7 +148,7 @@ void OptionsDialogTest::enterAtOnceAcceptsAndRestartsWhenTheMainWindowIsActive()
     QVERIFY(QTest::qWaitForWindowActive(d));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(f.window->restartPending());
-    QTRY_VERIFY(Closed(d));
+    QTRY_VERIFY(closed(d));
     QCOMPARE(f.window->tour().state().moveCount, 2);  // not before the main window is active
 
     activateMainWindow(f);
@@ -181,7 +181,7 @@ void OptionsDialogTest::acceptedChoicesRestartAtTheirSquareAndPace()
         QVERIFY(f.window->restartPending());
         QCOMPARE(squareIndex(f.window->settings().start.row, f.window->settings().start.col), c.startSquare);
         QCOMPARE(f.window->settings().autoInterval, std::string(c.interval));
-        QTRY_VERIFY(Closed(d));
+        QTRY_VERIFY(closed(d));
         activateMainWindow(f);
         QVERIFY(!f.window->restartPending());
         const TourState& s = f.window->tour().state();
@@ -276,7 +276,7 @@ void OptionsDialogTest::everySpellingOfANumberRestartsOnItsSquare()
         type(d, c.row, c.column, c.interval);
         button(d, "OKButton")->click();
         QVERIFY2(f.boxes.shown.empty(), c.interval);
-        QTRY_VERIFY(Closed(d));
+        QTRY_VERIFY(closed(d));
         QCOMPARE(f.window->settings().autoInterval, std::string(c.interval));
         activateMainWindow(f);
         const TourState& s = f.window->tour().state();
@@ -384,7 +384,7 @@ void OptionsDialogTest::closedWarningGivesTheKeyboardBackToTheBoxThatHadIt()
     MainWindowFixture f;
     ModalMessageBoxes boxes;
     OptionsDialog dialog(f.window->settings(), boxes);
-    ShowModeless(&dialog);
+    showModeless(&dialog);
     QTRY_VERIFY(dialog.isActiveWindow());
     QLineEdit* column = box(&dialog, "Text2");
     column->setText("9");

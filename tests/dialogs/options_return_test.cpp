@@ -26,7 +26,7 @@ private slots:
 
 namespace {
 
-bool ThemePressesWithReturn()
+bool themePressesWithReturn()
 {
     return qEnvironmentVariableIntValue("TOVREK_TEST_THEME_PRESSES_WITH_RETURN") == 1;
 }
@@ -50,7 +50,7 @@ void OptionsReturnTest::initTestCase()
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
-    const bool qtKeepsReturn = ThemePressesWithReturn() && QT_VERSION < QT_VERSION_CHECK(6, 11, 0);
+    const bool qtKeepsReturn = themePressesWithReturn() && QT_VERSION < QT_VERSION_CHECK(6, 11, 0);
     QCOMPARE(pressed.count(), qtKeepsReturn ? 0 : 1);
 }
 

@@ -23,7 +23,7 @@ namespace {
 
 // Whether a new box reads with the program's interface: one run of attributes over its whole text,
 // where Qt's own answers with an empty run at the offset asked.
-bool TextBoxReadsAsOneRun()
+bool textBoxReadsAsOneRun()
 {
     QLineEdit box(QStringLiteral("300"));
     QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(&box);
@@ -51,15 +51,15 @@ private:
 
 void ScreenReaderInstallTest::firstThenEveryReading(const std::function<void()>& first)
 {
-    if (TextBoxReadsAsOneRun())
+    if (textBoxReadsAsOneRun())
         QSKIP("installed already in this process: run this case alone");
     first();
 
-    QVERIFY(TextBoxReadsAsOneRun());
+    QVERIFY(textBoxReadsAsOneRun());
 
     QMenuBar bar;
     QAction* command = bar.addAction(QStringLiteral("&One Step"));
-    SetCommandKey(command, QStringLiteral("Space"));
+    setCommandKey(command, QStringLiteral("Space"));
     QAccessibleInterface* item = QAccessible::queryAccessibleInterface(command);
     QVERIFY(item);
     QCOMPARE(item->text(QAccessible::Accelerator), QStringLiteral("Space"));
@@ -89,7 +89,7 @@ void ScreenReaderInstallTest::anOptionsDialogInstallsEveryReading()
 
 void ScreenReaderInstallTest::installingOutrightInstallsEveryReading()
 {
-    firstThenEveryReading([] { InstallScreenReading(); });
+    firstThenEveryReading([] { installScreenReading(); });
 }
 
 QTEST_MAIN(ScreenReaderInstallTest)

@@ -43,7 +43,7 @@ private slots:
         QFETCH(QMargins, frame);
         QFETCH(bool, stretched);
         QFETCH(QPoint, offset);
-        QCOMPARE(ClientOffsetInFrame(platform, frame, DecorationShadow(decoration, stretched)), offset);
+        QCOMPARE(clientOffsetInFrame(platform, frame, decorationShadow(decoration, stretched)), offset);
     }
 
     void decoration_data()
@@ -79,7 +79,7 @@ private slots:
         QFETCH(QString, desktops);
         QFETCH(bool, gnomeLikeInstalled);
         QFETCH(QString, chosen);
-        QCOMPARE(ChosenDecoration(requested, desktops, gnomeLikeInstalled), chosen);
+        QCOMPARE(chosenDecoration(requested, desktops, gnomeLikeInstalled), chosen);
     }
 
     void closeButton_data()
@@ -98,7 +98,7 @@ private slots:
     {
         QFETCH(QString, layout);
         QFETCH(bool, close);
-        QCOMPARE(ButtonLayoutHasClose(layout), close);
+        QCOMPARE(buttonLayoutHasClose(layout), close);
     }
 };
 

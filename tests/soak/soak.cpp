@@ -66,10 +66,10 @@ class AnsweredBoxes : public MessageBoxes {
 public:
     std::function<void(const std::string&)> onAnswered;
 
-    void Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) override
+    void show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) override
     {
         QTimer::singleShot(0, &AnswerOncePainted);
-        m_real.Show(parent, text, icon, buttons);
+        m_real.show(parent, text, icon, buttons);
         if (onAnswered)
             onAnswered(text);
     }
@@ -234,7 +234,7 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    SetUpApplication();
+    setUpApplication();
     const int tours = argc > 1 ? std::max(kWarmUpTours + 1, std::atoi(argv[1])) : 500;
     Soak soak(tours);
     return soak.run();

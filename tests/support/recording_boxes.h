@@ -21,7 +21,7 @@ public:
     std::vector<Shown> shown;
     std::function<void(const Shown&)> onShow;  // runs while the box would be open
 
-    void Show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) override
+    void show(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons) override
     {
         shown.push_back({parent, text, icon, buttons});
         if (onShow)
