@@ -193,7 +193,7 @@ CommandLine readCommandLine(const QStringList& arguments)
             wrapped(commandLineText(kQtOptions)).join(QLatin1Char('\n')),
             wrapped(commandLineText(QT_TRANSLATE_NOOP("CommandLine", "Keys of the main window:")))
                     .join(QLatin1Char('\n')) +
-                QLatin1Char('\n') + table(KeysHelp(), kKeysColumn)};
+                QLatin1Char('\n') + table(keysHelp(), kKeysColumn)};
         QString text;
         for (const QString& paragraph : paragraphs)
             text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + paragraph +

@@ -18,8 +18,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QString::fromLatin1(tovrek::build::kProgramName));
     QMainWindow window;
     auto* client = new QWidget(&window);
-    client->setFixedSize(tovrek::TwipsToPixels(tovrek::layout::kClientWidthTwips),
-                         tovrek::TwipsToPixels(tovrek::layout::kClientHeightTwips));
+    client->setFixedSize(tovrek::twipsToPixels(tovrek::layout::kClientWidthTwips),
+                         tovrek::twipsToPixels(tovrek::layout::kClientHeightTwips));
     window.setCentralWidget(client);
     window.setWindowTitle(QString::fromLatin1(tovrek::captions::kMainWindowTitle));
     QMenuBar* bar = window.menuBar();

@@ -22,12 +22,12 @@ namespace tovrek {
 
 namespace {
 
-QString IndexedName(const char* name, int index)
+QString indexedName(const char* name, int index)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
 }
 
-QString NumberedName(const char* name, int number)
+QString numberedName(const char* name, int number)
 {
     return QLatin1String(name) + QString::number(number);
 }
@@ -53,8 +53,8 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
     canvas->setPalette(m_palette);
     // Made bottom to top: fills, the walk's mark, the marker, then lines, frame and labels over them.
     for (int i = 0; i < kSquareCount; ++i) {
-        auto* fill = new ShapeControl(canvas, IndexedName("Shape3", i), ShapeControl::Kind::Rectangle);
-        fill->setFill(ColourFromBgr(layout::kFillStartColourBgr));
+        auto* fill = new ShapeControl(canvas, indexedName("Shape3", i), ShapeControl::Kind::Rectangle);
+        fill->setFill(colourFromBgr(layout::kFillStartColourBgr));
         fill->setTwipsGeometry(layout::kFillDesignTwips, layout::kFillDesignTwips, layout::kFillSizeTwips,
                                layout::kFillSizeTwips);
         fill->hide();
@@ -64,7 +64,7 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
     // Hidden until the user walks the board; under the marker, which it stays clear of but for
     // the marker's antialiased edge.
     m_walkMark = new ShapeControl(canvas, QStringLiteral("Shape4"), ShapeControl::Kind::Rectangle);
-    m_walkMark->setBorder(ColourFromBgr(layout::kWalkMarkLightColourBgr), layout::kWalkMarkRingPixels);
+    m_walkMark->setBorder(colourFromBgr(layout::kWalkMarkLightColourBgr), layout::kWalkMarkRingPixels);
     m_walkMark->setTwipsGeometry(layout::kFillDesignTwips, layout::kFillDesignTwips, layout::kWalkMarkSizeTwips,
                                  layout::kWalkMarkSizeTwips);
     m_walkMark->hide();
@@ -72,7 +72,7 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
     m_knightMarker = new ShapeControl(canvas, QStringLiteral("Shape1"), ShapeControl::Kind::Circle);
     m_knightMarker->setBorder(canvas->palette().color(QPalette::Active, QPalette::Highlight),
                               layout::kMarkerBorderPixels);
-    m_knightMarker->setFill(ColourFromBgr(layout::kMarkerFillColourBgr));
+    m_knightMarker->setFill(colourFromBgr(layout::kMarkerFillColourBgr));
     m_knightMarker->setTwipsGeometry(layout::kMarkerDesignLeftTwips, layout::kMarkerDesignTopTwips,
                                      layout::kMarkerSizeTwips, layout::kMarkerSizeTwips);
     m_knightMarker->setAccessibleName(tr("Knight"));
@@ -82,9 +82,9 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
     makeNumbers(canvas);
 
     // Drawn as disabled, in a grey dark enough to read on the Window colour.
-    m_moveList = new MoveList(canvas, BoardFont(layout::kMoveListPoints, true),
-                              ColourFromBgr(layout::kMoveListTextColourBgr));
-    m_moveList->setGeometry(TwipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips,
+    m_moveList = new MoveList(canvas, boardFont(layout::kMoveListPoints, true),
+                              colourFromBgr(layout::kMoveListTextColourBgr));
+    m_moveList->setGeometry(twipsRect(layout::kMoveListLeftTwips, layout::kMoveListTopTwips,
                                       layout::kMoveListWidthTwips, layout::kMoveListHeightTwips));
     canvas->installEventFilter(this);
     for (QWidget* child : canvas->findChildren<QWidget*>())
@@ -93,31 +93,31 @@ Board::Board(Canvas* canvas) : m_canvas(canvas)
 
 void Board::makeGrid(Canvas* canvas)
 {
-    const QColor colour = ColourFromBgr(layout::kGridColourBgr);
+    const QColor colour = colourFromBgr(layout::kGridColourBgr);
     const double start = layout::kGridStartTwips;
     const double end = layout::kGridEndTwips;
     for (int k = 0; k < int(layout::kHorizontalLines.size()); ++k) {
-        const double y = layout::SquareEdgeTwips(k);
-        new LineControl(canvas, NumberedName("Line", layout::kHorizontalLines[k]), start, y, end, y, colour,
+        const double y = layout::squareEdgeTwips(k);
+        new LineControl(canvas, numberedName("Line", layout::kHorizontalLines[k]), start, y, end, y, colour,
                         layout::kGridWidthPixels);
     }
     for (int k = 0; k < int(layout::kVerticalLines.size()); ++k) {
-        const double x = layout::SquareEdgeTwips(k);
-        new LineControl(canvas, NumberedName("Line", layout::kVerticalLines[k]), x, start, x, end, colour,
+        const double x = layout::squareEdgeTwips(k);
+        new LineControl(canvas, numberedName("Line", layout::kVerticalLines[k]), x, start, x, end, colour,
                         layout::kGridWidthPixels);
     }
 
     m_frame = new ShapeControl(canvas, QStringLiteral("Shape2"), ShapeControl::Kind::Rectangle);
-    m_frame->setBorder(ColourFromBgr(layout::kFrameColourBgr), layout::kFrameWidthPixels);
+    m_frame->setBorder(colourFromBgr(layout::kFrameColourBgr), layout::kFrameWidthPixels);
 }
 
 void Board::makeCoordinates(Canvas* canvas)
 {
-    const QFont font = BoardFont(layout::kCoordinatePoints, true);
-    const QColor colour(ColourFromBgr(layout::kCoordinateColourBgr));
+    const QFont font = boardFont(layout::kCoordinatePoints, true);
+    const QColor colour(colourFromBgr(layout::kCoordinateColourBgr));
     const auto make = [&](int number, const QString& caption, double left, double top) {
-        auto* label = new LabelControl(canvas, NumberedName("Label", number), caption, font, colour, true);
-        MoveTwips(label, left, top);
+        auto* label = new LabelControl(canvas, numberedName("Label", number), caption, font, colour, true);
+        moveTwips(label, left, top);
         return label;
     };
     for (int k = 0; k < kBoardSize; ++k) {
@@ -134,14 +134,14 @@ void Board::makeNumbers(Canvas* canvas)
 {
     // The numbers are digits and a point, which this font draws the same without text shaping;
     // skipping it makes painting the numbers cheaper.
-    QFont font = BoardFont(layout::kNumberPoints, false);
+    QFont font = boardFont(layout::kNumberPoints, false);
     font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
     const QColor colour = canvas->palette().color(QPalette::WindowText);  // follows the palette
     m_squares = new ControlTable(canvas, QStringLiteral("Board"), kBoardSize, kBoardSize);
     m_squares->setAccessibleName(tr("Board"));
     for (int i = 0; i < kSquareCount; ++i) {
-        auto* label = new LabelControl(canvas, IndexedName("Label1", i), QStringLiteral("0"), font, colour, false);
-        MoveTwips(label, layout::kNumberLabelDesignLeftTwips, layout::kNumberLabelDesignTopTwips);
+        auto* label = new LabelControl(canvas, indexedName("Label1", i), QStringLiteral("0"), font, colour, false);
+        moveTwips(label, layout::kNumberLabelDesignLeftTwips, layout::kNumberLabelDesignTopTwips);
         m_numbers[i] = label;
         m_squares->setCell(rowOf(i), colOf(i), label);
     }
@@ -161,10 +161,10 @@ bool Board::coloursReadOn(const QPalette& palette)
 {
     const QColor background = palette.color(QPalette::Window);
     for (const std::uint32_t text : {layout::kCoordinateColourBgr, layout::kMoveListTextColourBgr})
-        if (contrastRatio(ColourFromBgr(text), background) < kTextContrast)
+        if (contrastRatio(colourFromBgr(text), background) < kTextContrast)
             return false;
     for (const std::uint32_t line : {layout::kGridColourBgr, layout::kFrameColourBgr})
-        if (contrastRatio(ColourFromBgr(line), background) < kGraphicContrast)
+        if (contrastRatio(colourFromBgr(line), background) < kGraphicContrast)
             return false;
     return contrastRatio(palette.color(QPalette::WindowText), background) >= kTextContrast &&
            contrastRatio(palette.color(QPalette::Active, QPalette::Highlight), background) >= kGraphicContrast;
@@ -181,7 +181,7 @@ void Board::applyPalette()
     if (m_canvas->palette() != m_palette)
         m_canvas->setPalette(m_palette);
     QPalette list = m_palette;
-    list.setColor(QPalette::Disabled, QPalette::Text, ColourFromBgr(layout::kMoveListTextColourBgr));
+    list.setColor(QPalette::Disabled, QPalette::Text, colourFromBgr(layout::kMoveListTextColourBgr));
     if (m_moveList->palette() != list)
         m_moveList->setPalette(list);
     // The move list's own parts (its viewport) take their colours from it.
@@ -209,23 +209,23 @@ void Board::layOut()
     const double gridSize = layout::kGridEndTwips - layout::kGridStartTwips;
     for (int k = 0; k < kBoardSize; ++k) {
         LabelControl* above = m_coordinates.above[k];
-        MoveTwips(above, layout::SquareEdgeTwips(k) + (pitch - WidthTwips(above)) / 2, TopTwips(above));
+        moveTwips(above, layout::squareEdgeTwips(k) + (pitch - widthTwips(above)) / 2, topTwips(above));
         LabelControl* left = m_coordinates.left[k];
-        MoveTwips(left, LeftTwips(left), layout::SquareEdgeTwips(k) + (pitch - HeightTwips(left)) / 2);
+        moveTwips(left, leftTwips(left), layout::squareEdgeTwips(k) + (pitch - heightTwips(left)) / 2);
     }
     for (int k = 0; k < kBoardSize; ++k) {
         LabelControl* right = m_coordinates.right[k];
-        MoveTwips(right, LeftTwips(right), TopTwips(m_coordinates.left[k]));
+        moveTwips(right, leftTwips(right), topTwips(m_coordinates.left[k]));
         LabelControl* below = m_coordinates.below[k];
-        MoveTwips(below, LeftTwips(m_coordinates.above[k]), TopTwips(below));
+        moveTwips(below, leftTwips(m_coordinates.above[k]), topTwips(below));
     }
     m_frame->setTwipsGeometry(layout::kGridStartTwips - layout::kFrameOutsideXTwips,
                               layout::kGridStartTwips - layout::kFrameOutsideYTwips,
                               gridSize + 2 * layout::kFrameOutsideXTwips, gridSize + 2 * layout::kFrameOutsideYTwips);
     for (int i = 0; i < kSquareCount; ++i) {
         LabelControl* label = m_numbers[i];
-        MoveTwips(label, layout::SquareEdgeTwips(colOf(i)) + (pitch - WidthTwips(label)) / 2,
-                  layout::SquareEdgeTwips(rowOf(i)) + (pitch - HeightTwips(label)) / 2);
+        moveTwips(label, layout::squareEdgeTwips(colOf(i)) + (pitch - widthTwips(label)) / 2,
+                  layout::squareEdgeTwips(rowOf(i)) + (pitch - heightTwips(label)) / 2);
     }
 }
 
@@ -248,8 +248,8 @@ void Board::appendMove(Square to)
 void Board::markVisited(Square square, int move)
 {
     ShapeControl* fill = m_fills[square.index()];
-    fill->moveTwips(layout::SquareEdgeTwips(square.col) + layout::kFillInsetTwips,
-                    layout::SquareEdgeTwips(square.row) + layout::kFillInsetTwips);
+    fill->moveTwips(layout::squareEdgeTwips(square.col) + layout::kFillInsetTwips,
+                    layout::squareEdgeTwips(square.row) + layout::kFillInsetTwips);
     fill->setFillColour(QColor(kFillRed, fillGreen(move), kFillBlue));
     fill->show();
     if (square.index() == m_walk)
@@ -259,8 +259,8 @@ void Board::markVisited(Square square, int move)
 void Board::showWalk(Square square)
 {
     m_walk = square.index();
-    m_walkMark->moveTwips(layout::SquareEdgeTwips(square.col) + layout::kWalkMarkInsetTwips,
-                          layout::SquareEdgeTwips(square.row) + layout::kWalkMarkInsetTwips);
+    m_walkMark->moveTwips(layout::squareEdgeTwips(square.col) + layout::kWalkMarkInsetTwips,
+                          layout::squareEdgeTwips(square.row) + layout::kWalkMarkInsetTwips);
     colourWalkMark();
     m_walkMark->show();
 }
@@ -279,8 +279,8 @@ void Board::colourWalkMark()
     // or a fill from cyan to blue, on which no one colour contrasts enough at both ends.
     const ShapeControl* fill = m_fills[m_walk];
     const QColor beneath = fill->isVisible() ? fill->fillColour() : m_palette.color(QPalette::Active, QPalette::Window);
-    const QColor light = ColourFromBgr(layout::kWalkMarkLightColourBgr);
-    const QColor dark = ColourFromBgr(layout::kWalkMarkDarkColourBgr);
+    const QColor light = colourFromBgr(layout::kWalkMarkLightColourBgr);
+    const QColor dark = colourFromBgr(layout::kWalkMarkDarkColourBgr);
     m_walkMark->setInnerBorder(contrastRatio(dark, beneath) >= contrastRatio(light, beneath) ? dark : light,
                                layout::kWalkMarkRingPixels);
 }
@@ -301,8 +301,8 @@ void Board::moveKnight(Square to)
 {
     const double pitch = layout::kSquarePitchTwips;
     const QRectF marker = m_knightMarker->twipsGeometry();
-    m_knightMarker->moveTwips(layout::SquareEdgeTwips(to.col) + (pitch - marker.width()) / 2,
-                              layout::SquareEdgeTwips(to.row) + (pitch - marker.height()) / 2);
+    m_knightMarker->moveTwips(layout::squareEdgeTwips(to.col) + (pitch - marker.width()) / 2,
+                              layout::squareEdgeTwips(to.row) + (pitch - marker.height()) / 2);
 }
 
 }  // namespace tovrek

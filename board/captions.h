@@ -1,5 +1,5 @@
 #pragma once
-// The main window's own texts, written in English, the language of the sources. Caption() gives one
+// The main window's own texts, written in English, the language of the sources. caption() gives one
 // in the user's language; the translation tools find each by its mark.
 
 #include <QString>
@@ -20,7 +20,7 @@ inline constexpr const char* kAbout = QT_TRANSLATE_NOOP("Captions", "About...");
 // F4, the command for screen reader users beside the menu's five.
 inline constexpr const char* kMovesSoFar = QT_TRANSLATE_NOOP("Captions", "Moves so far");
 
-inline QString Caption(const char* text)
+inline QString caption(const char* text)
 {
     return translated("Captions", text);
 }

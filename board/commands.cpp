@@ -62,23 +62,23 @@ std::span<const Command> Commands()
     return kCommands;
 }
 
-QString KeyName(const Command& command)
+QString keyName(const Command& command)
 {
     // Qt's own translations name the keys as its shortcuts do.
     return qtText("QShortcut", command.keyName);
 }
 
-std::vector<std::pair<QString, QString>> KeysHelp()
+std::vector<std::pair<QString, QString>> keysHelp()
 {
     std::vector<std::pair<QString, QString>> rows;
     for (const Command& command : kCommands) {
-        QString captions = captions::Caption(command.caption);
+        QString captions = captions::caption(command.caption);
         if (command.otherCaption)
             //: between a command's two menu captions, in --help
-            captions = translated("Keys", "%1 / %2").arg(captions, captions::Caption(command.otherCaption));
+            captions = translated("Keys", "%1 / %2").arg(captions, captions::caption(command.otherCaption));
         //: a command's menu caption and what it does, in --help
         const QString help = translated("Keys", "%1: %2");
-        rows.emplace_back(KeyName(command), help.arg(captions, translated("Keys", command.help)));
+        rows.emplace_back(keyName(command), help.arg(captions, translated("Keys", command.help)));
     }
     return rows;
 }

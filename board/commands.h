@@ -28,7 +28,7 @@ protected:
 
 struct Command {
     const char* objectName;  // the menu item's; null for a key of the window alone
-    // The texts are the sources' English; Caption(), KeyName() and KeysHelp() translate them.
+    // The texts are the sources' English; caption(), keyName() and keysHelp() translate them.
     const char* caption;          // as the menu first shows it
     const char* otherCaption;     // the caption it takes while its state is on; null if it has none
     const char* keyName;          // the key's name, as QKeySequence writes it
@@ -41,10 +41,10 @@ struct Command {
 std::span<const Command> Commands();
 
 // The command's key name in the user's language, from Qt's own translations of key names.
-QString KeyName(const Command& command);
+QString keyName(const Command& command);
 
 // The keys and their commands as --help shows them: each key's name and its command's caption and
 // what it does.
-std::vector<std::pair<QString, QString>> KeysHelp();
+std::vector<std::pair<QString, QString>> keysHelp();
 
 }  // namespace tovrek

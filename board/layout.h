@@ -23,7 +23,7 @@ inline constexpr double kGridEndTwips = kGridStartTwips + 8 * kSquarePitchTwips;
 inline constexpr std::array<int, 9> kHorizontalLines = {2, 5, 6, 7, 8, 9, 10, 12, 3};
 inline constexpr std::array<int, 9> kVerticalLines = {1, 11, 13, 14, 15, 16, 17, 18, 4};
 // Where grid line k stands: the left edge of column k (A = 0) and the top edge of row k (rank 8 = 0).
-inline constexpr double SquareEdgeTwips(int k)
+inline constexpr double squareEdgeTwips(int k)
 {
     return kGridStartTwips + kSquarePitchTwips * k;
 }

@@ -32,7 +32,7 @@ MainWindow::MainWindow(RandomSource* random, MessageBoxes* boxes)
       m_secondaryWindows(*this, m_settings, m_boxes)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(captions::Caption(captions::kMainWindowTitle));
+    setWindowTitle(captions::caption(captions::kMainWindowTitle));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFocusPolicy(Qt::StrongFocus);
@@ -67,7 +67,7 @@ MainWindow::~MainWindow() = default;
 
 QSize MainWindow::clientAreaSize()
 {
-    return {TwipsToPixels(layout::kClientWidthTwips), TwipsToPixels(layout::kClientHeightTwips)};
+    return {twipsToPixels(layout::kClientWidthTwips), twipsToPixels(layout::kClientHeightTwips)};
 }
 
 void MainWindow::buildMenu()
@@ -79,14 +79,14 @@ void MainWindow::buildMenu()
     auto* style = new MenuBarStyle;
     style->setParent(bar);
     bar->setStyle(style);
-    NameInheritedFace(bar);
+    nameInheritedFace(bar);
     for (const Command& command : Commands()) {
         if (!command.objectName)
             continue;
-        QAction* action = bar->addAction(captions::Caption(command.caption));
+        QAction* action = bar->addAction(captions::caption(command.caption));
         action->setObjectName(QLatin1String(command.objectName));
         // The item also names, to a screen reader, the key of the window that runs the same command.
-        setCommandKey(action, KeyName(command));
+        setCommandKey(action, keyName(command));
         connect(action, &QAction::triggered, this, [this, &command] { run(command); });
         // The one command with a state, which its caption shows.
         if (command.otherCaption)
@@ -193,7 +193,7 @@ void MainWindow::setTimerInterval(int ms)
 void MainWindow::stopAutoPlay()
 {
     setTimerInterval(0);
-    m_autoPlayCommand->setText(captions::Caption(captions::kAutoGoOn));
+    m_autoPlayCommand->setText(captions::caption(captions::kAutoGoOn));
 }
 
 void MainWindow::oneStep()
@@ -216,7 +216,7 @@ void MainWindow::toggleAutoPlay()
         return;
     }
     setTimerInterval(intervalMilliseconds(m_settings.autoInterval));
-    m_autoPlayCommand->setText(captions::Caption(captions::kAutoGoOff));
+    m_autoPlayCommand->setText(captions::caption(captions::kAutoGoOff));
     m_narration->autoPlayStarted(m_autoPlayTimer.interval());
 }
 

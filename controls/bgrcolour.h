@@ -6,7 +6,7 @@
 
 namespace tovrek {
 
-inline QColor ColourFromBgr(std::uint32_t bbggrr)
+inline QColor colourFromBgr(std::uint32_t bbggrr)
 {
     return QColor(static_cast<int>(bbggrr & 0xFF), static_cast<int>((bbggrr >> 8) & 0xFF),
                   static_cast<int>((bbggrr >> 16) & 0xFF));

@@ -31,7 +31,7 @@ struct MeasuredFont {
 using MeasuredFonts = std::vector<MeasuredFont>;  // the board has two fonts
 Q_APPLICATION_STATIC(MeasuredFonts, s_measuredFonts)
 
-int Advance(const QFont& font, const QString& text)
+int advance(const QFont& font, const QString& text)
 {
     MeasuredFonts& fonts = *s_measuredFonts;
     auto entry = std::find_if(fonts.begin(), fonts.end(),
@@ -48,7 +48,7 @@ int Advance(const QFont& font, const QString& text)
 
 // The height of the caption's line: the font's own, or more where characters the font does not
 // have come from a fallback font with a taller line (a CJK face beside Liberation Sans).
-int LineHeight(const QFont& font, const QString& caption)
+int lineHeight(const QFont& font, const QString& caption)
 {
     const QFontMetrics metrics(font);
     int height = metrics.height();
@@ -103,17 +103,17 @@ private:
 
 }  // namespace
 
-void NameInheritedFace(QWidget* widget)
+void nameInheritedFace(QWidget* widget)
 {
     new FaceNaming(widget);
 }
 
-QSize FittedSize(const QFont& font, const QString& caption)
+QSize fittedSize(const QFont& font, const QString& caption)
 {
-    return {Advance(font, caption) + 1, LineHeight(font, caption)};
+    return {advance(font, caption) + 1, lineHeight(font, caption)};
 }
 
-QFont DesignFont(double points, bool bold)
+QFont designFont(double points, bool bold)
 {
     // Naming the face that is there spares the font database a search for stand-ins of one that is
     // not, a good part of the program's start. The installed families are looked through as they
@@ -129,9 +129,9 @@ QFont DesignFont(double points, bool bold)
     return font;
 }
 
-QFont BoardFont(double points, bool bold)
+QFont boardFont(double points, bool bold)
 {
-    QFont font = DesignFont(points, bold);
+    QFont font = designFont(points, bold);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }

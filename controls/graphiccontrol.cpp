@@ -15,14 +15,14 @@ void (*s_testReader)(QAccessibleEvent*) = nullptr;
 void Notify(QObject* object, QAccessible::Event event)
 {
     QAccessibleEvent accessibleEvent(object, event);
-    TellReader(&accessibleEvent);
+    tellReader(&accessibleEvent);
 }
 
 }  // namespace
 
-void TellReader(QAccessibleEvent* event)
+void tellReader(QAccessibleEvent* event)
 {
-    if (!ReaderListens())
+    if (!readerListens())
         return;
     if (s_testReader)
         s_testReader(event);
@@ -30,12 +30,12 @@ void TellReader(QAccessibleEvent* event)
         QAccessible::updateAccessibility(event);
 }
 
-bool ReaderListens()
+bool readerListens()
 {
     return s_testReader || QAccessible::isActive();
 }
 
-void SetReaderForTesting(void (*reader)(QAccessibleEvent* event))
+void setReaderForTesting(void (*reader)(QAccessibleEvent* event))
 {
     s_testReader = reader;
 }
@@ -152,7 +152,7 @@ void GraphicControl::setAccessibleDescription(const QString& description)
 void GraphicControl::holdNotice(Notice notice)
 {
     // While accessibility is inactive no event is sent, so none is held.
-    if (!ReaderListens())
+    if (!readerListens())
         return;
     m_noticesHeld |= notice;
     m_canvas->holdNotice(this);
@@ -207,7 +207,7 @@ void ControlTable::setCurrent(GraphicControl* cell)
 {
     GraphicControl* left = m_current;
     m_current = cell;
-    if (ReaderListens()) {
+    if (readerListens()) {
         if (cell && hasFocus()) {
             if (cell != left) {
                 auto& held = m_canvas->m_noticesHeld;

@@ -25,12 +25,12 @@ class ControlTable;
 class GraphicControl;
 
 // Whether accessibility is active (or a test's handler is set): only then are accessible events sent.
-bool ReaderListens();
+bool readerListens();
 // Sends the controls' accessible events to a test's handler instead of Qt's accessibility bridge
 // (nullptr: to the bridge again). Qt sends none while no bridge is active, as on the offscreen platform.
-void SetReaderForTesting(void (*reader)(QAccessibleEvent* event));
+void setReaderForTesting(void (*reader)(QAccessibleEvent* event));
 // Sends an accessible event to the bridge (or to the test's handler) while accessibility is active.
-void TellReader(QAccessibleEvent* event);
+void tellReader(QAccessibleEvent* event);
 
 class Canvas : public QWidget {
     Q_OBJECT

@@ -15,7 +15,7 @@ LabelControl::LabelControl(Canvas* canvas, const QString& name, const QString& c
       m_paletteColour(textColour == canvas->palette().color(QPalette::WindowText)),
       m_opaque(opaque)
 {
-    resize(FittedSize(m_font, m_caption));
+    resize(fittedSize(m_font, m_caption));
 }
 
 void LabelControl::setCaption(const QString& caption)
@@ -24,7 +24,7 @@ void LabelControl::setCaption(const QString& caption)
         return;
     m_caption = caption;
     // A new size repaints the old box and the new one; the same size, only the box.
-    const QSize fitted = FittedSize(m_font, m_caption);
+    const QSize fitted = fittedSize(m_font, m_caption);
     if (fitted == size())
         update();
     else

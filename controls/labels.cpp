@@ -4,14 +4,14 @@
 
 namespace tovrek {
 
-void SetTextColour(QLabel* label, QColor textColour)
+void setTextColour(QLabel* label, QColor textColour)
 {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, textColour);
     label->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font, QColor textColour,
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, const QFont& font, QColor textColour,
                   bool opaque)
 {
     auto* label = new QLabel(parent);
@@ -24,10 +24,10 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& caption, 
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The dialog's own text colour is left to follow the dialog, when the desktop's scheme changes too.
     if (textColour != parent->palette().color(QPalette::WindowText))
-        SetTextColour(label, textColour);
+        setTextColour(label, textColour);
     label->setAutoFillBackground(opaque);
     label->setText(caption);
-    label->resize(FittedSize(font, caption));
+    label->resize(fittedSize(font, caption));
     return label;
 }
 

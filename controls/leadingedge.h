@@ -13,7 +13,7 @@
 namespace tovrek {
 
 // A rectangle given in pixels from the parent's left edge, as it stands in the parent's direction.
-inline QRect FromLeadingEdge(const QWidget* parent, const QRect& fromLeft)
+inline QRect fromLeadingEdge(const QWidget* parent, const QRect& fromLeft)
 {
     if (!parent->isRightToLeft())
         return fromLeft;
@@ -23,16 +23,16 @@ inline QRect FromLeadingEdge(const QWidget* parent, const QRect& fromLeft)
 }
 
 // Gives the control its place and size, in twips from its parent's leading and top edges.
-inline void SetLeadingTwipsGeometry(QWidget* control, double leading, double top, double width, double height)
+inline void setLeadingTwipsGeometry(QWidget* control, double leading, double top, double width, double height)
 {
-    control->setGeometry(FromLeadingEdge(control->parentWidget(), TwipsRect(leading, top, width, height)));
+    control->setGeometry(fromLeadingEdge(control->parentWidget(), twipsRect(leading, top, width, height)));
 }
 
 // Moves the control, at the size it has, to twips from its parent's leading and top edges.
-inline void MoveLeadingTwips(QWidget* control, double leading, double top)
+inline void moveLeadingTwips(QWidget* control, double leading, double top)
 {
-    const QRect fromLeft(QPoint(TwipsToPixels(leading), TwipsToPixels(top)), control->size());
-    control->move(FromLeadingEdge(control->parentWidget(), fromLeft).topLeft());
+    const QRect fromLeft(QPoint(twipsToPixels(leading), twipsToPixels(top)), control->size());
+    control->move(fromLeadingEdge(control->parentWidget(), fromLeft).topLeft());
 }
 
 }  // namespace tovrek

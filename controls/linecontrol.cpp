@@ -11,10 +11,10 @@ LineControl::LineControl(Canvas* canvas, const QString& name, double x1, double 
     : GraphicControl(canvas, name), m_colour(colour)
 {
     const int before = widthPixels / 2;
-    const int left = TwipsToPixels(std::min(x1, x2)) - before;
-    const int top = TwipsToPixels(std::min(y1, y2)) - before;
-    const int right = TwipsToPixels(std::max(x1, x2)) - before + widthPixels;
-    const int bottom = TwipsToPixels(std::max(y1, y2)) - before + widthPixels;
+    const int left = twipsToPixels(std::min(x1, x2)) - before;
+    const int top = twipsToPixels(std::min(y1, y2)) - before;
+    const int right = twipsToPixels(std::max(x1, x2)) - before + widthPixels;
+    const int bottom = twipsToPixels(std::max(y1, y2)) - before + widthPixels;
     setGeometry(QRect(left, top, right - left, bottom - top));
 }
 

@@ -9,7 +9,7 @@ namespace tovrek {
 namespace {
 
 // A frame of the given width just inside the box.
-void FillFrame(QPainter& painter, const QRect& box, int width, QColor colour)
+void fillFrame(QPainter& painter, const QRect& box, int width, QColor colour)
 {
     painter.fillRect(QRect(box.left(), box.top(), box.width(), width), colour);
     painter.fillRect(QRect(box.left(), box.bottom() - width + 1, box.width(), width), colour);
@@ -56,7 +56,7 @@ void ShapeControl::setFillColour(QColor colour)
 void ShapeControl::setTwipsGeometry(double left, double top, double width, double height)
 {
     m_twips = QRectF(left, top, width, height);
-    setGeometry(TwipsRect(left, top, width, height));
+    setGeometry(twipsRect(left, top, width, height));
 }
 
 void ShapeControl::moveTwips(double left, double top)
@@ -70,10 +70,10 @@ void ShapeControl::paint(QPainter& painter) const
         if (m_hasFill)
             painter.fillRect(rect(), m_fill);
         if (m_borderWidth > 0)
-            FillFrame(painter, rect(), m_borderWidth, m_border);
+            fillFrame(painter, rect(), m_borderWidth, m_border);
         if (m_innerBorderWidth > 0) {
             const int outer = m_borderWidth;
-            FillFrame(painter, rect().adjusted(outer, outer, -outer, -outer), m_innerBorderWidth, m_innerBorder);
+            fillFrame(painter, rect().adjusted(outer, outer, -outer, -outer), m_innerBorderWidth, m_innerBorder);
         }
         return;
     }

@@ -27,7 +27,7 @@ public:
     QColor borderColour() const { return m_border; }
 
     // Place and size in twips; the box covers the pixels between the converted edges. The twips are
-    // kept as they were given, unrounded (WidthTwips() in twips.h measures the box in pixels).
+    // kept as they were given, unrounded (widthTwips() in twips.h measures the box in pixels).
     void setTwipsGeometry(double left, double top, double width, double height);
     void moveTwips(double left, double top);
     QRectF twipsGeometry() const { return m_twips; }

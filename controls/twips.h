@@ -10,53 +10,53 @@ namespace tovrek {
 
 inline constexpr double kTwipsPerPixel = 15;
 
-inline int TwipsToPixels(double twips)
+inline int twipsToPixels(double twips)
 {
     return static_cast<int>(std::floor(twips / kTwipsPerPixel + 0.5));
 }
 
-inline double PixelsToTwips(int pixels)
+inline double pixelsToTwips(int pixels)
 {
     return pixels * kTwipsPerPixel;
 }
 
-inline QRect TwipsRect(double left, double top, double width, double height)
+inline QRect twipsRect(double left, double top, double width, double height)
 {
-    const int leftPixel = TwipsToPixels(left);
-    const int topPixel = TwipsToPixels(top);
-    return QRect(leftPixel, topPixel, TwipsToPixels(left + width) - leftPixel, TwipsToPixels(top + height) - topPixel);
+    const int leftPixel = twipsToPixels(left);
+    const int topPixel = twipsToPixels(top);
+    return QRect(leftPixel, topPixel, twipsToPixels(left + width) - leftPixel, twipsToPixels(top + height) - topPixel);
 }
 
 // A control's place and size in twips, and its move to a place given in twips: for widgets and for
 // windowless controls alike.
 template <class Control>
-double WidthTwips(const Control* control)
+double widthTwips(const Control* control)
 {
-    return PixelsToTwips(control->width());
+    return pixelsToTwips(control->width());
 }
 
 template <class Control>
-double HeightTwips(const Control* control)
+double heightTwips(const Control* control)
 {
-    return PixelsToTwips(control->height());
+    return pixelsToTwips(control->height());
 }
 
 template <class Control>
-double LeftTwips(const Control* control)
+double leftTwips(const Control* control)
 {
-    return PixelsToTwips(control->x());
+    return pixelsToTwips(control->x());
 }
 
 template <class Control>
-double TopTwips(const Control* control)
+double topTwips(const Control* control)
 {
-    return PixelsToTwips(control->y());
+    return pixelsToTwips(control->y());
 }
 
 template <class Control>
-void MoveTwips(Control* control, double left, double top)
+void moveTwips(Control* control, double left, double top)
 {
-    control->move(TwipsToPixels(left), TwipsToPixels(top));
+    control->move(twipsToPixels(left), twipsToPixels(top));
 }
 
 }  // namespace tovrek

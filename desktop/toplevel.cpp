@@ -241,7 +241,7 @@ void placeClientAtTwips(QWidget* window, double left, double top)
 {
     // QWidget::move places the frame; the client area starts where the frame's decoration ends,
     // which is only known once the window manager has framed it. setGeometry places the client.
-    window->setGeometry(QRect(QPoint(TwipsToPixels(left), TwipsToPixels(top)), window->size()));
+    window->setGeometry(QRect(QPoint(twipsToPixels(left), twipsToPixels(top)), window->size()));
 }
 
 void keepWithOwnerOnWayland(QWidget* window, QWidget* owner)

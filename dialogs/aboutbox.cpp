@@ -57,10 +57,10 @@ AboutBox::AboutBox()
     // With the fixed size the window manager offers neither resizing nor maximising.
     setWindowFlags(kSecondaryWindowFlags);
     deleteWhenReaderIsDone(this);
-    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
     keepFixedSize(this);
 
-    const QFont font = DesignFont(kDialogFontPoints, false);
+    const QFont font = designFont(kDialogFontPoints, false);
     const QColor text = palette().color(QPalette::WindowText);
 
     m_icon = new QLabel(this);
@@ -69,11 +69,11 @@ AboutBox::AboutBox()
     m_icon->setLineWidth(kIconBorderPixels);
     m_icon->setPixmap(programIcon());
     m_icon->resize(m_icon->pixmap().size() + QSize(2, 2) * kIconBorderPixels);
-    MoveLeadingTwips(m_icon, kIconPlace.left, kIconPlace.top);
+    moveLeadingTwips(m_icon, kIconPlace.left, kIconPlace.top);
 
     const auto label = [&](const char* name, const QString& text, QColor colour, TwipsPlace place) {
-        QLabel* l = MakeLabel(this, QLatin1String(name), text, font, colour, true);
-        MoveLeadingTwips(l, place.left, place.top);
+        QLabel* l = makeLabel(this, QLatin1String(name), text, font, colour, true);
+        moveLeadingTwips(l, place.left, place.top);
         return l;
     };
     m_title = label("lblTitle", tr("Product Of Velnor and Dorimel."), text, kTitlePlace);
@@ -84,7 +84,7 @@ AboutBox::AboutBox()
     m_okButton = new QPushButton(qtButtonText("OK"), this);
     m_okButton->setObjectName(QStringLiteral("cmdOK"));
     m_okButton->setFont(font);
-    SetLeadingTwipsGeometry(m_okButton, kOkLeftTwips, kOkTopTwips, kOkWidthTwips, kOkHeightTwips);
+    setLeadingTwipsGeometry(m_okButton, kOkLeftTwips, kOkTopTwips, kOkWidthTwips, kOkHeightTwips);
     m_okButton->setDefault(true);
     m_okButton->setFocus();
     connect(m_okButton, &QPushButton::clicked, this, &AboutBox::pressOk);
@@ -101,7 +101,7 @@ void AboutBox::colourBlackTexts()
     for (QLabel* label : {m_title, m_description}) {
         label->setPalette(QPalette());
         if (text != palette().color(QPalette::WindowText))
-            SetTextColour(label, text);
+            setTextColour(label, text);
     }
 }
 

@@ -38,7 +38,7 @@ QLineEdit* makeBox(QWidget* parent, const char* name, double left, double top)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
-    SetLeadingTwipsGeometry(box, left, top, kBoxWidthTwips, kBoxHeightTwips);
+    setLeadingTwipsGeometry(box, left, top, kBoxWidthTwips, kBoxHeightTwips);
     return box;
 }
 
@@ -46,7 +46,7 @@ QPushButton* makeButton(QWidget* parent, const char* name, const QString& captio
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QLatin1String(name));
-    SetLeadingTwipsGeometry(button, left, top, kBoxWidthTwips, kBoxHeightTwips);
+    setLeadingTwipsGeometry(button, left, top, kBoxWidthTwips, kBoxHeightTwips);
     return button;
 }
 
@@ -54,7 +54,7 @@ QGroupBox* makeFrame(QWidget* parent, const char* name, double left, double top)
 {
     auto* frame = new Frame(parent);
     frame->setObjectName(QLatin1String(name));
-    SetLeadingTwipsGeometry(frame, left, top, kFrameWidthTwips, kFrameHeightTwips);
+    setLeadingTwipsGeometry(frame, left, top, kFrameWidthTwips, kFrameHeightTwips);
     return frame;
 }
 
@@ -68,21 +68,21 @@ OptionsDialog::OptionsDialog(Settings& settings, MessageBoxes& boxes) : m_settin
     setWindowFlags(kSecondaryWindowFlags);
     setWindowIcon(programIcon());
     deleteWhenReaderIsDone(this);
-    setFont(DesignFont(kDesignFontPoints, false));
-    setFixedSize(TwipsToPixels(kClientWidthTwips), TwipsToPixels(kClientHeightTwips));
+    setFont(designFont(kDesignFontPoints, false));
+    setFixedSize(twipsToPixels(kClientWidthTwips), twipsToPixels(kClientHeightTwips));
     keepFixedSize(this);
 
-    const QFont heading = DesignFont(kDesignFontPoints, true);
+    const QFont heading = designFont(kDesignFontPoints, true);
     const QColor text = palette().color(QPalette::WindowText);
     m_startFrame = makeFrame(this, "Frame1", 120, 120);
-    m_startHeading = MakeLabel(m_startFrame, QStringLiteral("Label1"), tr("Cordinates Of Start"), heading, text, false);
-    MoveLeadingTwips(m_startHeading, 240, 240);
+    m_startHeading = makeLabel(m_startFrame, QStringLiteral("Label1"), tr("Cordinates Of Start"), heading, text, false);
+    moveLeadingTwips(m_startHeading, 240, 240);
     m_rowBox = makeBox(this, "Text1", 360, 720);
     m_columnBox = makeBox(this, "Text2", 1800, 720);
     m_intervalFrame = makeFrame(this, "Frame2", 120, 1560);
-    m_intervalHeading = MakeLabel(m_intervalFrame, QStringLiteral("Label2"), tr("Auto Go Timer Interval"), heading,
+    m_intervalHeading = makeLabel(m_intervalFrame, QStringLiteral("Label2"), tr("Auto Go Timer Interval"), heading,
                                   text, false);
-    MoveLeadingTwips(m_intervalHeading, 240, 240);
+    moveLeadingTwips(m_intervalHeading, 240, 240);
     m_intervalBox = makeBox(m_intervalFrame, "Text3", 240, 600);
     m_okButton = makeButton(this, "OKButton", qtButtonText("OK"), 3480, 240);
     m_cancelButton = makeButton(this, "CancelButton", qtButtonText("Cancel"), 3480, 960);

@@ -11,11 +11,11 @@ Announcement::Announcement(Canvas* canvas, const QString& name) : GraphicControl
 
 void Announcement::say(const QString& text)
 {
-    if (!ReaderListens())
+    if (!readerListens())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent announcement(canvas(), text);
-    TellReader(&announcement);
+    tellReader(&announcement);
 #else
     // Before Qt 6.8 there is no QAccessibleAnnouncementEvent
     // (https://doc.qt.io/qt-6/qaccessibleannouncementevent.html); building against 6.8 removes this. A screen reader
@@ -28,7 +28,7 @@ void Announcement::say(const QString& text)
         return;
     }
     QAccessibleEvent shown(this, QAccessible::ObjectShow);
-    TellReader(&shown);
+    tellReader(&shown);
 #endif
 }
 

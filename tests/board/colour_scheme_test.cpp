@@ -96,10 +96,10 @@ void ColourSchemeTest::boardColoursReadUnderEveryScheme()
 
     const QPalette board = f.child<QWidget>("client")->palette();
     const QColor face = board.color(QPalette::Window);
-    QVERIFY(contrastRatio(ColourFromBgr(layout::kCoordinateColourBgr), face) >= kTextContrast);
+    QVERIFY(contrastRatio(colourFromBgr(layout::kCoordinateColourBgr), face) >= kTextContrast);
     QVERIFY(contrastRatio(f.number(0)->textColour(), face) >= kTextContrast);
-    QVERIFY(contrastRatio(ColourFromBgr(layout::kGridColourBgr), face) >= kGraphicContrast);
-    QVERIFY(contrastRatio(ColourFromBgr(layout::kFrameColourBgr), face) >= kGraphicContrast);
+    QVERIFY(contrastRatio(colourFromBgr(layout::kGridColourBgr), face) >= kGraphicContrast);
+    QVERIFY(contrastRatio(colourFromBgr(layout::kFrameColourBgr), face) >= kGraphicContrast);
     QVERIFY(contrastRatio(f.marker()->borderColour(), face) >= kGraphicContrast);
     // The move list's grey on its own face, the disabled box's.
     const QPalette list = f.child<QPlainTextEdit>("Text1")->palette();

@@ -53,7 +53,7 @@ int PrintNumbers(int argc, char** argv)
     f.window->show();
     if (!QTest::qWaitForWindowActive(f.window.get()))
         return 1;
-    SetReaderForTesting(Record);
+    setReaderForTesting(Record);
     lines << QStringLiteral("B3=") + f.number(41)->text() << QStringLiteral("B3 read=") + Name(f.number(41));
     // The knight's square, read with its number, after a step from A1 to B3.
     f.random.values = {0.2f};
@@ -65,7 +65,7 @@ int PrintNumbers(int argc, char** argv)
     f.window->toggleAutoPlay();
     f.window->autoPlayTimer().stop();
     lines << QStringLiteral("auto-play said=") + s_announced.value(0);
-    SetReaderForTesting(nullptr);
+    setReaderForTesting(nullptr);
     // The Options boxes take plain digits: their ranges are written so.
     f.window->showOptions();
     lines << QStringLiteral("interval box=") +

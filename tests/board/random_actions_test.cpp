@@ -884,7 +884,7 @@ private:
         const int start = s.start.index();
         for (int i = 0; i < kSquareCount; ++i) {
             const QString caption = testing::NumberLabel(m_window.get(), i)->text();
-            const std::optional<double> shown = ReadNumber(caption.toStdString());
+            const std::optional<double> shown = readNumber(caption.toStdString());
             expect(shown.has_value(), "a number label shows no number");
             expect(*shown >= 0 && *shown <= 8.5 && 2 * *shown == std::floor(2 * *shown),
                    "a number label shows something other than a multiple of one half in 0..8.5");

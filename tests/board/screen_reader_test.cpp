@@ -90,7 +90,7 @@ private:
     {
         f.window->show();
         QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
-        SetReaderForTesting(record);
+        setReaderForTesting(record);
         QCoreApplication::processEvents();
         s_told.clear();
     }
@@ -106,7 +106,7 @@ private:
     }
     void cleanup()
     {
-        SetReaderForTesting(nullptr);
+        setReaderForTesting(nullptr);
         s_told.clear();
     }
 

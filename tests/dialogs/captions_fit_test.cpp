@@ -724,11 +724,11 @@ void CaptionsFitTest::findsWhatDoesNotFit_data()
     // Placed as the dialogs place their controls, from the parent's leading edge: the places below
     // are the left-to-right ones, which stand mirrored from right to left.
     const auto place = [](QWidget* control, QRect fromLeft) {
-        control->setGeometry(FromLeadingEdge(control->parentWidget(), fromLeft));
+        control->setGeometry(fromLeadingEdge(control->parentWidget(), fromLeft));
     };
     // Labels as the dialogs make them, fitted to their captions.
     const auto label = [=](QWidget* parent, const QString& text, QPoint at, QSize size = {}) {
-        QLabel* l = MakeLabel(parent, QStringLiteral("Caption"), text, DesignFont(kDesignFontPoints, false),
+        QLabel* l = makeLabel(parent, QStringLiteral("Caption"), text, designFont(kDesignFontPoints, false),
                               parent->palette().color(QPalette::WindowText), false);
         place(l, QRect(at, size.isEmpty() ? l->size() : size));
         return l;
@@ -913,7 +913,7 @@ void CaptionsFitTest::menuBarShowsEveryCommand()
     if (autoPlay) {
         window->toggleAutoPlay();
         window->autoPlayTimer().stop();
-        QCOMPARE(window->autoPlayCommand()->text(), captions::Caption(captions::kAutoGoOff));
+        QCOMPARE(window->autoPlayCommand()->text(), captions::caption(captions::kAutoGoOff));
     }
     QCoreApplication::processEvents();
     const QString name = QStringLiteral("main window, %1").arg(QString::fromLatin1(QTest::currentDataTag()));

@@ -13,20 +13,20 @@ namespace tovrek::testing {
 // The pixel that grid line k (0..8) is centred on: the left edge of column k, the top edge of row k.
 inline int GridLinePixel(int k)
 {
-    return TwipsToPixels(layout::SquareEdgeTwips(k));
+    return twipsToPixels(layout::squareEdgeTwips(k));
 }
 
 // The middle of column k, or of row k, on which a coordinate label or a number is centred.
 inline double SquareCentrePixels(int k)
 {
-    return (layout::SquareEdgeTwips(k) + layout::kSquarePitchTwips / 2) / kTwipsPerPixel;
+    return (layout::squareEdgeTwips(k) + layout::kSquarePitchTwips / 2) / kTwipsPerPixel;
 }
 
 // The top-left corner of the knight's marker, centred on the square at (row, col).
 inline QPoint MarkerCornerPixel(int row, int col)
 {
     const auto edge = [](int k) {
-        return TwipsToPixels(layout::SquareEdgeTwips(k) + (layout::kSquarePitchTwips - layout::kMarkerSizeTwips) / 2);
+        return twipsToPixels(layout::squareEdgeTwips(k) + (layout::kSquarePitchTwips - layout::kMarkerSizeTwips) / 2);
     };
     return {edge(col), edge(row)};
 }
@@ -35,7 +35,7 @@ inline QPoint MarkerCornerPixel(int row, int col)
 inline QPoint FillPixel(int square)
 {
     const auto inside = [](int k) {
-        return int(layout::SquareEdgeTwips(k) + layout::kFillInsetTwips) / int(kTwipsPerPixel) + 1;
+        return int(layout::squareEdgeTwips(k) + layout::kFillInsetTwips) / int(kTwipsPerPixel) + 1;
     };
     return {inside(square % 8), inside(square / 8)};
 }
