@@ -34,7 +34,7 @@ QString numberedName(const char* name, int number)
 
 // A number as the engine writes it ("6.5"), as the user's language writes it ("6,5" in German);
 // unchanged in English.
-QString NumberInLanguage(const std::string& number)
+QString numberInLanguage(const std::string& number)
 {
     static const QLocale locale = translationLocale();
     const std::optional<double> value = readNumber(number);
@@ -232,7 +232,7 @@ void Board::layOut()
 void Board::showNumber(Square square, const std::string& number)
 {
     // The caption is also the label's accessible text.
-    m_numbers[square.index()]->setCaption(NumberInLanguage(number));
+    m_numbers[square.index()]->setCaption(numberInLanguage(number));
 }
 
 void Board::clearMoveList()

@@ -57,7 +57,7 @@ const Command kCommands[] = {
 
 }  // namespace
 
-std::span<const Command> Commands()
+std::span<const Command> commands()
 {
     return kCommands;
 }

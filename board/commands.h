@@ -38,7 +38,7 @@ struct Command {
 };
 
 // In the order of the menu bar, and then the keys that have no menu item.
-std::span<const Command> Commands();
+std::span<const Command> commands();
 
 // The command's key name in the user's language, from Qt's own translations of key names.
 QString keyName(const Command& command);

@@ -80,7 +80,7 @@ void MainWindow::buildMenu()
     style->setParent(bar);
     bar->setStyle(style);
     nameInheritedFace(bar);
-    for (const Command& command : Commands()) {
+    for (const Command& command : commands()) {
         if (!command.objectName)
             continue;
         QAction* action = bar->addAction(captions::caption(command.caption));
@@ -253,7 +253,7 @@ void MainWindow::autoPlayTick()
 void MainWindow::keyPressEvent(QKeyEvent* event)
 {
     // Shift, Ctrl and Alt make no difference.
-    for (const Command& command : Commands())
+    for (const Command& command : commands())
         if (std::find(command.keys.begin(), command.keys.end(), event->key()) != command.keys.end())
             run(command);
     m_walk->takeKey(event->key());
