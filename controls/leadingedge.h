@@ -6,6 +6,7 @@
 // The parent's size and the control's must be set first; the place is not kept up with a later
 // change of direction.
 
+#include <QStyle>
 #include <QWidget>
 
 #include "controls/twips.h"
@@ -15,11 +16,7 @@ namespace tovrek {
 // A rectangle given in pixels from the parent's left edge, as it stands in the parent's direction.
 inline QRect fromLeadingEdge(const QWidget* parent, const QRect& fromLeft)
 {
-    if (!parent->isRightToLeft())
-        return fromLeft;
-    QRect mirrored = fromLeft;
-    mirrored.moveLeft(parent->width() - fromLeft.left() - fromLeft.width());
-    return mirrored;
+    return QStyle::visualRect(parent->layoutDirection(), parent->rect(), fromLeft);
 }
 
 // Gives the control its place and size, in twips from its parent's leading and top edges.
